@@ -18,6 +18,12 @@ target_compile_definitions(zov_options INTERFACE ZOV_CONTENT_DIR="${PROJECT_SOUR
 function(zov_library name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  if(NOT srcs)
+    # A subsystem with headers only so far.
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE zov_options ${ARG_DEPS})
+    return()
+  endif()
   add_library(${name} STATIC ${srcs})
   target_link_libraries(${name} PUBLIC zov_options ${ARG_DEPS})
 endfunction()
