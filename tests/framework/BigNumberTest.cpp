@@ -1,10 +1,10 @@
 #include "framework/data_structures/BigNumber.h"
 
-#include <clocale>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <locale>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -249,30 +249,31 @@ TEST(BigNumberTest, FormatsIntoTextTemplates) {
 
 // Stored money must survive a locale whose decimal separator is a comma.
 TEST(BigNumberTest, TextsIgnoreACommaLocale) {
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = previous ? previous : "C";
-    const char* chosen = nullptr;
-    for (const char* name :
-         {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "vi_VN.UTF-8", "ru_RU.UTF-8"}) {
-        if (std::setlocale(LC_ALL, name) != nullptr) {
-            chosen = name;
+    std::optional<std::locale> comma;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "ru_RU.UTF-8"}) {
+        try {
+            comma.emplace(name);
             break;
+        } catch (const std::runtime_error&) {
         }
     }
-    if (chosen == nullptr) GTEST_SKIP() << "no locale with a comma decimal separator is installed";
-    const std::locale savedGlobal = std::locale::global(std::locale(chosen));
+    if (!comma) GTEST_SKIP() << "no locale with a comma decimal separator is installed";
+    // A named global locale also switches the C library's locale (printf, strtod).
+    const std::locale previous = std::locale::global(*comma);
+    ASSERT_EQ(fmt::format("{:L}", 1.5), "1,5");
 
     const std::string stored = M(12.5).ValueString();
     BigNumber back;
     const bool parsed = BigNumber::TryParseValueString(stored, back);
     const std::string shown = K(1.5).ToString();
+    const std::string formatted = fmt::format("{0}", K(1.5));
 
-    std::locale::global(savedGlobal);
-    std::setlocale(LC_ALL, saved.c_str());
+    std::locale::global(previous);
     EXPECT_EQ(stored, "12.5|2");
     ASSERT_TRUE(parsed);
     EXPECT_EQ(back.baseValue, 12.5);
     EXPECT_EQ(shown, "1.50K");
+    EXPECT_EQ(formatted, "1.50K");
 }
 
 }  // namespace
