@@ -68,9 +68,13 @@ std::string TwoDecimals(double value) {
             if (i == 0) digits.insert(digits.begin(), '1');
         }
     }
-    digits.insert(digits.size() - 2, ".");
-    if (negative && digits.find_first_not_of("0.") != std::string::npos) digits.insert(digits.begin(), '-');
-    return digits;
+    std::string out;
+    out.reserve(digits.size() + 2);
+    if (negative && digits.find_first_not_of('0') != std::string::npos) out += '-';
+    out.append(digits, 0, digits.size() - 2);
+    out += '.';
+    out.append(digits, digits.size() - 2, 2);
+    return out;
 }
 
 std::string ShortestText(double value) {
@@ -194,11 +198,14 @@ std::string BigNumber::ToString() const {
     // A negative exponent (only from division or Pow) has no suffix; show the plain amount instead.
     if (exponent <= 0) return WholeDigits(RoundHalfToEven(exponent == 0 ? baseValue : ToDouble()));
 
-    const std::string suffix = exponent < static_cast<int32_t>(suffixes.size())
-                                   ? std::string(suffixes[static_cast<size_t>(exponent)])
-                                   : "e" + std::to_string(3 * static_cast<int64_t>(exponent));
-    if (std::fmod(baseValue, 1.0) != 0.0) return TwoDecimals(baseValue) + suffix;
-    return ShortestText(baseValue) + suffix;
+    std::string text = std::fmod(baseValue, 1.0) != 0.0 ? TwoDecimals(baseValue) : ShortestText(baseValue);
+    if (exponent < static_cast<int32_t>(suffixes.size())) {
+        text += suffixes[static_cast<size_t>(exponent)];
+    } else {
+        text += 'e';
+        text += std::to_string(3 * static_cast<int64_t>(exponent));
+    }
+    return text;
 }
 
 std::string BigNumber::ValueString() const {
