@@ -1,0 +1,424 @@
+// Sections: [Layout] the table and its checks, [Open] opening, moving a bad file aside, [Read] gets,
+// [Write] sets and deletes.
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+#include "platform/core/Log.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <bit>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <limits>
+#include <system_error>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// [Layout] -----------------------------------------------------------------------------------------------
+// `value` has no declared type, so SQLite keeps each value exactly as bound: ints and float bit patterns
+// as INTEGER, strings as TEXT. Floats are stored as their 32-bit pattern (unsigned) rather than REAL
+// because SQLite turns a NaN into NULL and we promise a bit-exact read-back.
+constexpr int kLayoutVersion = 1;
+constexpr const char* kCreateLayout =
+    "BEGIN;"
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID;"
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
+
+// A set that meets a write lock held by another connection waits this long before it fails (logged).
+constexpr int kBusyTimeoutMs = 100;
+
+std::string ErrorText(sqlite3* db, int code) {
+    return db ? std::string(sqlite3_errmsg(db)) : std::string(sqlite3_errstr(code));
+}
+
+// Runs a statement that yields one row; returns its first column as text (empty when no row).
+bool QueryText(sqlite3* db, const char* sql, std::string& out, std::string& reason, int& code) {
+    sqlite3_stmt* statement = nullptr;
+    code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(statement);
+        if (code == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            out = text ? text : "";
+            code = SQLITE_OK;
+        } else if (code == SQLITE_DONE) {
+            out.clear();
+            code = SQLITE_OK;
+        }
+    }
+    if (code != SQLITE_OK) reason = ErrorText(db, code);
+    sqlite3_finalize(statement);
+    return code == SQLITE_OK;
+}
+
+enum class Layout { Empty, Ours, Unusable };
+
+// Reads, never writes: a file that turns out not to be ours is moved aside exactly as it was found.
+Layout InspectLayout(sqlite3* db, std::string& reason, int& code) {
+    std::string version, objects, columns;
+    if (!QueryText(db, "PRAGMA user_version", version, reason, code)) return Layout::Unusable;
+    if (!QueryText(db, "SELECT count(*) FROM sqlite_schema", objects, reason, code)) return Layout::Unusable;
+    if (version == "0" && objects == "0") return Layout::Empty;
+    if (!QueryText(
+            db,
+            "SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_table_info('prefs') ORDER BY cid)",
+            columns, reason, code))
+        return Layout::Unusable;
+    if (version != std::to_string(kLayoutVersion) || columns != "key,kind,value") {
+        code = SQLITE_FORMAT;
+        reason = fmt::format("not a preference store of this game (layout version {}, columns '{}')", version,
+                             columns);
+        return Layout::Unusable;
+    }
+    return Layout::Ours;
+}
+
+// [Open] -------------------------------------------------------------------------------------------------
+bool IsBusy(int code) {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
+// Renames without ever replacing an existing target (renameat2 where the file system supports it).
+std::error_code RenameNoReplace(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+    if (errno != EINVAL && errno != ENOSYS) return {errno, std::generic_category()};
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(to, ec))) return std::make_error_code(std::errc::file_exists);
+    fs::rename(from, to, ec);
+    return ec;
+}
+
+// Moves the file and its journals aside; returns the new path of the file, or empty with the reason.
+// The write-ahead log and the rollback journal go along: they belong to the moved copy (the log may hold
+// its latest commits), and left at the old path SQLite would either discard them or apply them to the
+// fresh file. The shared-memory index is only a cache of the log; it is removed.
+fs::path MoveAside(const fs::path& file, std::string& reason) {
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    const std::string base = file.native() + ".corrupt-" + std::to_string(seconds.count());
+    fs::path aside;
+    for (int n = 0;; ++n) {
+        fs::path candidate = n == 0 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
+        const std::error_code ec = RenameNoReplace(file, candidate);
+        if (!ec) {
+            aside = std::move(candidate);
+            break;
+        }
+        if (ec != std::errc::file_exists || n >= 1000) {
+            reason = ec.message();
+            return {};
+        }
+    }
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const fs::path journal = file.native() + suffix;
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(journal, ec))) continue;
+        if (RenameNoReplace(journal, aside.native() + suffix) && !fs::remove(journal, ec)) {
+            reason = fmt::format("could not move or remove {}: {}", journal.string(), ec.message());
+            return {};
+        }
+    }
+    std::error_code ignored;
+    fs::remove(file.native() + "-shm", ignored);
+    return aside;
+}
+
+// [Read] / [Write] helpers ----------------------------------------------------------------------------------
+// Resets a cached statement when the call ends, so that no read snapshot stays open between calls (an
+// open one would hold back the log checkpoint) and no bound pointer outlives the caller's key.
+class ResetScope {
+  public:
+    explicit ResetScope(sqlite3_stmt* statement) : statement_(statement) {}
+    ~ResetScope() {
+        if (!statement_) return;
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    ResetScope(const ResetScope&) = delete;
+    ResetScope& operator=(const ResetScope&) = delete;
+
+  private:
+    sqlite3_stmt* statement_;
+};
+
+// A null data pointer would bind SQL NULL; an empty view is an empty text.
+int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    return sqlite3_bind_text64(statement, index, text.data() ? text.data() : "", text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
+}  // namespace
+
+void SqlitePreferenceStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::string location, bool inMemory)
+    : location_(std::move(location)), inMemory_(inMemory) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    Close();
+}
+
+void SqlitePreferenceStore::Close() {
+    get_.reset();
+    set_.reset();
+    has_.reset();
+    delete_.reset();
+    deleteAll_.reset();
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+bool SqlitePreferenceStore::Open(std::string& reason, int& code) {
+    constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    code = sqlite3_open_v2(location_.c_str(), &db_, flags, nullptr);
+    if (code != SQLITE_OK) {
+        reason = ErrorText(db_, code);
+        Close();
+        return false;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // SQLite opens a write-protected file read-only without complaint; every set would then fail.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        code = SQLITE_READONLY;
+        reason = "the file is read-only";
+        Close();
+        return false;
+    }
+    // Until the file has passed its checks, closing must not fold a write-ahead log into it: a file we
+    // reject is moved aside untouched, log included.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    std::string check, mode;
+    bool ok = QueryText(db_, "PRAGMA quick_check", check, reason, code);
+    if (ok && check != "ok") {
+        code = SQLITE_CORRUPT;
+        reason = "quick check failed: " + check;
+        ok = false;
+    }
+    const Layout layout = ok ? InspectLayout(db_, reason, code) : Layout::Unusable;
+    ok = layout != Layout::Unusable;
+    // Durability: in WAL mode each autocommitted set appends its frames to the log with write() before
+    // sqlite3_step returns, so once a set has returned the value sits in the OS page cache and survives the
+    // process being killed at any moment. synchronous=NORMAL skips the fsync per commit (the log is synced
+    // at checkpoints); only a power loss or OS crash can drop the last few sets, and the file stays
+    // consistent even then. FULL would add an fsync to every set, which is milliseconds on some disks, and
+    // the game sets preferences during play.
+    ok = ok && QueryText(db_, "PRAGMA journal_mode = WAL", mode, reason, code) &&
+         QueryText(db_, "PRAGMA synchronous = NORMAL", check, reason, code);
+    if (ok && layout == Layout::Empty) {
+        code = sqlite3_exec(db_, kCreateLayout, nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) {
+            reason = ErrorText(db_, code);
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            ok = false;
+        }
+    }
+    const auto prepare = [&](Statement& statement, const char* sql) {
+        if (!ok) return;
+        sqlite3_stmt* raw = nullptr;
+        code = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+        statement.reset(raw);
+        if (code != SQLITE_OK) {
+            reason = ErrorText(db_, code);
+            ok = false;
+        }
+    };
+    prepare(get_, "SELECT kind, value FROM prefs WHERE key = ?1");
+    prepare(set_,
+            "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+            "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+    prepare(has_, "SELECT 1 FROM prefs WHERE key = ?1");
+    prepare(delete_, "DELETE FROM prefs WHERE key = ?1");
+    prepare(deleteAll_, "DELETE FROM prefs");
+    if (!ok) {
+        Close();
+        return false;
+    }
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return true;
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenInMemory() {
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(":memory:", true));
+    std::string reason;
+    int code = SQLITE_OK;
+    if (!store->Open(reason, code))
+        Log::Error(fmt::format(
+            "Preference store: could not create an in-memory store ({}); nothing will be kept", reason));
+    return store;
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenFile(const fs::path& file) {
+    const std::string name = file.string();
+    const auto inMemory = [&](std::string_view why) {
+        Log::Error(fmt::format("Preference store {}: {}; keeping preferences in memory for this session",
+                               name, why));
+        return OpenInMemory();
+    };
+
+    std::error_code ec;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    if (ec)
+        return inMemory(
+            fmt::format("could not create the directory {} ({})", file.parent_path().string(), ec.message()));
+
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(name, false));
+    std::string reason;
+    int code = SQLITE_OK;
+    if (store->Open(reason, code)) return store;
+    // Another process (a second copy of the game) holds the file: it is healthy, leave it where it is.
+    if (IsBusy(code)) return inMemory(fmt::format("the file is in use ({})", reason));
+
+    if (fs::exists(fs::symlink_status(file, ec))) {
+        std::string moveError;
+        const fs::path aside = MoveAside(file, moveError);
+        if (aside.empty())
+            return inMemory(
+                fmt::format("cannot be used ({}) and could not be moved aside ({})", reason, moveError));
+        Log::Error(
+            fmt::format("Preference store {}: cannot be used ({}); moved it aside to {} and started empty",
+                        name, reason, aside.string()));
+    }
+    std::string freshReason;
+    if (store->Open(freshReason, code)) return store;
+    return inMemory(fmt::format("could not create a new store ({})", freshReason));
+}
+
+// [Read] -------------------------------------------------------------------------------------------------
+bool SqlitePreferenceStore::FindRow(sqlite3_stmt* statement, std::string_view key, Kind kind) const {
+    if (BindText(statement, 1, key) != SQLITE_OK) {
+        ReportFailure("read", key);
+        return false;
+    }
+    const int code = sqlite3_step(statement);
+    if (code == SQLITE_ROW) return sqlite3_column_int(statement, 0) == static_cast<int>(kind);
+    if (code != SQLITE_DONE) ReportFailure("read", key);
+    return false;
+}
+
+int32_t SqlitePreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
+    if (!db_) return defaultValue;
+    sqlite3_stmt* statement = get_.get();
+    ResetScope scope(statement);
+    if (!FindRow(statement, key, Kind::Int)) return defaultValue;
+    // The type first: reading the value may convert it, after which the type reads as the new one.
+    const bool isInteger = sqlite3_column_type(statement, 1) == SQLITE_INTEGER;
+    const sqlite3_int64 value = sqlite3_column_int64(statement, 1);
+    if (!isInteger || value < std::numeric_limits<int32_t>::min() ||
+        value > std::numeric_limits<int32_t>::max()) {
+        ReportBadRow(key);
+        return defaultValue;
+    }
+    return static_cast<int32_t>(value);
+}
+
+float SqlitePreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    if (!db_) return defaultValue;
+    sqlite3_stmt* statement = get_.get();
+    ResetScope scope(statement);
+    if (!FindRow(statement, key, Kind::Float)) return defaultValue;
+    const bool isInteger = sqlite3_column_type(statement, 1) == SQLITE_INTEGER;
+    const sqlite3_int64 bits = sqlite3_column_int64(statement, 1);
+    if (!isInteger || bits < 0 || bits > std::numeric_limits<uint32_t>::max()) {
+        ReportBadRow(key);
+        return defaultValue;
+    }
+    return std::bit_cast<float>(static_cast<uint32_t>(bits));
+}
+
+std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    if (!db_) return std::string(defaultValue);
+    sqlite3_stmt* statement = get_.get();
+    ResetScope scope(statement);
+    if (!FindRow(statement, key, Kind::String)) return std::string(defaultValue);
+    if (sqlite3_column_type(statement, 1) != SQLITE_TEXT) {
+        ReportBadRow(key);
+        return std::string(defaultValue);
+    }
+    // Text first, then its length: the byte count keeps embedded NULs.
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+    const int size = sqlite3_column_bytes(statement, 1);
+    if (!text) {
+        ReportFailure("read", key);
+        return std::string(defaultValue);
+    }
+    return std::string(text, static_cast<size_t>(size));
+}
+
+bool SqlitePreferenceStore::HasKey(std::string_view key) const {
+    if (!db_) return false;
+    sqlite3_stmt* statement = has_.get();
+    ResetScope scope(statement);
+    if (BindText(statement, 1, key) != SQLITE_OK) {
+        ReportFailure("read", key);
+        return false;
+    }
+    const int code = sqlite3_step(statement);
+    if (code != SQLITE_ROW && code != SQLITE_DONE) ReportFailure("read", key);
+    return code == SQLITE_ROW;
+}
+
+// [Write] ------------------------------------------------------------------------------------------------
+template <typename Bind>
+void SqlitePreferenceStore::Write(std::string_view key, Kind kind, Bind&& bindValue) {
+    if (!db_) return;
+    sqlite3_stmt* statement = set_.get();
+    ResetScope scope(statement);
+    if (BindText(statement, 1, key) != SQLITE_OK ||
+        sqlite3_bind_int(statement, 2, static_cast<int>(kind)) != SQLITE_OK ||
+        bindValue(statement) != SQLITE_OK || sqlite3_step(statement) != SQLITE_DONE)
+        ReportFailure("write", key);
+}
+
+void SqlitePreferenceStore::SetInt(std::string_view key, int32_t value) {
+    Write(key, Kind::Int, [value](sqlite3_stmt* s) { return sqlite3_bind_int64(s, 3, value); });
+}
+
+void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
+    const auto bits = static_cast<sqlite3_int64>(std::bit_cast<uint32_t>(value));
+    Write(key, Kind::Float, [bits](sqlite3_stmt* s) { return sqlite3_bind_int64(s, 3, bits); });
+}
+
+void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Write(key, Kind::String, [value](sqlite3_stmt* s) { return BindText(s, 3, value); });
+}
+
+void SqlitePreferenceStore::DeleteKey(std::string_view key) {
+    if (!db_) return;
+    sqlite3_stmt* statement = delete_.get();
+    ResetScope scope(statement);
+    if (BindText(statement, 1, key) != SQLITE_OK || sqlite3_step(statement) != SQLITE_DONE)
+        ReportFailure("delete", key);
+}
+
+void SqlitePreferenceStore::DeleteAll() {
+    if (!db_) return;
+    sqlite3_stmt* statement = deleteAll_.get();
+    ResetScope scope(statement);
+    if (sqlite3_step(statement) != SQLITE_DONE)
+        Log::Error(fmt::format("Preference store {}: could not delete all keys: {}", location_,
+                               sqlite3_errmsg(db_)));
+}
+
+// Values are never logged: they may be anything the game chose to keep.
+void SqlitePreferenceStore::ReportFailure(std::string_view action, std::string_view key) const {
+    Log::Error(fmt::format("Preference store {}: could not {} key \"{}\": {}", location_, action, key,
+                           sqlite3_errmsg(db_)));
+}
+
+void SqlitePreferenceStore::ReportBadRow(std::string_view key) const {
+    Log::Warning(fmt::format("Preference store {}: key \"{}\" holds a malformed value; using the default",
+                             location_, key));
+}
+
+}  // namespace platform
