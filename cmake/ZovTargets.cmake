@@ -14,10 +14,14 @@ if(ZOV_DEV_SHORTCUTS)
 endif()
 target_compile_definitions(zov_options INTERFACE ZOV_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
 
-# zov_library(name DIR folder DEPS ...): a static library of every .cpp under the folder.
+# zov_library(name DIRS folder... DEPS ...): a static library of every .cpp under the folders.
 function(zov_library name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(srcs "")
+  foreach(dir ${ARG_DIRS})
+    file(GLOB_RECURSE dir_srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND srcs ${dir_srcs})
+  endforeach()
   if(NOT srcs)
     # A subsystem with headers only so far.
     add_library(${name} INTERFACE)

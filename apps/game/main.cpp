@@ -1,7 +1,78 @@
-// Game executable entry point. Grows into the real boot once the runtime lands.
-#include "platform/core/Log.h"
+// Game executable: parses the command line, opens the save store, boots the first scene and runs the
+// frame loop in a window or headless.
 
-int main() {
-    platform::Log::Info("boot");
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/game/Boot.h"
+#include "apps/game/GameOptions.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/DataDirectory.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/window/GameWindow.h"
+
+int main(int argc, char** argv) {
+    const game::GameOptions options =
+        game::GameOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "zov_game: %s\n%s", options.error.c_str(), game::GameOptions::Usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(game::GameOptions::Usage(), stdout);
+        return 0;
+    }
+
+    const std::filesystem::path dataDir =
+        options.dataDir.empty() ? platform::DefaultDataDirectory() : std::filesystem::path(options.dataDir);
+    platform::PlayerPrefs::Install(
+        platform::PreferenceStore::OpenFile(dataDir / platform::kPreferenceFileName));
+
+    const uint32_t seed =
+        options.seedGiven
+            ? options.seed
+            : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    platform::Random::Seed(seed);
+
+    std::unique_ptr<platform::GameWindow> window;
+    if (!options.headless) window = platform::GameWindow::Open("ZOV Game", 1280, 720);
+    const bool headless = !window;
+
+    std::unique_ptr<platform::Clock> clock;
+    if (headless)
+        clock = std::make_unique<platform::ManualClock>(1.0 / 60.0);
+    else
+        clock = std::make_unique<platform::WallClock>();
+    platform::Runtime runtime(std::move(clock));
+    platform::GameWindow* win = window ? &runtime.AddSystem(std::move(window)) : nullptr;
+
+    if (!game::Boot(runtime)) return 1;
+
+    const auto realStart = std::chrono::steady_clock::now();
+    auto realSeconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
+    };
+    if (headless) {
+        // The manual clock steps 1/60 s of real time per frame: N seconds are exactly 60 N frames.
+        const double seconds = options.seconds.value_or(10.0);
+        const long frames = std::lround(seconds * 60.0);
+        for (long i = 0; i < frames; ++i) runtime.Step();
+        std::printf(
+            "headless run: %d frames, %.2f s game time, %.2f s real time, %zu objects alive (seed %u)\n",
+            platform::Time::frameCount(), runtime.time, realSeconds(), runtime.Objects().size(), seed);
+        return 0;
+    }
+    while (!win->QuitRequested()) {
+        runtime.Step();
+        if (options.seconds && realSeconds() >= *options.seconds) break;
+    }
     return 0;
 }

@@ -11,9 +11,15 @@ Log::Sink& CurrentSink() {
 }
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     auto& sink = CurrentSink();
@@ -38,7 +44,9 @@ Log::Sink Log::SetSink(Sink sink) {
 }
 
 void Log::PrintToStderr(const LogLine& line) {
-    const char* prefix = line.level == LogLevel::Error ? "[error] " : line.level == LogLevel::Warning ? "[warn] " : "";
+    const char* prefix = line.level == LogLevel::Error     ? "[error] "
+                         : line.level == LogLevel::Warning ? "[warn] "
+                                                           : "";
     std::fprintf(stderr, "%s%s\n", prefix, line.text.c_str());
 }
 
@@ -46,7 +54,9 @@ LogCapture::LogCapture() {
     previous_ = Log::SetSink([this](const LogLine& line) { lines_.push_back(line); });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous_));
+}
 
 bool LogCapture::Contains(std::string_view text) const {
     for (const auto& line : lines_)

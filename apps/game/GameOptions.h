@@ -1,0 +1,24 @@
+#pragma once
+// Command line of the game executable.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct GameOptions {
+    bool headless = false;
+    bool help = false;
+    std::optional<double> seconds;  // headless: game seconds to simulate; window: seconds before quitting
+    uint32_t seed = 0;
+    bool seedGiven = false;
+    std::string dataDir;  // empty: the user's data directory
+    std::string error;    // set when the command line is wrong
+
+    static GameOptions Parse(const std::vector<std::string>& args);
+    static const char* Usage();
+};
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#pragma once
+// Components: behaviour attached to a scene object. Steps, in order: creation (Awake), OnEnable, Start
+// (once, the first frame it is active, before its first Update), FixedUpdate, Update, LateUpdate,
+// OnDisable (on deactivation and before destruction), OnDestroy. See Runtime.h for the frame order.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class Collider;
+class Runtime;
+
+class Component : public Object {
+  public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform* transform() const;
+
+    // Behaviour switch: disabled components get no steps (their routines keep running).
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Routines (see Routine.h). Starting on an inactive host does nothing and returns an empty handle.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopAllCoroutines();
+
+    // Keeps an event subscription for the component's lifetime; released when it is destroyed.
+    void Own(EventToken token) { tokens_.push_back(std::move(token)); }
+
+    // The registered type name, used by content files (see Content.h); empty for unregistered types.
+    virtual std::string TypeName() const { return {}; }
+
+    bool IsDestroying() const { return destroying_; }
+
+  protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+  public:
+    // Trigger contacts, raised on each fixed step for pairs involving a collider of this object.
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+
+  private:
+    friend class GameObject;
+    friend class Runtime;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroying_ = false;
+    std::vector<EventToken> tokens_;
+};
+
+}  // namespace platform
+
+// Component::GetComponent is defined there, after GameObject.
+#include "platform/core/GameObject.h"

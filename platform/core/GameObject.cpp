@@ -1,0 +1,106 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
+
+namespace platform {
+
+GameObject::GameObject() {
+    auto t = std::unique_ptr<Transform>(new Transform());
+    t->owner_ = this;
+    t->awoken_ = true;
+    transform_ = t.get();
+    components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+    // Components go in reverse order; the transform last.
+    while (!components_.empty()) components_.pop_back();
+}
+
+GameObject* GameObject::Create(std::string name) {
+    return Runtime::Current().CreateObject(std::move(name));
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    for (const auto& go : Runtime::Current().Objects())
+        if (go->activeInHierarchy() && !go->IsDestroying() && go->name() == name) return go.get();
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    for (const auto& go : Runtime::Current().Objects())
+        if (go->activeInHierarchy() && !go->IsDestroying() && go->tag() == tag) return go.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::ChildObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(transform_->Children().size());
+    for (Transform* c : transform_->Children()) out.push_back(c->gameObject());
+    return out;
+}
+
+GameObject* GameObject::ParentObject() const {
+    Transform* p = transform_->parent();
+    return p ? p->gameObject() : nullptr;
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Log::Error("A layer must lie in 0..31; got " + std::to_string(layer));
+        return;
+    }
+    layer_ = layer;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->owner_ = this;
+    components_.push_back(std::move(component));
+    if (!activeInHierarchy_ || destroying_) return;  // creation waits for the first activation
+    Runtime& rt = Runtime::Current();
+    if (rt.InBatch())
+        rt.OnBecameActive(this), void();  // queues every component; already-awoken ones are no-ops
+    else
+        rt.ActivateComponent(c);
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value) return;
+    activeSelf_ = value;
+    Transform* p = transform_->parent();
+    UpdateActiveInHierarchy(p ? p->gameObject()->activeInHierarchy() : true);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+    const bool now = activeSelf_ && parentActive;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    Runtime& rt = Runtime::Current();
+    if (now)
+        rt.OnBecameActive(this);
+    else
+        rt.OnBecameInactive(this);
+    // Children read their parent's state afresh: a step above may have changed it again.
+    auto children = transform_->Children();
+    for (Transform* child : children) {
+        if (child->parent() != transform_) continue;
+        child->gameObject()->UpdateActiveInHierarchy(activeInHierarchy_);
+    }
+}
+
+void Destroy(GameObject* object) {
+    if (object) Runtime::Current().RequestDestroy(object);
+}
+
+void Destroy(Component* component) {
+    if (component) Runtime::Current().RequestDestroy(component);
+}
+
+void Destroy(GameObject* object, float delaySeconds) {
+    if (object) Runtime::Current().RequestDestroy(object, delaySeconds);
+}
+
+}  // namespace platform

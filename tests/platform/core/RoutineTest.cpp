@@ -1,0 +1,179 @@
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "tests/platform/core/RuntimeFixture.h"
+
+namespace platform::testing {
+namespace {
+
+class Host : public Component {
+  public:
+    std::vector<std::string> log;
+    bool flag = false;
+
+    Routine Sequence() {
+        log.push_back("begin");
+        co_await NextFrame();
+        log.push_back("after-frame@" + std::to_string(Time::frameCount()));
+        co_await WaitForSeconds(0.5);
+        log.push_back("after-seconds");
+    }
+    Routine Counting(int* counter) {
+        for (;;) {
+            ++*counter;
+            co_await NextFrame();
+        }
+    }
+    Routine ZeroWaits(int* counter) {
+        for (;;) {
+            ++*counter;
+            co_await WaitForSeconds(0);
+        }
+    }
+    Routine Child() {
+        log.push_back("child-begin");
+        co_await NextFrame();
+        log.push_back("child-end");
+    }
+    Routine Parent() {
+        co_await Child();
+        log.push_back("parent-after-child");
+    }
+    Routine EndOfFrame() {
+        co_await WaitForEndOfFrame();
+        log.push_back("eof@" + std::to_string(Time::frameCount()));
+    }
+    Routine Until() {
+        co_await WaitUntil([this] { return flag; });
+        log.push_back("until");
+    }
+    Routine Failing() {
+        co_await NextFrame();
+        throw std::runtime_error("routine failed");
+    }
+    Routine GameWait(bool* done) {
+        co_await WaitForSeconds(1.0);
+        *done = true;
+    }
+    Routine RealWait(bool* done) {
+        co_await WaitForSecondsRealtime(1.0);
+        *done = true;
+    }
+};
+
+TEST_F(RuntimeTest, RoutineStartsSynchronouslyAndWaitsCostFrames) {
+    auto* h = GameObject::Create("H")->AddComponent<Host>();
+    h->StartCoroutine(h->Sequence());
+    EXPECT_EQ(h->log, (std::vector<std::string>{"begin"}));
+    rt.Step();
+    EXPECT_EQ(h->log.back(), "after-frame@1");
+    rt.Run(29);  // 0.483 s of game time later
+    EXPECT_EQ(h->log.size(), 2u);
+    rt.Run(2);
+    EXPECT_EQ(h->log.back(), "after-seconds");
+}
+
+TEST_F(RuntimeTest, ZeroLengthWaitsCannotFreezeAFrame) {
+    auto* h = GameObject::Create("H")->AddComponent<Host>();
+    int counter = 0;
+    h->StartCoroutine(h->ZeroWaits(&counter));
+    rt.Run(5);
+    EXPECT_EQ(counter, 6);  // the synchronous start, then one per frame
+}
+
+TEST_F(RuntimeTest, EndOfFrameResumesInTheSameFrame) {
+    auto* h = GameObject::Create("H")->AddComponent<Host>();
+    h->StartCoroutine(h->EndOfFrame());
+    rt.Step();
+    EXPECT_EQ(h->log, (std::vector<std::string>{"eof@1"}));
+}
+
+TEST_F(RuntimeTest, NestedRoutineRunsToItsEndBeforeParentGoesOn) {
+    auto* h = GameObject::Create("H")->AddComponent<Host>();
+    h->StartCoroutine(h->Parent());
+    EXPECT_EQ(h->log, (std::vector<std::string>{"child-begin"}));
+    rt.Run(3);
+    EXPECT_EQ(h->log, (std::vector<std::string>{"child-begin", "child-end", "parent-after-child"}));
+}
+
+TEST_F(RuntimeTest, WaitUntilIsTestedEachFrame) {
+    auto* h = GameObject::Create("H")->AddComponent<Host>();
+    h->StartCoroutine(h->Until());
+    rt.Run(3);
+    EXPECT_TRUE(h->log.empty());
+    h->flag = true;
+    rt.Step();
+    EXPECT_EQ(h->log, (std::vector<std::string>{"until"}));
+}
+
+TEST_F(RuntimeTest, GameTimeWaitsFreezeAtTimeScaleZeroRealTimeWaitsDoNot) {
+    auto* h = GameObject::Create("H")->AddComponent<Host>();
+    bool game = false, real = false;
+    Time::SetTimeScale(0.0f);
+    h->StartCoroutine(h->GameWait(&game));
+    h->StartCoroutine(h->RealWait(&real));
+    rt.Run(120);
+    EXPECT_FALSE(game);
+    EXPECT_TRUE(real);
+    Time::SetTimeScale(1.0f);
+    rt.Run(61);
+    EXPECT_TRUE(game);
+}
+
+TEST_F(RuntimeTest, DeactivationStopsRoutinesOfObjectAndDescendantsForGood) {
+    auto* parent = GameObject::Create("P");
+    auto* child = GameObject::Create("C");
+    child->transform()->SetParent(parent->transform());
+    auto* hp = parent->AddComponent<Host>();
+    auto* hc = child->AddComponent<Host>();
+    int a = 0, b = 0;
+    auto handle = hp->StartCoroutine(hp->Counting(&a));
+    hc->StartCoroutine(hc->Counting(&b));
+    rt.Run(2);
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 3);
+    parent->SetActive(false);
+    EXPECT_FALSE(handle.IsRunning());
+    parent->SetActive(true);  // reactivating does not resume them
+    rt.Run(3);
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 3);
+}
+
+TEST_F(RuntimeTest, StartingOnInactiveHostDoesNothing) {
+    auto* go = GameObject::Create("H");
+    auto* h = go->AddComponent<Host>();
+    go->SetActive(false);
+    int counter = 0;
+    auto handle = h->StartCoroutine(h->Counting(&counter));
+    EXPECT_EQ(counter, 0);
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(RuntimeTest, StopByHandleAndFailureInsideRoutine) {
+    LogCapture log;
+    auto* h = GameObject::Create("H")->AddComponent<Host>();
+    int counter = 0;
+    auto counting = h->StartCoroutine(h->Counting(&counter));
+    auto failing = h->StartCoroutine(h->Failing());
+    rt.Step();
+    EXPECT_TRUE(log.Contains("routine failed"));
+    EXPECT_FALSE(failing.IsRunning());
+    EXPECT_TRUE(counting.IsRunning());
+    h->StopCoroutine(counting);
+    rt.Run(2);
+    EXPECT_EQ(counter, 2);
+}
+
+TEST_F(RuntimeTest, DestroyedHostEndsItsRoutinesSilently) {
+    auto* go = GameObject::Create("H");
+    auto* h = go->AddComponent<Host>();
+    int counter = 0;
+    auto handle = h->StartCoroutine(h->Counting(&counter));
+    Destroy(go);
+    rt.Run(3);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_LE(counter, 2);
+}
+
+}  // namespace
+}  // namespace platform::testing
