@@ -32,6 +32,20 @@ DateTime PrefsExtension::GetDateTime(std::string_view key, const DateTime& defau
     }
 }
 
+void PrefsExtension::SetVector3(std::string_view key, const platform::Vector3& vect) {
+    const std::string prefix(key);
+    PlayerPrefs::SetFloat(prefix + "_x", vect.x);
+    PlayerPrefs::SetFloat(prefix + "_y", vect.y);
+    PlayerPrefs::SetFloat(prefix + "_z", vect.z);
+}
+
+platform::Vector3 PrefsExtension::GetVector3(std::string_view key, const platform::Vector3& defaultVector) {
+    const std::string prefix(key);
+    return platform::Vector3(PlayerPrefs::GetFloat(prefix + "_x", defaultVector.x),
+                             PlayerPrefs::GetFloat(prefix + "_y", defaultVector.y),
+                             PlayerPrefs::GetFloat(prefix + "_z", defaultVector.z));
+}
+
 void PrefsExtension::SetBigNumber(std::string_view key, const BigNumber& bigNumber) {
     PlayerPrefs::SetString(key, bigNumber.ValueString());
 }
@@ -41,6 +55,17 @@ BigNumber PrefsExtension::GetBigNumber(std::string_view key, const BigNumber& de
     BigNumber value;
     if (!BigNumber::TryParseValueString(PlayerPrefs::GetString(key, ""), value)) return defaultValue;
     return value;
+}
+
+void PrefsExtension::SetColor(std::string_view key, const platform::Color& value) {
+    PlayerPrefs::SetString(key, "#" + platform::ColorUtility::ToHtmlStringRGBA(value));
+}
+
+platform::Color PrefsExtension::GetColor(std::string_view key, const platform::Color& defaultValue) {
+    platform::Color color = defaultValue;
+    if (!platform::ColorUtility::TryParseHtmlString(PlayerPrefs::GetString(key, ""), color))
+        return defaultValue;
+    return color;
 }
 
 }  // namespace ZOVExtension

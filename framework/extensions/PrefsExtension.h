@@ -17,6 +17,8 @@
 
 #include "framework/data_structures/BigNumber.h"
 #include "framework/extensions/DateTime.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace ZOVExtension {
@@ -29,9 +31,19 @@ class PrefsExtension {
     static void SetDateTime(std::string_view key, const DateTime& value);
     static DateTime GetDateTime(std::string_view key, const DateTime& defaultValue);
 
+    // Writes key + "_x", key + "_y", key + "_z"; nothing under key itself.
+    static void SetVector3(std::string_view key, const platform::Vector3& vect);
+    // Each component falls back to the matching component of defaultVector.
+    static platform::Vector3 GetVector3(std::string_view key, const platform::Vector3& defaultVector);
+
     static void SetBigNumber(std::string_view key, const BigNumber& bigNumber);
     // Default when absent, or when the text is not "<finite non-negative base>|<32-bit exponent>".
     static BigNumber GetBigNumber(std::string_view key, const BigNumber& defaultValue);
+
+    // "#RRGGBBAA", upper-case hexadecimal, channels [0, 1] scaled to 0..255.
+    static void SetColor(std::string_view key, const platform::Color& value);
+    // Reads any HTML colour text ("#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a colour name).
+    static platform::Color GetColor(std::string_view key, const platform::Color& defaultValue);
 
     template <typename T>
     static void SetValue(std::string_view key, const T& value) {

@@ -154,6 +154,53 @@ TEST_F(PrefsExtensionTest, MalformedAndHostileMoneyTextsReadAsTheDefault) {
     }
 }
 
+TEST_F(PrefsExtensionTest, VectorUsesThreeComponentKeysOnly) {
+    PrefsExtension::SetVector3("spawn", platform::Vector3(1.5f, -2.0f, 3.25f));
+    EXPECT_FALSE(PlayerPrefs::HasKey("spawn"));
+    EXPECT_EQ(PlayerPrefs::GetFloat("spawn_x"), 1.5f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("spawn_y"), -2.0f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("spawn_z"), 3.25f);
+    const platform::Vector3 back = PrefsExtension::GetVector3("spawn", platform::Vector3(9.0f, 9.0f, 9.0f));
+    EXPECT_EQ(back.x, 1.5f);
+    EXPECT_EQ(back.y, -2.0f);
+    EXPECT_EQ(back.z, 3.25f);
+
+    // Each component falls back on its own.
+    PlayerPrefs::SetFloat("partial_y", 4.0f);
+    const platform::Vector3 partial =
+        PrefsExtension::GetVector3("partial", platform::Vector3(7.0f, 8.0f, 9.0f));
+    EXPECT_EQ(partial.x, 7.0f);
+    EXPECT_EQ(partial.y, 4.0f);
+    EXPECT_EQ(partial.z, 9.0f);
+}
+
+TEST_F(PrefsExtensionTest, ColourIsStoredAsHashAndEightUpperCaseDigits) {
+    PrefsExtension::SetColor("tint", platform::Color(1.0f, 0.0f, 0.5f, 0.25f));
+    const std::string stored = PlayerPrefs::GetString("tint");
+    ASSERT_EQ(stored.size(), 9u);
+    EXPECT_EQ(stored.substr(0, 5), "#FF00");
+    EXPECT_EQ(stored.find_first_of("abcdef"), std::string::npos);
+
+    const platform::Color back = PrefsExtension::GetColor("tint", platform::Color::Black());
+    EXPECT_EQ(back.r, 1.0f);
+    EXPECT_EQ(back.g, 0.0f);
+    EXPECT_NEAR(back.b, 0.5f, 1.0f / 255.0f);
+    EXPECT_NEAR(back.a, 0.25f, 1.0f / 255.0f);
+
+    PlayerPrefs::SetString("tint", "red");
+    EXPECT_EQ(PrefsExtension::GetColor("tint", platform::Color::Black()).r, 1.0f);
+
+    const platform::Color fallback(0.1f, 0.2f, 0.3f, 0.4f);
+    for (const char* text : {"", "#12", "#GGGGGG", "FF0000FF", "#FF0000FF00", "not a colour"}) {
+        SCOPED_TRACE(text);
+        PlayerPrefs::SetString("tint", text);
+        const platform::Color value = PrefsExtension::GetColor("tint", fallback);
+        EXPECT_EQ(value.r, fallback.r);
+        EXPECT_EQ(value.a, fallback.a);
+    }
+    EXPECT_EQ(PrefsExtension::GetColor("absent", fallback).g, fallback.g);
+}
+
 struct AdsSettings {
     int32_t interval = 0;
     std::string placement;
