@@ -37,7 +37,7 @@ BigNumber M(double base) {
     return BigNumber(base, 2);
 }
 
-TEST(BigNumberTest, DocumentedBehaviourTable) {
+TEST(BigNumberTest, BehaviourTable) {
     const std::vector<Case> cases = {
         // Normalisation.
         {"1000 becomes 1K", [] { return BigNumber(1000.0).ValueString(); }, "1|1"},
