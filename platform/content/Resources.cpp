@@ -32,8 +32,10 @@ struct ContentState {
 };
 
 ContentState& State() {
-    static ContentState state;
-    return state;
+    // Never destroyed: cached records are Objects, and the instance registry they leave on destruction may
+    // already be gone during static destruction at exit.
+    static ContentState* state = new ContentState();
+    return *state;
 }
 
 // Runs a load as part of the current session; rolls the session's cache entries back if the outermost
