@@ -11,13 +11,16 @@ namespace platform {
 class ContentError : public std::runtime_error {
   public:
     ContentError(std::string file, std::string field, const std::string& message)
-        : std::runtime_error(Describe(file, field, message)), file_(std::move(file)), field_(std::move(field)) {}
+        : std::runtime_error(Describe(file, field, message)),
+          file_(std::move(file)),
+          field_(std::move(field)) {}
 
     const std::string& file() const { return file_; }
     const std::string& field() const { return field_; }
 
   private:
-    static std::string Describe(const std::string& file, const std::string& field, const std::string& message) {
+    static std::string Describe(const std::string& file, const std::string& field,
+                                const std::string& message) {
         std::string text = "Content file '" + file + "'";
         if (!field.empty()) text += ", field '" + field + "'";
         return text + ": " + message;

@@ -210,8 +210,7 @@ struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Scripta
         const std::string path = value["record"].get<std::string>();
         auto record = detail::LoadRecordForField(path, ctx);
         auto typed = std::dynamic_pointer_cast<T>(record);
-        if (!typed)
-        {
+        if (!typed) {
             const ScriptableObject& actual = *record;
             ctx.Fail("record '" + path + "' is a " + detail::DescribeType(typeid(actual)) + ", not a " +
                      detail::DescribeType(typeid(T)));

@@ -34,7 +34,8 @@ GameObject* Make(const char* what, const std::optional<Pose>& pose, F&& build) {
     return go;
 }
 
-GameObject* FromPrefab(const std::shared_ptr<Prefab>& prefab, Transform* parent, const std::optional<Pose>& pose) {
+GameObject* FromPrefab(const std::shared_ptr<Prefab>& prefab, Transform* parent,
+                       const std::optional<Pose>& pose) {
     if (!prefab) {
         Log::Error("Instantiate: the template is none");
         return nullptr;

@@ -23,7 +23,8 @@ void CheckTrees(const std::string& file, const std::vector<TreeRoot>& roots);
 
 // Makes the objects of the trees under `parent` (null: roots of the active scene) inside one batch, so
 // creation steps run after every object and field exists. Returns the new roots in order.
-std::vector<GameObject*> BuildTrees(const std::string& file, const std::vector<TreeRoot>& roots, Transform* parent);
+std::vector<GameObject*> BuildTrees(const std::string& file, const std::vector<TreeRoot>& roots,
+                                    Transform* parent);
 
 // A copy of a live tree through the registered fields: references into the tree point at the copies,
 // references outside it are kept.

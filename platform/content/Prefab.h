@@ -6,8 +6,8 @@
 // File form (content/Prefabs/Coin.json):
 //   {"name": "Coin", "tag": "Untagged", "layer": 0, "active": true, "id": 1,
 //    "transform": {"position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1]},
-//    "components": [{"type": "CoinVXT", "id": 2, "enabled": true, "fields": {"value": 5, "body": {"ref": 3}}}],
-//    "children": [ ...trees of the same form... ]}
+//    "components": [{"type": "CoinVXT", "id": 2, "enabled": true, "fields": {"value": 5, "body": {"ref":
+//    3}}}], "children": [ ...trees of the same form... ]}
 // Every member is optional. "id"s are local to the file (objects and components share one space) and
 // references {"ref": id} are remapped to the new copies on each instantiation. Rotation is Euler degrees.
 //

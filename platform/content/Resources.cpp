@@ -32,8 +32,10 @@ struct ContentState {
 };
 
 ContentState& State() {
-    static ContentState state;
-    return state;
+    // Never destroyed: cached records are Objects, and the instance registry they leave on destruction may
+    // already be gone during static destruction at exit.
+    static ContentState* state = new ContentState();
+    return *state;
 }
 
 // Runs a load as part of the current session; rolls the session's cache entries back if the outermost
@@ -84,7 +86,10 @@ void Resources::ClearCache() {
 // Paths and files
 
 void Resources::SplitPath(std::string_view path, std::string& file, std::string& recordId) {
-    const std::string shown(path);
+    // The path goes into log lines: keep control characters out of them.
+    std::string shown(path);
+    for (char& ch : shown)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = '?';
     auto refuse = [&](const std::string& why) { throw ContentError(shown, "", "refused path: " + why); };
     if (path.empty()) refuse("empty");
     if (path.find('\0') != std::string_view::npos) refuse("contains a NUL character");
@@ -177,7 +182,8 @@ std::shared_ptr<ScriptableObject> Resources::LoadRecordOrThrow(std::string_view 
         std::shared_ptr<ScriptableObject> record = info->makeRecord();
         record->contentPath_ = key;
         const size_t slash = file.rfind('/');
-        record->SetName(recordId.empty() ? file.substr(slash == std::string::npos ? 0 : slash + 1) : recordId);
+        record->SetName(recordId.empty() ? file.substr(slash == std::string::npos ? 0 : slash + 1)
+                                         : recordId);
         s.records[key] = record;
         s.added.emplace_back(false, key);
         if (entry->contains("fields")) {
@@ -204,8 +210,9 @@ void Resources::LogWrongType(std::string_view path, std::type_index actual, std:
     } catch (const ContentError&) {
         file = std::string(path);
     }
-    Log::Error(ContentError(FileName(file), "", "the record is a " + detail::DescribeType(actual) +
-                                                    ", not a " + detail::DescribeType(wanted))
+    Log::Error(ContentError(FileName(file), "",
+                            "the record is a " + detail::DescribeType(actual) + ", not a " +
+                                detail::DescribeType(wanted))
                    .what());
 }
 

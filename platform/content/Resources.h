@@ -70,7 +70,8 @@ std::shared_ptr<T> Resources::Load(std::string_view path) {
     if constexpr (std::is_same_v<T, Prefab>) {
         return LoadTemplate(path);
     } else {
-        static_assert(std::is_base_of_v<ScriptableObject, T>, "Resources::Load takes a record type or Prefab");
+        static_assert(std::is_base_of_v<ScriptableObject, T>,
+                      "Resources::Load takes a record type or Prefab");
         auto record = LoadRecordLogged(path);
         if (!record) return nullptr;
         auto typed = std::dynamic_pointer_cast<T>(record);

@@ -144,8 +144,8 @@ void FieldCodec<Quaternion>::Decode(const nlohmann::json& value, Quaternion& out
     for (const char* member : {"x", "y", "z", "w"})
         if (!value.contains(member)) ctx.Fail(std::string("the rotation lacks \"") + member + "\"");
     detail::ReadFloats(value, q, 4, ctx);
-    const double norm = std::sqrt(double(q[0]) * q[0] + double(q[1]) * q[1] + double(q[2]) * q[2] +
-                                  double(q[3]) * q[3]);
+    const double norm =
+        std::sqrt(double(q[0]) * q[0] + double(q[1]) * q[1] + double(q[2]) * q[2] + double(q[3]) * q[3]);
     if (!(norm > 1e-6)) ctx.Fail("a rotation of length zero");
     out = Quaternion(static_cast<float>(q[0] / norm), static_cast<float>(q[1] / norm),
                      static_cast<float>(q[2] / norm), static_cast<float>(q[3] / norm));

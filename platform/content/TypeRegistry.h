@@ -180,4 +180,5 @@ TypeBuilder<T> TypeRegistry::Value(std::string name) {
     ZOV_CONTENT_REGISTRAR(Type) = ::platform::TypeRegistry::Instance().Component<Type>(Name)
 #define ZOV_REGISTER_RECORD(Type, Name) \
     ZOV_CONTENT_REGISTRAR(Type) = ::platform::TypeRegistry::Instance().Record<Type>(Name)
-#define ZOV_REGISTER_VALUE(Type) ZOV_CONTENT_REGISTRAR(Type) = ::platform::TypeRegistry::Instance().Value<Type>(#Type)
+#define ZOV_REGISTER_VALUE(Type) \
+    ZOV_CONTENT_REGISTRAR(Type) = ::platform::TypeRegistry::Instance().Value<Type>(#Type)
