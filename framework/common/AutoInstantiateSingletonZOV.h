@@ -7,7 +7,8 @@
 //       static constexpr std::string_view ClassName = "PoolObjects";
 //   };
 //
-// The object is named "[ZOV Extension] " + ClassName.
+// The object is named "[ZOV Extension] " + ClassName. Subclasses that override Awake or OnDestroy call the
+// base first.
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #pragma once
 // Scene singleton: a manager placed in a scene registers itself at creation and is reached through Ins().
 // The last one created wins; Ins() never creates one and is none once the registered object is gone.
+// Subclasses put their set-up in SetUp; one that overrides Awake or OnDestroy calls the base first.
 
 #include <typeinfo>
 
