@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/physics/Collider.h"
+
+namespace platform {
+
+class SphereCollider : public Collider {
+  public:
+    Vector3 center;
+    float radius = 0.5f;
+
+    ColliderShape Shape() const override {
+        ColliderShape s;
+        s.kind = ColliderShape::Kind::Sphere;
+        s.center = center;
+        s.radius = radius;
+        return s;
+    }
+};
+
+}  // namespace platform
