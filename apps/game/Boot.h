@@ -1,5 +1,5 @@
 #pragma once
-// Registers the game's scenes and loads the first one.
+// Registers the content scenes (content/scenes/) and loads the first one, "Boot".
 
 #include "platform/core/Runtime.h"
 

@@ -536,9 +536,14 @@ void Runtime::BuildScene(const std::string& name, const AsyncOperationPtr& op) {
     activeSceneName_ = name;
     activeSceneLoaded_ = false;
     BeginBatch();
-    Guarded("scene build '" + name + "'", it->second);
+    const bool built = Guarded("scene build '" + name + "'", it->second);
     EndBatch();
     activeSceneLoaded_ = true;
+    // A builder that failed (bad content) leaves what it managed to build; the waiter learns it failed.
+    if (!built) {
+        op->Fail();
+        return;
+    }
     op->Complete();
     sceneLoaded.Invoke(ActiveScene());
 }

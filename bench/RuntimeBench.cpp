@@ -1,0 +1,63 @@
+// Frame loop costs: one frame over many active components, routine resumption, event dispatch.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "platform/core/Event.h"
+#include "platform/core/Runtime.h"
+
+namespace {
+
+class Spinner : public platform::Component {
+  public:
+    float angle = 0.0f;
+
+  protected:
+    void Update() override { angle += 1.0f; }
+};
+
+class Waiter : public platform::Component {
+  public:
+    int ticks = 0;
+    platform::Routine Loop() {
+        for (;;) {
+            ++ticks;
+            co_await platform::NextFrame();
+        }
+    }
+};
+
+void BM_FrameWithComponents(benchmark::State& state) {
+    platform::Runtime rt(std::make_unique<platform::ManualClock>());
+    for (int i = 0; i < state.range(0); ++i) platform::GameObject::Create("o")->AddComponent<Spinner>();
+    rt.Step();
+    for (auto _ : state) rt.Step();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FrameWithComponents)->Arg(100)->Arg(1000)->Arg(10000);
+
+void BM_FrameWithRoutines(benchmark::State& state) {
+    platform::Runtime rt(std::make_unique<platform::ManualClock>());
+    for (int i = 0; i < state.range(0); ++i) {
+        auto* w = platform::GameObject::Create("w")->AddComponent<Waiter>();
+        w->StartCoroutine(w->Loop());
+    }
+    rt.Step();
+    for (auto _ : state) rt.Step();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FrameWithRoutines)->Arg(100)->Arg(1000);
+
+void BM_EventDispatch(benchmark::State& state) {
+    platform::Event<int> e;
+    std::vector<platform::EventToken> tokens;
+    int sum = 0;
+    for (int i = 0; i < state.range(0); ++i) tokens.push_back(e.Subscribe([&sum](int v) { sum += v; }));
+    for (auto _ : state) e.Invoke(1);
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_EventDispatch)->Arg(1)->Arg(16)->Arg(256);
+
+}  // namespace

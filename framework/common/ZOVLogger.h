@@ -1,0 +1,17 @@
+#pragma once
+// Coloured lines in the engine log: "<color=#RRGGBB>content</color>".
+
+#include <string_view>
+
+#include "platform/core/Component.h"
+#include "platform/math/Color.h"
+
+namespace ZOVExtension {
+
+class ZOVLogger : public platform::Component {
+  public:
+    // One information line; the colour's alpha is left out of the tag.
+    static void Log(std::string_view content, const platform::Color& color);
+};
+
+}  // namespace ZOVExtension

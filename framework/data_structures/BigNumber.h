@@ -1,0 +1,102 @@
+#pragma once
+// Money value: a non-negative amount held as a mantissa and a power of 1000, so that amounts far beyond
+// 64-bit integers keep working and print with short suffixes (1.50K, 12M, 2e36).
+//
+// Sections: fields and construction; queries; arithmetic and comparison operators; texts; fmt support.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+namespace ZOVExtension {
+
+class BigNumber {
+  public:
+    // Value = baseValue * 1000^exponent. Normal form: 0 (exponent 0), or [1, 1000) when exponent > 0, or
+    // [0, 1000) when exponent is 0. A negative exponent (a value below 1) arises only from division, Pow
+    // or the two-field constructor.
+    double baseValue = 0.0;
+    int32_t exponent = 0;
+
+    // Display suffixes indexed by exponent ("" for 0 up to "ff" for 11; there is no "cc").
+    static const std::array<std::string_view, 12> suffixes;
+
+    // Zero.
+    BigNumber() = default;
+    // A plain amount. Throws std::invalid_argument "Số tiền không thể âm" when value < 0, and
+    // std::invalid_argument when value is NaN or infinite.
+    explicit BigNumber(double value);
+    // Stores both fields and normalises; no sign check. Throws std::invalid_argument for a NaN or infinite
+    // base, std::overflow_error when normalising would carry the exponent past the 32-bit range.
+    BigNumber(double baseValue, int32_t exponent);
+    // Copies and normalises (same failures as the two-field constructor).
+    BigNumber(const BigNumber& other);
+    BigNumber& operator=(const BigNumber& other) = default;
+
+    static const BigNumber Zero;
+
+    bool IsZero() const { return baseValue == 0.0; }
+    // baseValue * 1000^exponent in 64-bit arithmetic (infinity beyond the double range).
+    double ToDouble() const;
+    // float(baseValue) * 10^(3 * exponent) in 32-bit arithmetic (infinity beyond the float range).
+    float ToFloat() const;
+    // Negative, 0 or positive. Exponents first, then bases; a NaN base sorts below every number.
+    int CompareTo(const BigNumber& other) const;
+    // Absolute difference, by the saturating subtraction.
+    BigNumber Diff(const BigNumber& other) const;
+    static BigNumber Clamp(const BigNumber& value, const BigNumber& min, const BigNumber& max);
+    // In place: baseValue becomes the nearest integer to float(baseValue), halves to even; then normalised
+    // (999.7K rounds to 1M rather than an unnormalised 1000K).
+    void RoundToInt();
+    // This value raised to f. Throws std::invalid_argument for a non-finite f, std::overflow_error when the
+    // exponent of the result leaves the 32-bit range.
+    BigNumber Pow(float f) const;
+
+    // Display text: "999", "1.50K", "5K", "2e36". Always "." as decimal separator.
+    std::string ToString() const;
+    // Storage text: shortest round-trip base, "|", exponent ("12.5|2", "0|0"). Locale-independent.
+    std::string ValueString() const;
+    // Reads a storage text back. Accepts exactly "<base>|<exponent>" with a finite, non-negative base and a
+    // 32-bit exponent, nothing before, between or after; the result is normalised. Never throws.
+    static bool TryParseValueString(std::string_view text, BigNumber& result);
+
+    // See the header comment for the normal form. Throws std::invalid_argument for a NaN or infinite base
+    // (dividing infinity by 1000 would never end), std::overflow_error when the exponent would leave the
+    // 32-bit range. A negative zero becomes zero.
+    void Normalize();
+
+    friend BigNumber operator+(const BigNumber& a, const BigNumber& b);
+    // a + BigNumber(n): a negative n fails with the negative-amount error.
+    friend BigNumber operator+(const BigNumber& a, int32_t n);
+    // Guards against a fractional amount silently truncating to the int overload.
+    friend BigNumber operator+(const BigNumber& a, double n) = delete;
+    // Saturating: never below zero.
+    friend BigNumber operator-(const BigNumber& a, const BigNumber& b);
+    friend BigNumber operator*(const BigNumber& a, const BigNumber& b);
+    friend BigNumber operator*(const BigNumber& a, double m);
+    friend BigNumber operator*(const BigNumber& a, float m);
+    // Zero when b is zero.
+    friend BigNumber operator/(const BigNumber& a, const BigNumber& b);
+
+    // Raw-field comparisons (correct for normalised values): the bases when the exponents are equal,
+    // otherwise the exponents. There is deliberately no equality operator.
+    friend bool operator<(const BigNumber& a, const BigNumber& b);
+    friend bool operator>(const BigNumber& a, const BigNumber& b);
+    friend bool operator<=(const BigNumber& a, const BigNumber& b);
+    friend bool operator>=(const BigNumber& a, const BigNumber& b);
+};
+
+}  // namespace ZOVExtension
+
+// Lets money go straight into "{0}" / "${0}" text templates.
+template <>
+struct fmt::formatter<ZOVExtension::BigNumber> : fmt::formatter<std::string_view> {
+    template <typename FormatContext>
+    auto format(const ZOVExtension::BigNumber& value, FormatContext& ctx) const {
+        const std::string text = value.ToString();
+        return fmt::formatter<std::string_view>::format(std::string_view(text), ctx);
+    }
+};

@@ -1,0 +1,71 @@
+#include "framework/extensions/PrefsExtension.h"
+
+#include <exception>
+
+#include "framework/extensions/JsonDateTime.h"
+
+namespace ZOVExtension {
+
+using platform::PlayerPrefs;
+
+void PrefsExtension::SetBool(std::string_view key, bool value) {
+    PlayerPrefs::SetInt(key, value ? 1 : 0);
+}
+
+bool PrefsExtension::GetBool(std::string_view key, bool defaultValue) {
+    return PlayerPrefs::GetInt(key, defaultValue ? 1 : 0) == 1;
+}
+
+void PrefsExtension::SetDateTime(std::string_view key, const DateTime& value) {
+    SetValue(key, JsonDateTime(value));
+}
+
+DateTime PrefsExtension::GetDateTime(std::string_view key, const DateTime& defaultValue) {
+    const std::string text = PlayerPrefs::GetString(key, "");
+    if (text.empty()) return defaultValue;
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (json.is_discarded()) return defaultValue;
+    try {
+        return json.get<JsonDateTime>().ToDateTime();
+    } catch (const std::exception&) {
+        return defaultValue;  // not our record, or ticks outside the calendar
+    }
+}
+
+void PrefsExtension::SetVector3(std::string_view key, const platform::Vector3& vect) {
+    const std::string prefix(key);
+    PlayerPrefs::SetFloat(prefix + "_x", vect.x);
+    PlayerPrefs::SetFloat(prefix + "_y", vect.y);
+    PlayerPrefs::SetFloat(prefix + "_z", vect.z);
+}
+
+platform::Vector3 PrefsExtension::GetVector3(std::string_view key, const platform::Vector3& defaultVector) {
+    const std::string prefix(key);
+    return platform::Vector3(PlayerPrefs::GetFloat(prefix + "_x", defaultVector.x),
+                             PlayerPrefs::GetFloat(prefix + "_y", defaultVector.y),
+                             PlayerPrefs::GetFloat(prefix + "_z", defaultVector.z));
+}
+
+void PrefsExtension::SetBigNumber(std::string_view key, const BigNumber& bigNumber) {
+    PlayerPrefs::SetString(key, bigNumber.ValueString());
+}
+
+BigNumber PrefsExtension::GetBigNumber(std::string_view key, const BigNumber& defaultValue) {
+    if (!PlayerPrefs::HasKey(key)) return defaultValue;
+    BigNumber value;
+    if (!BigNumber::TryParseValueString(PlayerPrefs::GetString(key, ""), value)) return defaultValue;
+    return value;
+}
+
+void PrefsExtension::SetColor(std::string_view key, const platform::Color& value) {
+    PlayerPrefs::SetString(key, "#" + platform::ColorUtility::ToHtmlStringRGBA(value));
+}
+
+platform::Color PrefsExtension::GetColor(std::string_view key, const platform::Color& defaultValue) {
+    platform::Color color = defaultValue;
+    if (!platform::ColorUtility::TryParseHtmlString(PlayerPrefs::GetString(key, ""), color))
+        return defaultValue;
+    return color;
+}
+
+}  // namespace ZOVExtension

@@ -1,0 +1,15 @@
+#pragma once
+// Content: records, templates and scenes read from content/ (JSON). One include for game code.
+//   TypeRegistry.h      field registration of component, record and value types
+//   ScriptableObject.h  base of records
+//   Resources.h         loading records and templates by path, synchronously or on a later frame
+//   Prefab.h            templates and their file form
+//   Instantiate.h       making objects from templates and cloning live objects
+//   ContentScenes.h     scenes from content/scenes/
+
+#include "platform/content/ContentScenes.h"
+#include "platform/content/Instantiate.h"
+#include "platform/content/Prefab.h"
+#include "platform/content/Resources.h"
+#include "platform/content/ScriptableObject.h"
+#include "platform/content/TypeRegistry.h"

@@ -1,0 +1,50 @@
+#include "platform/services/DesktopAttributionService.h"
+
+#include <fstream>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+DesktopAttributionService::DesktopAttributionService(std::filesystem::path dataDirectory)
+    : file_(std::move(dataDirectory) / kFileName) {}
+
+void DesktopAttributionService::Start(const std::string& appToken, AttributionEnvironment environment) {
+    started_ = true;
+    nlohmann::json line = {
+        {"event", "start"},
+        {"environment", environment == AttributionEnvironment::Production ? "production" : "sandbox"},
+        {"has_app_token", !appToken.empty()},
+    };
+    Append(line.dump());
+}
+
+void DesktopAttributionService::TrackAdRevenue(const AdRevenueRecord& record) {
+    if (!started_) {
+        Log::Warning("Attribution: ad revenue before start is dropped");
+        return;
+    }
+    nlohmann::json line = {
+        {"event", "ad_revenue"},         {"source", record.source},
+        {"revenue", record.revenue},     {"currency", record.currency},
+        {"network", record.network},     {"ad_unit_present", !record.adUnit.empty()},
+        {"placement", record.placement},
+    };
+    Append(line.dump());
+}
+
+void DesktopAttributionService::Append(const std::string& line) {
+    std::error_code ec;
+    std::filesystem::create_directories(file_.parent_path(), ec);
+    std::ofstream out(file_, std::ios::app | std::ios::binary);
+    if (!out) {
+        Log::Error("Attribution: cannot append to " + file_.string());
+        return;
+    }
+    out << line << '\n';
+}
+
+}  // namespace platform

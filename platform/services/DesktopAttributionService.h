@@ -1,0 +1,29 @@
+#pragma once
+// Attribution on the desktop: one JSON line per report appended to "attribution.jsonl" in the data
+// directory. The app token is never written.
+
+#include <filesystem>
+
+#include "platform/services/AttributionService.h"
+
+namespace platform {
+
+class DesktopAttributionService final : public AttributionService {
+  public:
+    static constexpr std::string_view kFileName = "attribution.jsonl";
+
+    explicit DesktopAttributionService(std::filesystem::path dataDirectory);
+
+    void Start(const std::string& appToken, AttributionEnvironment environment) override;
+    void TrackAdRevenue(const AdRevenueRecord& record) override;
+
+    const std::filesystem::path& File() const { return file_; }
+
+  private:
+    void Append(const std::string& line);
+
+    std::filesystem::path file_;
+    bool started_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#include "play_flow/datas/WorldDataVXT.h"
+
+#include "framework/extensions/PrefsExtension.h"
+
+using ZOVExtension::BigNumber;
+using ZOVExtension::PrefsExtension;
+
+ZOV_CONTENT_REGISTRAR(WorldDataVXT) =
+    ZOVExtension::BaseData::RegisterFields(
+        platform::TypeRegistry::Instance().Record<WorldDataVXT>("WorldDataVXT"))
+        .Field("CommingSoon", &WorldDataVXT::CommingSoon)
+        .Field("defaultMoney", &WorldDataVXT::defaultMoney);
+
+BigNumber WorldDataVXT::Money() const {
+    return PrefsExtension::GetBigNumber("money_" + ID, defaultMoney);
+}
+
+void WorldDataVXT::SetMoney(const BigNumber& value) {
+    PrefsExtension::SetBigNumber("money_" + ID, value);
+    OnChangeMoney(value);
+}
+
+BigNumber WorldDataVXT::TotalMoneyEarned() const {
+    return PrefsExtension::GetBigNumber("money_earned_" + ID, BigNumber::Zero);
+}
+
+void WorldDataVXT::SetTotalMoneyEarned(const BigNumber& value) {
+    PrefsExtension::SetBigNumber("money_earned_" + ID, value);
+}
+
+void WorldDataVXT::Get(const BigNumber& value, int quantity) {
+    SetMoney(Money() + value);
+    SetTotalMoneyEarned(TotalMoneyEarned() + value);
+    OnGetMoney(value, quantity);
+}
+
+bool WorldDataVXT::Spend(const BigNumber& value) {
+    const BigNumber money = Money();
+    if (!(money >= value)) return false;
+    SetMoney(money - value);
+    return true;
+}

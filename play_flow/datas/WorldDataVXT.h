@@ -1,0 +1,39 @@
+#pragma once
+// One world: a scene with its own money and lifetime earnings. Every purchase, sale, collection and reward
+// goes through the current world's record; money is kept nowhere else. Nothing is cached: every read goes to
+// the store, so two records with one ID share their money.
+
+#include <string>
+
+#include "framework/data_structures/BigNumber.h"
+#include "framework/datas/BaseData.h"
+#include "platform/core/Event.h"
+
+class WorldDataVXT : public ZOVExtension::BaseData {
+  public:
+    using BigNumber = ZOVExtension::BigNumber;
+
+    // Shared by all worlds: subscribers must know which world is current.
+    // The new money total, on every write of Money.
+    static inline platform::Event<const BigNumber&> OnChangeMoney;
+    // The amount gained and the number of coin icons to fly in, raised last by Get.
+    static inline platform::Event<const BigNumber&, int> OnGetMoney;
+
+    // "money_" + ID, default defaultMoney. The setter stores, then raises OnChangeMoney.
+    BigNumber Money() const;
+    void SetMoney(const BigNumber& value);
+    // "money_earned_" + ID, default 0. The setter only stores.
+    BigNumber TotalMoneyEarned() const;
+    void SetTotalMoneyEarned(const BigNumber& value);
+
+    // Money += value (raising OnChangeMoney while the earnings still read the old total), earnings +=
+    // value, then OnGetMoney(value, quantity).
+    void Get(const BigNumber& value, int quantity);
+    // Takes value when the money is at least value (equal suffices); otherwise stores and raises nothing
+    // and returns false. Earnings are never touched.
+    bool Spend(const BigNumber& value);
+
+    // Shown but not enterable; the selection screen answers a tap with "Comming Soon!".
+    bool CommingSoon = false;
+    BigNumber defaultMoney;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The ads timing rules, fetched as one JSON text through remote configuration and cached under "Settings".
+// Its JSON form has one key per field, named exactly as the field. Reading a text builds the record from
+// zero: a key the text lacks gives its field false / 0, not the code default.
+
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string_view>
+
+namespace API::Ads {
+
+struct AdsRemoteSetting {
+    bool IsShowBanner = true;
+    bool IsBannerInStart = true;  // carried; nothing reads it
+    int MaxClickBanner = 5;
+    int TimeBetweenShowFull = 60;
+    int TimeDelayInterAfterAOA = 20;
+    int MaxClickFull = 5;
+    int MaxClickVideo = 5;
+    bool IsShowAOA = true;
+    float MaxTimeLoadAOAInStart = 13.0f;
+    int TimeBetweenRefocusShow = 20;
+    int TimeDelayAOAAfterInterReward = 15;
+    bool IsRefocusShowAds = true;
+    bool SkipAOAInFirstTimeLogin = false;
+
+    // Every field false / 0.
+    static AdsRemoteSetting Zero();
+    // None when the text is not a JSON object of this record (a field of the wrong type included).
+    static std::optional<AdsRemoteSetting> Parse(std::string_view text);
+
+    bool operator==(const AdsRemoteSetting&) const = default;
+};
+
+void to_json(nlohmann::json& json, const AdsRemoteSetting& setting);
+// Throws nlohmann::json exceptions on a field of the wrong type.
+void from_json(const nlohmann::json& json, AdsRemoteSetting& setting);
+
+}  // namespace API::Ads

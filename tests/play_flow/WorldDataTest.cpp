@@ -1,0 +1,116 @@
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/extensions/PrefsExtension.h"
+#include "platform/content/Resources.h"
+#include "play_flow/datas/ListWorldDataVXT.h"
+#include "play_flow/datas/WorldDataVXT.h"
+#include "tests/framework/FrameworkFixture.h"
+
+namespace {
+
+using platform::PlayerPrefs;
+using ZOVExtension::BigNumber;
+
+// The world list of the test content: Meadow (500), Desert (2.5K), Moon (coming soon, no default money).
+class WorldDataTest : public ZOVExtension::testing::FrameworkTest {
+  protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        platform::Resources::SetContentRoot(std::filesystem::path(ZOV_CONTENT_DIR).parent_path() / "tests" /
+                                            "play_flow" / "content");
+        worlds = platform::Resources::Load<ListWorldDataVXT>("Datas/_List/Worlds");
+        ASSERT_NE(worlds, nullptr);
+        ASSERT_EQ(worlds->Datas.size(), 3u);
+        meadow = worlds->Datas[0];
+        changes.push_back(WorldDataVXT::OnChangeMoney.Subscribe([this](const BigNumber& total) {
+            journal.push_back("change " + total.ToString() + " earned " +
+                              meadow->TotalMoneyEarned().ToString());
+        }));
+        changes.push_back(WorldDataVXT::OnGetMoney.Subscribe([this](const BigNumber& amount, int quantity) {
+            journal.push_back("get " + amount.ToString() + " x" + std::to_string(quantity));
+        }));
+    }
+    void TearDown() override {
+        changes.clear();
+        platform::Resources::SetContentRoot(ZOV_CONTENT_DIR);
+        FrameworkTest::TearDown();
+    }
+
+    std::shared_ptr<ListWorldDataVXT> worlds;
+    std::shared_ptr<WorldDataVXT> meadow;
+    std::vector<platform::EventToken> changes;
+};
+
+TEST_F(WorldDataTest, UnplayedWorldReadsItsDefaultMoneyAndNoEarnings) {
+    EXPECT_EQ(meadow->Name, "Meadow");
+    EXPECT_EQ(meadow->Money().ToString(), "500");
+    EXPECT_EQ(worlds->Datas[1]->Money().ToString(), "2.50K");
+    EXPECT_TRUE(worlds->Datas[2]->Money().IsZero());
+    EXPECT_TRUE(worlds->Datas[2]->CommingSoon);
+    EXPECT_TRUE(meadow->TotalMoneyEarned().IsZero());
+    EXPECT_FALSE(PlayerPrefs::HasKey("money_world_meadow"));
+}
+
+TEST_F(WorldDataTest, SpendOfExactlyTheBalanceSucceedsAndLeavesZero) {
+    EXPECT_TRUE(meadow->Spend(BigNumber(500.0)));
+    EXPECT_TRUE(meadow->Money().IsZero());
+    EXPECT_EQ(PlayerPrefs::GetString("money_world_meadow"), "0|0");
+    EXPECT_EQ(journal, (std::vector<std::string>{"change 0 earned 0"}));
+    EXPECT_TRUE(meadow->TotalMoneyEarned().IsZero()) << "spending never touches the earnings";
+}
+
+TEST_F(WorldDataTest, SpendAboveTheBalanceWritesAndRaisesNothing) {
+    EXPECT_FALSE(meadow->Spend(BigNumber(500.5)));
+    EXPECT_FALSE(meadow->Spend(BigNumber(1.0, 1)));
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(PlayerPrefs::HasKey("money_world_meadow"));
+    EXPECT_EQ(meadow->Money().ToString(), "500");
+}
+
+TEST_F(WorldDataTest, GetRaisesTheChangeBeforeTheEarningsMoveThenTheGain) {
+    meadow->Get(BigNumber(700.0), 3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"change 1.20K earned 0", "get 700 x3"}));
+    EXPECT_EQ(meadow->Money().ToString(), "1.20K");
+    EXPECT_EQ(meadow->TotalMoneyEarned().ToString(), "700");
+    EXPECT_EQ(PlayerPrefs::GetString("money_earned_world_meadow"), "700|0");
+
+    journal.clear();
+    meadow->Get(BigNumber(300.0), 10);
+    EXPECT_EQ(journal, (std::vector<std::string>{"change 1.50K earned 700", "get 300 x10"}));
+    EXPECT_EQ(meadow->TotalMoneyEarned().ToString(), "1K");
+}
+
+TEST_F(WorldDataTest, RecordsWithOneIdShareTheirMoney) {
+    WorldDataVXT twin;
+    twin.ID = meadow->ID;
+    twin.defaultMoney = BigNumber(1.0);
+    meadow->Get(BigNumber(100.0), 2);
+    EXPECT_EQ(twin.Money().ToString(), "600");
+    EXPECT_EQ(worlds->Datas[1]->Money().ToString(), "2.50K") << "other worlds keep their own money";
+}
+
+TEST_F(WorldDataTest, SelectedWorldDefaultsToTheFirstAndAnUnknownIdFindsNone) {
+    ListWorldDataVXT empty;  // no first world to default to
+    EXPECT_EQ(empty.SelectedWorldID(), "");
+    EXPECT_EQ(empty.GetCurrentWorld(), nullptr);
+
+    EXPECT_EQ(worlds->SelectedWorldID(), "world_meadow");
+    EXPECT_EQ(worlds->GetCurrentWorld(), meadow);
+    worlds->SetSelectedWorldID("world_desert");
+    EXPECT_EQ(PlayerPrefs::GetString("selected_world_id"), "world_desert");
+    EXPECT_EQ(worlds->GetCurrentWorld(), worlds->Datas[1]);
+    worlds->SetSelectedWorldID("world_removed");
+    EXPECT_EQ(worlds->GetCurrentWorld(), nullptr);
+}
+
+TEST_F(WorldDataTest, EventsWithoutSubscribersAreSkipped) {
+    changes.clear();
+    EXPECT_TRUE(meadow->Spend(BigNumber(1.0)));
+    meadow->Get(BigNumber(1.0), 2);
+    EXPECT_EQ(meadow->Money().ToString(), "500");
+}
+
+}  // namespace
