@@ -98,3 +98,17 @@ void NavMeshAgent::Update() {
 }
 
 }  // namespace platform
+
+#include "platform/content/TypeRegistry.h"
+
+namespace platform {
+ZOV_REGISTER_COMPONENT(NavMeshAgent, "NavMeshAgent")
+    .Field("speed", &NavMeshAgent::speed)
+    .Field("angularSpeed", &NavMeshAgent::angularSpeed)
+    .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
+    .Field("radius", &NavMeshAgent::radius)
+    .Field("height", &NavMeshAgent::height)
+    .Field("areaMask", &NavMeshAgent::areaMask)
+    .Field("updatePosition", &NavMeshAgent::updatePosition)
+    .Field("updateRotation", &NavMeshAgent::updateRotation);
+}  // namespace platform

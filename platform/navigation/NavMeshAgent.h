@@ -4,6 +4,7 @@
 // every setting. The object follows the agent: the agent reads the object's position at the start of its
 // step and writes the new one back.
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -24,6 +25,8 @@ class NavMeshAgent : public Component {
     bool updateRotation = true;
 
     // Plans a path to target; an unchanged target is not planned again. False when no path can be made.
+    std::string TypeName() const override { return "NavMeshAgent"; }
+
     bool SetDestination(const Vector3& target);
     // Jumps to the mesh point nearest position (within the path search extents) and drops the path.
     bool Warp(const Vector3& position);

@@ -8,6 +8,7 @@ class BoxCollider : public Collider {
     Vector3 center;
     Vector3 size = Vector3::One();
 
+    std::string TypeName() const override { return "BoxCollider"; }
     ColliderShape Shape() const override {
         ColliderShape s;
         s.kind = ColliderShape::Kind::Box;

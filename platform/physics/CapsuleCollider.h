@@ -10,6 +10,7 @@ class CapsuleCollider : public Collider {
     float height = 2.0f;  // including both caps
     int direction = 1;    // 0 X, 1 Y, 2 Z
 
+    std::string TypeName() const override { return "CapsuleCollider"; }
     ColliderShape Shape() const override {
         ColliderShape s;
         s.kind = ColliderShape::Kind::Capsule;

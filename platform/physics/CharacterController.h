@@ -40,6 +40,7 @@ class CharacterController : public Collider {
     // End-sphere centres of the capsule in world space, as the sweeps use them.
     void WorldCapsule(Vector3& bottom, Vector3& top, float& worldRadius) const;
 
+    std::string TypeName() const override { return "CharacterController"; }
     ColliderShape Shape() const override;
 
   protected:

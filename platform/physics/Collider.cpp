@@ -1,7 +1,13 @@
 #include "platform/physics/Collider.h"
 
+#include "platform/content/TypeRegistry.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace platform {
 
@@ -34,4 +40,38 @@ Transform* RaycastHit::transform() const {
     return collider ? collider->transform() : nullptr;
 }
 
+}  // namespace platform
+
+// Content declares colliders by these names. Registered here, in the one file every collider type links.
+namespace platform {
+namespace {
+template <class T>
+TypeBuilder<T> ColliderFields(TypeBuilder<T> b) {
+    return b.Field("isTrigger", &Collider::isTrigger).Field("navigationStatic", &Collider::navigationStatic);
+}
+}  // namespace
+ZOV_CONTENT_REGISTRAR(BoxCollider) =
+    ColliderFields(TypeRegistry::Instance().Component<BoxCollider>("BoxCollider"))
+        .Field("center", &BoxCollider::center)
+        .Field("size", &BoxCollider::size);
+ZOV_CONTENT_REGISTRAR(SphereCollider) =
+    ColliderFields(TypeRegistry::Instance().Component<SphereCollider>("SphereCollider"))
+        .Field("center", &SphereCollider::center)
+        .Field("radius", &SphereCollider::radius);
+ZOV_CONTENT_REGISTRAR(CapsuleCollider) =
+    ColliderFields(TypeRegistry::Instance().Component<CapsuleCollider>("CapsuleCollider"))
+        .Field("center", &CapsuleCollider::center)
+        .Field("radius", &CapsuleCollider::radius)
+        .Field("height", &CapsuleCollider::height)
+        .Field("direction", &CapsuleCollider::direction);
+ZOV_CONTENT_REGISTRAR(MeshCollider) =
+    ColliderFields(TypeRegistry::Instance().Component<MeshCollider>("MeshCollider"))
+        .Field("vertices", &MeshCollider::vertices)
+        .Field("triangles", &MeshCollider::triangles);
+ZOV_CONTENT_REGISTRAR(CharacterController) =
+    ColliderFields(TypeRegistry::Instance().Component<CharacterController>("CharacterController"))
+        .Field("height", &CharacterController::height)
+        .Field("radius", &CharacterController::radius)
+        .Field("center", &CharacterController::center)
+        .Field("collisionMask", &CharacterController::collisionMask);
 }  // namespace platform

@@ -7,6 +7,7 @@
 // before the next query.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"

@@ -19,6 +19,7 @@ class MeshCollider : public Collider {
     }
     void MarkMeshChanged() { ++version_; }
 
+    std::string TypeName() const override { return "MeshCollider"; }
     ColliderShape Shape() const override {
         ColliderShape s;
         s.kind = ColliderShape::Kind::Mesh;

@@ -8,6 +8,7 @@ class SphereCollider : public Collider {
     Vector3 center;
     float radius = 0.5f;
 
+    std::string TypeName() const override { return "SphereCollider"; }
     ColliderShape Shape() const override {
         ColliderShape s;
         s.kind = ColliderShape::Kind::Sphere;
