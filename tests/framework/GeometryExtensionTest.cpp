@@ -29,9 +29,13 @@ TEST(Vector3ExtensionSplit, ResamplesAtAnEvenStep) {
         V expected;
     };
     const Case cases[] = {
-        {"straight line, last point twice", {{0, 0, 0}, {8, 0, 0}}, 5,
+        {"straight line, last point twice",
+         {{0, 0, 0}, {8, 0, 0}},
+         5,
          {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}, {8, 0, 0}, {8, 0, 0}}},
-        {"short first segment gets its corner", {{0, 0, 0}, {1, 0, 0}, {1, 4, 0}}, 3,
+        {"short first segment gets its corner",
+         {{0, 0, 0}, {1, 0, 0}, {1, 4, 0}},
+         3,
          {{0, 0, 0}, {1, 0, 0}, {1, 2.5f, 0}, {1, 4, 0}}},
         {"empty", {}, 4, {}},
         {"single point", {{3, 1, 2}}, 2, {{3, 1, 2}}},
@@ -54,7 +58,8 @@ TEST(Vector3ExtensionSplit, DistanceFormRoundsHalfToEven) {
     const Case cases[] = {{10, 4, 3}, {14, 4, 5}, {0.045f, 0, 4}};
     for (const Case& c : cases) {
         const V line{{0, 0, 0}, {c.length, 0, 0}};
-        EXPECT_EQ(Vector3Extension::Split(line, c.distance).size(), c.points) << c.length << " / " << c.distance;
+        EXPECT_EQ(Vector3Extension::Split(line, c.distance).size(), c.points)
+            << c.length << " / " << c.distance;
     }
 }
 
@@ -65,12 +70,13 @@ TEST(Vector3ExtensionGeometry, ProjectionsAndClosestPoints) {
         Vector3 p, a, b, expected;
     };
     const Case cases[] = {
-        {{5, 5, 5}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}},  // a equal to b
-        {{9, 1, 0}, {0, 0, 0}, {4, 0, 0}, {4, 0, 0}},  // beyond b
-        {{-3, 2, 0}, {0, 0, 0}, {4, 0, 0}, {0, 0, 0}}, // before a
+        {{5, 5, 5}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}},   // a equal to b
+        {{9, 1, 0}, {0, 0, 0}, {4, 0, 0}, {4, 0, 0}},   // beyond b
+        {{-3, 2, 0}, {0, 0, 0}, {4, 0, 0}, {0, 0, 0}},  // before a
         {{2, 7, 0}, {0, 0, 0}, {4, 0, 0}, {2, 0, 0}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Vector3Extension::ClosestPointOnLineSegment(c.p, c.a, c.b), c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(Vector3Extension::ClosestPointOnLineSegment(c.p, c.a, c.b), c.expected);
     EXPECT_EQ(Vector3Extension::ClosestPointOnLineSegment(2, 7, 0, 0, 0, 0, 4, 0, 0), Vector3(2, 0, 0));
     EXPECT_EQ(Vector3Extension::GetMiddlePoint({0, 2, 4}, {2, 4, 8}), Vector3(1, 3, 6));
     EXPECT_NEAR(Vector3Extension::TotalDistance({{0, 0, 0}, {3, 4, 0}, {3, 4, 2}}), 7.0f, 1e-5f);

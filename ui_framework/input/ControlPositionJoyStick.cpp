@@ -25,7 +25,8 @@ void ControlPositionJoyStick::SetMainJoyStick(OnScreenJoystick* joystick) {
     downToken_ = joystick->onPointerDown.Subscribe([this] { OnPointerDownCallback(); });
     Init();
     joystick->Setup();
-    if (!disableWhenNotUse) joystick->Show(true);
+    // Idle: hidden when it only shows while held.
+    ShowByUse(joystick);
 }
 
 Vector2 ControlPositionJoyStick::GetAnchorPos(const platform::Rect& parent, const Vector2& screenPos) const {
