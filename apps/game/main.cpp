@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "apps/game/Boot.h"
+#include "apps/game/DesktopServices.h"
 #include "apps/game/GameOptions.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioBackend.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
         if (auto device = platform::SdlAudioBackend::Open())
             platform::AudioSystem::Current().SetBackend(std::move(device));
 
+    const game::DesktopServices services(dataDir, win != nullptr);
     if (!game::Boot(runtime)) return 1;
 
     const auto realStart = std::chrono::steady_clock::now();

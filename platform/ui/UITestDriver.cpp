@@ -57,7 +57,10 @@ std::string UITestDriver::TextOf(std::string_view path) {
 }
 
 bool UITestDriver::IsActive(std::string_view path) {
-    return Find(path) != nullptr;
+    // The path search reaches inactive descendants too; a node is active only when it and every
+    // ancestor are.
+    GameObject* go = Find(path);
+    return go && go->activeInHierarchy();
 }
 
 }  // namespace platform

@@ -2,14 +2,19 @@
 
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/UIFactory.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "ui_framework/input/ControlPositionJoyStick.h"
+#include "ui_framework/input/JoystickView.h"
 
 namespace {
 
 using platform::InputEvent;
 using platform::Vector2;
-using ZOVExtension::GUI::JoystickPointerEvent;
 using ZOVExtension::GUI::OnScreenJoystick;
 
 class MoveInputHub : public ZOVExtension::testing::FrameworkTest {
@@ -31,6 +36,14 @@ class MoveInputHub : public ZOVExtension::testing::FrameworkTest {
         go->SetActive(true);
         token =
             ControlPositionJoyStick::OnChangeMoveInput.Subscribe([this](Vector2 v) { sent.push_back(v); });
+    }
+    // A pointer event as the UI event system hands it over.
+    static platform::PointerEventData& Pointer(Vector2 position, int id) {
+        static platform::PointerEventData e;
+        e = platform::PointerEventData{};
+        e.position = position;
+        e.pointerId = id;
+        return e;
     }
     void Frame(std::initializer_list<InputEvent> events = {}) {
         for (const auto& e : events) script->Push(e);
@@ -56,12 +69,12 @@ TEST_F(MoveInputHub, SendsZeroEveryFrameWhenIdle) {
 TEST_F(MoveInputHub, JoystickGivesGradedValuesAndMoveInputWins) {
     int touches = 0;
     platform::EventToken t = ControlPositionJoyStick::OnStartTouch.Subscribe([&] { ++touches; });
-    hub->OnPointerDown({{100, 100}, 1});
+    hub->OnPointerDown(Pointer({100, 100}, 1));
     EXPECT_EQ(touches, 1);
     EXPECT_TRUE(joystick->visible);
     EXPECT_FALSE(tutorial->activeSelf());
     EXPECT_EQ(joystick->anchoredPosition, Vector2(-100, -50));
-    hub->OnDrag({{150, 100}, 1});
+    hub->OnDrag(Pointer({150, 100}, 1));
     Frame();
     EXPECT_NEAR(sent.back().x, 0.5f, 1e-5f);
     // A key at the same time: its unit vector is sent.
@@ -75,7 +88,7 @@ TEST_F(MoveInputHub, JoystickGivesGradedValuesAndMoveInputWins) {
     joystick->snapX = true;
     Frame();
     EXPECT_EQ(sent.back(), Vector2(1, 0));
-    hub->OnPointerUp({{150, 100}, 1});
+    hub->OnPointerUp(Pointer({150, 100}, 1));
     EXPECT_FALSE(joystick->visible);
     Frame();
     EXPECT_EQ(sent.back(), Vector2::Zero());
@@ -83,8 +96,8 @@ TEST_F(MoveInputHub, JoystickGivesGradedValuesAndMoveInputWins) {
 
 TEST_F(MoveInputHub, FocusLossOrPauseReleasesTheJoystick) {
     for (InputEvent leave : {InputEvent::Focus(false), InputEvent::Pause(true)}) {
-        hub->OnPointerDown({{100, 100}, 1});
-        hub->OnDrag({{100, 200}, 1});
+        hub->OnPointerDown(Pointer({100, 100}, 1));
+        hub->OnDrag(Pointer({100, 200}, 1));
         Frame();
         ASSERT_NEAR(sent.back().y, 1.0f, 1e-5f);
         Frame({leave});
@@ -94,9 +107,45 @@ TEST_F(MoveInputHub, FocusLossOrPauseReleasesTheJoystick) {
         Frame({InputEvent::Focus(true), InputEvent::Pause(false)});
     }
     // Disabling the hub releases it too.
-    hub->OnPointerDown({{100, 100}, 1});
+    hub->OnPointerDown(Pointer({100, 100}, 1));
     hub->SetEnabled(false);
     EXPECT_FALSE(joystick->IsHeld());
+}
+
+// The hub on a touch area of the UI model: real pointer events from the event system drive it, and the
+// view places the base and handle where the joystick is.
+TEST_F(MoveInputHub, EventSystemPointersDriveTheJoystickAndTheViewFollows) {
+    platform::Screen::SetSize(800, 600);
+    hub->gameObject()->SetActive(false);  // only the hub under test sends move values
+    platform::GameObject* canvas = platform::UIFactory::CreateCanvas("Controls");
+    platform::GameObject* area = platform::UIFactory::CreateFullNode("TouchArea", canvas);
+    area->AddComponent<platform::Image>()->SetColor(platform::Color::Clear());
+    auto* stick = area->AddComponent<OnScreenJoystick>();
+    auto* areaHub = area->AddComponent<ControlPositionJoyStick>();
+    areaHub->SetMainJoyStick(stick);
+    areaHub->disableWhenNotUse = true;
+    areaHub->JoyStickParent = platform::Rect{0, 0, 800, 600};
+    stick->Show(false);
+    auto* view = ZOVExtension::GUI::JoystickView::Build(area, stick);
+    platform::GameObject* base = view->baseNode.Get()->gameObject();
+    EXPECT_FALSE(base->activeSelf());
+
+    auto& events = platform::EventSystem::Get();
+    events.PointerDown({200, 150}, 0);
+    EXPECT_TRUE(stick->IsHeld());
+    events.PointerMove({200, 260}, 0);  // past the drag threshold: a drag of 110 px up, capped at the range
+    Frame();
+    EXPECT_NEAR(sent.back().y, 1.0f, 1e-5f);
+    EXPECT_TRUE(base->activeSelf());
+    EXPECT_EQ(view->baseNode.Get()->anchoredPosition(), Vector2(-200, -150));
+    EXPECT_EQ(view->handleNode.Get()->anchoredPosition(), Vector2(0, stick->handleRange));
+
+    events.PointerUp({200, 260}, 0);
+    EXPECT_FALSE(stick->IsHeld());
+    Frame();
+    EXPECT_EQ(sent.back(), Vector2::Zero());
+    EXPECT_FALSE(base->activeSelf());
+    platform::Screen::Reset();
 }
 
 }  // namespace

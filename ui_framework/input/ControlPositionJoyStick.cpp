@@ -10,8 +10,14 @@ void ControlPositionJoyStick::Awake() {
     auto& input = platform::InputSystem::Get();
     moveInput = input.FindAction("Move");
     // Releases on every focus change and every pause or resume.
-    Own(input.focusChanged.Subscribe([this](bool) { OnPointerUp(JoystickPointerEvent{}); }));
-    Own(input.pauseChanged.Subscribe([this](bool) { OnPointerUp(JoystickPointerEvent{}); }));
+    Own(input.focusChanged.Subscribe([this](bool) {
+        platform::PointerEventData none;
+        OnPointerUp(none);
+    }));
+    Own(input.pauseChanged.Subscribe([this](bool) {
+        platform::PointerEventData none;
+        OnPointerUp(none);
+    }));
 }
 
 void ControlPositionJoyStick::SetMainJoyStick(OnScreenJoystick* joystick) {
@@ -46,7 +52,7 @@ void ControlPositionJoyStick::Update() {
     OnChangeMoveInput.Invoke(v);
 }
 
-void ControlPositionJoyStick::OnPointerDown(const JoystickPointerEvent& e) {
+void ControlPositionJoyStick::OnPointerDown(platform::PointerEventData& e) {
     OnStartTouch.Invoke();
     OnScreenJoystick* j = _mJoyStick.Get();
     if (j) {
@@ -57,11 +63,11 @@ void ControlPositionJoyStick::OnPointerDown(const JoystickPointerEvent& e) {
     if (platform::GameObject* t = tutorial.Get()) t->SetActive(false);
 }
 
-void ControlPositionJoyStick::OnDrag(const JoystickPointerEvent& e) {
+void ControlPositionJoyStick::OnDrag(platform::PointerEventData& e) {
     if (OnScreenJoystick* j = _mJoyStick.Get()) j->OnDrag(e);
 }
 
-void ControlPositionJoyStick::OnPointerUp(const JoystickPointerEvent& e) {
+void ControlPositionJoyStick::OnPointerUp(platform::PointerEventData& e) {
     if (OnScreenJoystick* j = _mJoyStick.Get()) {
         j->OnPointerUp(e);
         ShowByUse(j);
@@ -70,7 +76,7 @@ void ControlPositionJoyStick::OnPointerUp(const JoystickPointerEvent& e) {
 
 void ControlPositionJoyStick::OnDisable() {
     if (OnScreenJoystick* j = _mJoyStick.Get()) {
-        j->OnPointerUp(JoystickPointerEvent{});
+        j->OnPointerUp(platform::PointerEventData{});
         ShowByUse(j);
     }
 }

@@ -2,22 +2,26 @@
 // The move-input hub: one 2D move value per frame from the "Move" action (keyboard or gamepad, normalised,
 // so it always wins) or else from the on-screen joystick that it places under the finger. A focus change or
 // a pause releases the joystick so that a finger held while the app leaves the foreground does not keep the
-// player running.
+// player running. It receives the UI event system's pointer events: put it on a node with a raycast-target
+// graphic (the touch area) under a canvas.
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
+#include "platform/ui/EventHandlers.h"
 #include "ui_framework/input/OnScreenJoystick.h"
 
 namespace platform {
 class InputAction;
 }
 
-class ControlPositionJoyStick : public platform::Component {
+class ControlPositionJoyStick : public platform::Component,
+                                public platform::IPointerDownHandler,
+                                public platform::IPointerUpHandler,
+                                public platform::IDragHandler {
   public:
-    using JoystickPointerEvent = ZOVExtension::GUI::JoystickPointerEvent;
     using OnScreenJoystick = ZOVExtension::GUI::OnScreenJoystick;
 
     platform::Handle<OnScreenJoystick> _mJoyStick;
@@ -34,9 +38,9 @@ class ControlPositionJoyStick : public platform::Component {
     void SetMainJoyStick(OnScreenJoystick* joystick);
     platform::Vector2 GetAnchorPos(const platform::Rect& parent, const platform::Vector2& screenPos) const;
 
-    virtual void OnPointerUp(const JoystickPointerEvent& e);
-    virtual void OnPointerDown(const JoystickPointerEvent& e);
-    virtual void OnDrag(const JoystickPointerEvent& e);
+    void OnPointerUp(platform::PointerEventData& e) override;
+    void OnPointerDown(platform::PointerEventData& e) override;
+    void OnDrag(platform::PointerEventData& e) override;
 
   protected:
     virtual void Init() {}

@@ -11,14 +11,14 @@ void OnScreenJoystick::Setup() {
     input_ = Vector2::Zero();
 }
 
-void OnScreenJoystick::OnPointerDown(const JoystickPointerEvent& e) {
+void OnScreenJoystick::OnPointerDown(const platform::PointerEventData& e) {
     held_ = true;
     origin_ = e.position;
     input_ = Vector2::Zero();
     onPointerDown.Invoke();
 }
 
-void OnScreenJoystick::OnDrag(const JoystickPointerEvent& e) {
+void OnScreenJoystick::OnDrag(const platform::PointerEventData& e) {
     if (!held_) return;
     const float range = std::max(handleRange, 1.0f);
     Vector2 v = (e.position - origin_) / range;
@@ -28,7 +28,7 @@ void OnScreenJoystick::OnDrag(const JoystickPointerEvent& e) {
     onDrag.Invoke();
 }
 
-void OnScreenJoystick::OnPointerUp(const JoystickPointerEvent&) {
+void OnScreenJoystick::OnPointerUp(const platform::PointerEventData&) {
     held_ = false;
     input_ = Vector2::Zero();
     onPointerUp.Invoke();

@@ -6,7 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/math/Vector2.h"
-#include "ui_framework/input/JoystickPointerEvent.h"
+#include "platform/ui/EventHandlers.h"
 
 namespace ZOVExtension::GUI {
 
@@ -26,9 +26,9 @@ class OnScreenJoystick : public platform::Component {
 
     // Back to rest: released, input zero.
     void Setup();
-    void OnPointerDown(const JoystickPointerEvent& e);
-    void OnDrag(const JoystickPointerEvent& e);
-    void OnPointerUp(const JoystickPointerEvent& e);
+    void OnPointerDown(const platform::PointerEventData& e);
+    void OnDrag(const platform::PointerEventData& e);
+    void OnPointerUp(const platform::PointerEventData& e);
     void Show(bool shown) { visible = shown; }
 
     platform::Vector2 Input() const { return input_; }

@@ -1,0 +1,23 @@
+#pragma once
+// The desktop stand-ins of the outside services for a game run: installed at boot with the run's data
+// directory, the placeholder ad drawn as a UI overlay when there is a window, and the app's focus and
+// pause changes passed on to the ads manager.
+
+#include <filesystem>
+#include <memory>
+
+#include "publisher/ads/AdPauseForwarder.h"
+
+namespace game {
+
+class DesktopServices {
+  public:
+    // Points the services at `dataDir` and installs the desktop ads service on the current runtime. With a
+    // window, also shows its placeholder through the UI model.
+    DesktopServices(const std::filesystem::path& dataDir, bool window);
+
+  private:
+    std::unique_ptr<API::Ads::AdPauseForwarder> pauseForwarder_;
+};
+
+}  // namespace game

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Transform.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/PrimitiveMeshes.h"
+#include "platform/render/SceneDrawList.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Camera.h"
+#include "tests/platform/core/RuntimeFixture.h"
+
+namespace platform::testing {
+namespace {
+
+class SceneDrawListTest : public RuntimeTest {
+  protected:
+    SceneDrawListTest() {
+        camera = GameObject::Create("Camera")->AddComponent<Camera>();
+        camera->transform()->SetPosition({0, 0, -10});
+    }
+    Camera* camera = nullptr;
+};
+
+TEST_F(SceneDrawListTest, OnlyVisibleRenderersAreDrawnInWorldSpace) {
+    auto* cube = GameObject::Create("Cube")->AddComponent<MeshRenderer>();
+    cube->transform()->SetPosition({5, 0, 0});
+    cube->material()->SetColor(Color::Red());
+    auto* off = GameObject::Create("Off")->AddComponent<MeshRenderer>();
+    off->SetEnabled(false);
+    GameObject* inactive = GameObject::Create("Inactive");
+    inactive->AddComponent<MeshRenderer>();
+    inactive->SetActive(false);
+
+    SceneDrawList list = SceneDrawList::Build(*camera);
+    EXPECT_EQ(list.renderersDrawn, 1);
+    const auto cubeMesh = PrimitiveMeshes::Get(PrimitiveType::Cube);
+    ASSERT_EQ(list.opaque.size(), cubeMesh->triangles.size());
+    for (const DrawVertex& v : list.opaque) {
+        EXPECT_NEAR(v.position.x, 5.0f, 0.5f + 1e-4f);
+        EXPECT_EQ(v.color, Color::Red());
+        EXPECT_NEAR(v.normal.Magnitude(), 1.0f, 1e-4f);  // lit
+    }
+    EXPECT_TRUE(list.transparent.empty());
+}
+
+TEST_F(SceneDrawListTest, TransparentAndUnlitRenderersSortByOrderThenFarToNear) {
+    auto* glass = GameObject::Create("Glass")->AddComponent<MeshRenderer>();
+    glass->material()->SetColor(Color(0, 0, 1, 0.5f));
+    glass->transform()->SetPosition({0, 0, 0});
+    glass->sortingOrder = 1;
+    auto* far = GameObject::Create("Far")->AddComponent<SpriteRenderer>();
+    far->SetSprite(Sprite::Create("Dot", {100, 100}));
+    far->color = Color::Green();
+    far->transform()->SetPosition({0, 0, 20});
+    auto* near = GameObject::Create("Near")->AddComponent<SpriteRenderer>();
+    near->SetSprite(Sprite::Create("Dot", {100, 100}));
+    near->color = Color::Yellow();
+    near->transform()->SetPosition({0, 0, 5});
+    GameObject::Create("Empty")->AddComponent<SpriteRenderer>();  // no sprite: nothing
+
+    SceneDrawList list = SceneDrawList::Build(*camera);
+    EXPECT_EQ(list.renderersDrawn, 3);
+    EXPECT_TRUE(list.opaque.empty());
+    const size_t quad = 6;
+    ASSERT_GE(list.transparent.size(), 2 * quad);
+    EXPECT_EQ(list.transparent[0].color, Color::Green());  // order 0, farther
+    EXPECT_EQ(list.transparent[quad].color, Color::Yellow());
+    EXPECT_EQ(list.transparent.back().color, Color(0, 0, 1, 0.5f));  // higher order last
+    EXPECT_EQ(list.transparent[0].normal, Vector3::Zero());          // unlit
+    // A 100-pixel sprite is one unit wide at 100 pixels per unit.
+    float x0 = 1e9f, x1 = -1e9f;
+    for (size_t i = 0; i < quad; ++i) {
+        x0 = std::min(x0, list.transparent[i].position.x);
+        x1 = std::max(x1, list.transparent[i].position.x);
+    }
+    EXPECT_NEAR(x1 - x0, 1.0f, 1e-4f);
+}
+
+TEST_F(SceneDrawListTest, LinesParticlesAndTheLight) {
+    auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+    line->SetPositions({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+    line->loop = true;
+    auto* sparks = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+    sparks->playOnAwake = false;
+    sparks->Emit(4);
+    GameObject* sun = GameObject::Create("Sun");
+    sun->AddComponent<Light>()->color = Color::Yellow();
+    sun->transform()->SetRotation(Quaternion::Euler(90, 0, 0));  // straight down
+
+    SceneDrawList list = SceneDrawList::Build(*camera);
+    // Loop of three points: three segments, one quad each, plus one quad per particle.
+    EXPECT_EQ(list.transparent.size(), (3 + 4) * 6u);
+    EXPECT_NEAR(list.lightDirection.y, -1.0f, 1e-4f);
+    EXPECT_EQ(list.lightColor, Color::Yellow());
+}
+
+}  // namespace
+}  // namespace platform::testing
