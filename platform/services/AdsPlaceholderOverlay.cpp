@@ -63,6 +63,13 @@ AdsPlaceholderOverlay* AdsPlaceholderOverlay::Create(Source source) {
 void AdsPlaceholderOverlay::Build() {
     GameObject* root = gameObject();
 
+    // The banner first, so that a full-screen ad covers it.
+    GameObject* banner = UIFactory::CreateNode(kBanner, root);
+    Anchor(banner, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 80});
+    banner->AddComponent<Image>()->SetColor(Color(0.15f, 0.15f, 0.15f, 0.95f));
+    Label(banner, "Banner ad (placeholder)", 24, Color(0.9f, 0.9f, 0.9f, 1.0f));
+    banner_ = banner;
+
     GameObject* panel = UIFactory::CreateFullNode(kPanel, root);
     panel->AddComponent<Image>()->SetColor(Color(0.05f, 0.05f, 0.08f, 0.92f));  // blocks the game below
     panel_ = panel;
@@ -87,12 +94,6 @@ void AdsPlaceholderOverlay::Build() {
     Anchor(countdown, {1, 1}, {1, 1}, {1, 1}, {-24, -24}, {260, 64});
     countdownText_ = Label(countdown, "", 26);
     countdown_ = countdown;
-
-    GameObject* banner = UIFactory::CreateNode(kBanner, root);
-    Anchor(banner, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 80});
-    banner->AddComponent<Image>()->SetColor(Color(0.15f, 0.15f, 0.15f, 0.95f));
-    Label(banner, "Banner ad (placeholder)", 24, Color(0.9f, 0.9f, 0.9f, 1.0f));
-    banner_ = banner;
 }
 
 void AdsPlaceholderOverlay::Refresh() {

@@ -21,6 +21,7 @@ class Graphic : public Component {
     Graphic() = default;
 
   private:
+    friend struct UiContentTypes;  // registers the colour for templates and clones
     Color color_ = Color::White();
 };
 

@@ -42,10 +42,12 @@ struct UiContentTypes {
             .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
             .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
         r.Component<Text>("Text")
+            .Field("color", &Graphic::color_)
             .Field("text", &Text::text_)
             .Field("fontSize", &Text::fontSize)
             .Field("raycastTarget", &Text::raycastTarget);
         r.Component<Image>("Image")
+            .Field("color", &Graphic::color_)
             .Field("type", &Image::type)
             .Field("fillMethod", &Image::fillMethod)
             .Field("fillOrigin", &Image::fillOrigin)
