@@ -1,7 +1,7 @@
 #include "platform/render/gl/ImGuiUiLayer.h"
 
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
 
 #include <cfloat>
 #include <filesystem>
