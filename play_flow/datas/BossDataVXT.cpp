@@ -2,8 +2,8 @@
 
 #include "framework/extensions/PrefsExtension.h"
 
-ZOV_CONTENT_REGISTRAR(BossDataVXT) =
-    ZOVExtension::BaseData::RegisterFields(platform::TypeRegistry::Instance().Record<BossDataVXT>("BossDataVXT"));
+ZOV_CONTENT_REGISTRAR(BossDataVXT) = ZOVExtension::BaseData::RegisterFields(
+    platform::TypeRegistry::Instance().Record<BossDataVXT>("BossDataVXT"));
 
 bool BossDataVXT::IsDefeated() const {
     return ZOVExtension::PrefsExtension::GetBool("boss_defeated_" + ID, false);

@@ -3,7 +3,8 @@
 #include "platform/prefs/PreferenceStore.h"
 
 ZOV_CONTENT_REGISTRAR(ItemDataVXT) =
-    ZOVExtension::BaseData::RegisterFields(platform::TypeRegistry::Instance().Record<ItemDataVXT>("ItemDataVXT"))
+    ZOVExtension::BaseData::RegisterFields(
+        platform::TypeRegistry::Instance().Record<ItemDataVXT>("ItemDataVXT"))
         .Field("ItemTemplate", &ItemDataVXT::ItemTemplate)
         .Field("Holdable", &ItemDataVXT::Holdable)
         .Field("InfinityQuantity", &ItemDataVXT::InfinityQuantity);

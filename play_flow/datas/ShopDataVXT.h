@@ -43,3 +43,6 @@ class ShopDataVXT : public ZOVExtension::LockedFeatureData {
     std::weak_ptr<ListShopDataVXT> Manager;
     int Price = 0;
 };
+
+// RegisterFields reads Manager's type: derived records that register through it need the list complete.
+#include "play_flow/datas/ListShopDataVXT.h"  // IWYU pragma: export
