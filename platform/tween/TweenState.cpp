@@ -1,0 +1,169 @@
+#include "platform/tween/TweenState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Guard.h"
+
+namespace platform::detail {
+namespace {
+
+// Frame deltas are summed in doubles; a tween of 0.5 s at 1/60 s per frame must end on frame 30, not 31.
+constexpr double kTimeEpsilon = 1e-6;
+
+bool ObjectAlive(const Handle<Object>& h) {
+    Object* o = h.Get();
+    if (!o) return false;
+    // Destroy is deferred to the end of the frame; a target already condemned counts as gone.
+    if (auto* c = dynamic_cast<Component*>(o)) {
+        return !c->IsDestroying() && c->gameObject() && !c->gameObject()->IsDestroying();
+    }
+    if (auto* go = dynamic_cast<GameObject*>(o)) return !go->IsDestroying();
+    return true;
+}
+
+void Fire(const std::function<void()>& fn, const char* what) {
+    if (fn) Guarded(what, [&] { fn(); });
+}
+
+}  // namespace
+
+bool TweenState::TargetsAlive() const {
+    for (const auto& t : targets)
+        if (!ObjectAlive(t)) return false;
+    if (hasLink && !ObjectAlive(link)) return false;
+    return true;
+}
+
+void TweenState::Startup() {
+    if (started) return;
+    started = true;
+    if (setup) Guarded("tween start-up", [&] { setup(); });
+    if (speedBased && !isSequence) {
+        const double speed = duration;
+        const double dist = distance ? std::fabs(double(distance())) : 0.0;
+        duration = speed > 0.0 ? dist / speed : 0.0;
+    }
+    Fire(onStart, "tween on-start");
+}
+
+double TweenState::FullDuration() const {
+    if (duration <= 0.0) return 0.0;
+    if (loops < 0) return std::numeric_limits<double>::infinity();
+    return duration * std::max(loops, 1);
+}
+
+void TweenState::Goto(double position) {
+    if (!TargetsAlive()) {
+        killed = true;
+        return;
+    }
+    double d = duration;
+    int cycle = 0;
+    double inLoop = 0.0;
+    if (d <= 0.0) {
+        inLoop = 1.0;
+        d = 1.0;
+        cycle = std::max(loops, 1) - 1;
+    } else {
+        cycle = int(std::floor(position / d));
+        inLoop = position - cycle * d;
+        if (loops >= 0 && cycle >= std::max(loops, 1)) {
+            cycle = std::max(loops, 1) - 1;
+            inLoop = d;
+        } else if (inLoop <= kTimeEpsilon && cycle > 0 && position >= FullDuration() - kTimeEpsilon) {
+            cycle -= 1;
+            inLoop = d;
+        }
+    }
+    const int previousCycle = lastCycle;
+    lastCycle = cycle;
+    double t = std::clamp(inLoop / d, 0.0, 1.0);
+    if (loopType == LoopType::Yoyo && (cycle % 2) == 1) t = 1.0 - t;
+    const Ease e = (isSequence && ease == Ease::Unset) ? Ease::Linear : ease;
+    const float u = EaseCurve::Evaluate(e, float(t), overshoot);
+    const int incremental = loopType == LoopType::Incremental ? cycle : 0;
+    if (isSequence) {
+        if (cycle != previousCycle && loopType != LoopType::Yoyo && anyRendered) {
+            // A new loop of a restarting sequence: rewind every child, then play the loop from 0 so its
+            // callbacks fire again.
+            RenderSequence(0.0);
+            anyRendered = false;
+        }
+        RenderSequence(double(u) * duration);
+    } else if (apply) {
+        Guarded("tween update", [&] { apply(u, incremental); });
+    }
+}
+
+bool TweenState::CompleteNow() {
+    if (killed || completeFired) return false;
+    Startup();
+    if (killed) return false;
+    double end = FullDuration();
+    if (std::isinf(end)) end = (std::floor(elapsed / duration) + 1.0) * duration;
+    elapsed = end;
+    Goto(end);
+    if (killed) return false;
+    completed = true;
+    Fire(onUpdate, "tween on-update");
+    if (completeFired) return true;
+    completeFired = true;
+    Fire(onComplete, "tween on-complete");
+    return true;
+}
+
+void TweenState::RenderSequence(double t) {
+    const bool forward = !anyRendered || t >= lastRendered;
+    if (!forward) {
+        // Going back (yoyo or a restarted loop): unwind the children in reverse order.
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            auto& c = *it;
+            if (c.lastLocal < 0.0 || !c.tween || c.tween->killed) continue;
+            const double local = std::clamp(t - c.start, 0.0, c.tween->FullDuration());
+            if (local >= c.lastLocal) continue;
+            c.tween->Goto(local);
+            c.lastLocal = local;
+            Fire(c.tween->onUpdate, "tween on-update");
+        }
+    } else {
+        const double from = anyRendered ? lastRendered : -1.0;
+        // Callbacks and children are visited by start time so a later child wins on a shared target.
+        std::vector<size_t> order(children.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return children[a].start < children[b].start; });
+        for (size_t i : order) {
+            auto& c = children[i];
+            if (!c.tween || c.tween->killed) continue;
+            if (t + kTimeEpsilon < c.start) continue;
+            const double full = c.tween->FullDuration();
+            const double local = std::clamp(t - c.start, 0.0, full);
+            if (local == c.lastLocal) continue;
+            if (!c.tween->started) c.tween->Startup();
+            c.tween->Goto(local);
+            c.lastLocal = local;
+            if (c.tween->killed) continue;
+            Fire(c.tween->onUpdate, "tween on-update");
+            if (local >= full - kTimeEpsilon && !c.tween->completeFired) {
+                c.tween->completeFired = true;
+                Fire(c.tween->onComplete, "tween on-complete");
+            }
+            if (killed) return;
+        }
+        for (auto& cb : callbacks) {
+            const bool passed = from < 0.0 ? true : cb.time > from + kTimeEpsilon;
+            if (passed && cb.time <= t + kTimeEpsilon) {
+                Fire(cb.fn, "sequence callback");
+                if (killed) return;
+            }
+        }
+    }
+    lastRendered = t;
+    anyRendered = true;
+}
+
+}  // namespace platform::detail

@@ -1,0 +1,57 @@
+#include "platform/ui/Camera.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Screen.h"
+
+namespace platform {
+
+Camera* Camera::main() {
+    Camera* first = nullptr;
+    for (auto* cam : FindObjectsOfType<Camera>()) {
+        if (!cam->enabled()) continue;
+        if (cam->gameObject()->CompareTag("MainCamera")) return cam;
+        if (!first) first = cam;
+    }
+    return first;
+}
+
+float Camera::aspect() const {
+    return float(Screen::width()) / float(Screen::height());
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    return Matrix4x4::TRS(transform()->position(), transform()->rotation(), Vector3::One()).Inverse();
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+    return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(world);
+    const Vector4 clip = projectionMatrix() * Vector4(view.x, view.y, view.z, 1.0f);
+    const float w = clip.w != 0.0f ? clip.w : 1e-6f;
+    // Behind the camera the division flips the point; callers check z.
+    return {(clip.x / w * 0.5f + 0.5f) * float(Screen::width()),
+            (clip.y / w * 0.5f + 0.5f) * float(Screen::height()), view.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    const Ray ray = ScreenPointToRay({screen.x, screen.y});
+    const Vector3 fwd = transform()->forward();
+    const float cosine = Vector3::Dot(ray.direction, fwd);
+    const Vector3 camPos = transform()->position();
+    return camPos + ray.direction * (cosine > 1e-6f ? screen.z / cosine : screen.z);
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screen) const {
+    const float nx = screen.x / float(Screen::width()) * 2.0f - 1.0f;
+    const float ny = screen.y / float(Screen::height()) * 2.0f - 1.0f;
+    const Matrix4x4 inv = (projectionMatrix() * worldToCameraMatrix()).Inverse();
+    const Vector3 nearP = inv.MultiplyPoint({nx, ny, -1.0f});
+    const Vector3 farP = inv.MultiplyPoint({nx, ny, 1.0f});
+    return Ray(nearP, farP - nearP);
+}
+
+}  // namespace platform

@@ -1,0 +1,201 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/Guard.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+namespace {
+
+EventSystem* g_events = nullptr;
+
+float Cross(Vector2 a, Vector2 b, Vector2 p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
+
+bool InsideQuad(const Vector2 q[4], Vector2 p) {
+    bool anyPos = false;
+    bool anyNeg = false;
+    for (int i = 0; i < 4; ++i) {
+        const float c = Cross(q[i], q[(i + 1) % 4], p);
+        anyPos = anyPos || c > 0.0f;
+        anyNeg = anyNeg || c < 0.0f;
+    }
+    return !(anyPos && anyNeg);
+}
+
+// Sibling indices from the root down: a later path draws on top.
+std::vector<int> DrawPath(const GameObject* go) {
+    std::vector<int> path;
+    for (const GameObject* o = go; o; o = o->ParentObject()) {
+        const Transform* t = o->transform();
+        path.push_back(t->parent() ? t->GetSiblingIndex() : Runtime::Current().RootIndex(o));
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+template <class I, class F>
+void Execute(GameObject* go, F&& f) {
+    if (!go) return;
+    std::vector<Handle<Component>> receivers;
+    for (const auto& c : go->Components())
+        if (dynamic_cast<I*>(c.get()) && c->isActiveAndEnabled()) receivers.emplace_back(c.get());
+    for (const auto& h : receivers)
+        if (Component* c = h.Get()) Guarded("UI event", [&] { f(*dynamic_cast<I*>(c)); });
+}
+
+}  // namespace
+
+EventSystem::EventSystem() {
+    g_events = this;
+}
+EventSystem::~EventSystem() {
+    if (g_events == this) g_events = nullptr;
+}
+
+EventSystem& EventSystem::Get() {
+    if (g_events) return *g_events;
+    return Runtime::Current().AddSystem(std::make_unique<EventSystem>());
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
+    struct Candidate {
+        RaycastResult result;
+        int modeRank;
+        std::vector<int> path;
+    };
+    std::vector<Candidate> hits;
+    for (Graphic* g : FindObjectsOfType<Graphic>()) {
+        if (!g->enabled() || !g->raycastTarget) continue;
+        auto* rt = g->rectTransform();
+        Canvas* canvas = g->gameObject()->GetComponentInParent<Canvas>();
+        if (!rt || !canvas || !canvas->enabled()) continue;
+        if (!CanvasGroup::BlocksRaycasts(g->gameObject())) continue;
+        Vector3 corners[4];
+        rt->GetWorldCorners(corners);
+        Vector2 quad[4];
+        const Canvas* root = canvas->rootCanvas();
+        if (root->renderMode == RenderMode::WorldSpace) {
+            Camera* cam = root->EventCamera();
+            if (!cam) continue;
+            bool behind = false;
+            for (int i = 0; i < 4; ++i) {
+                const Vector3 s = cam->WorldToScreenPoint(corners[i]);
+                behind = behind || s.z <= 0.0f;
+                quad[i] = {s.x, s.y};
+            }
+            if (behind) continue;
+        } else {
+            for (int i = 0; i < 4; ++i) quad[i] = {corners[i].x, corners[i].y};
+        }
+        if (!InsideQuad(quad, screen)) continue;
+        const int rank = root->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0;
+        hits.push_back({{g->gameObject(), g, canvas->EffectiveSortOrder()}, rank, DrawPath(g->gameObject())});
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.modeRank != b.modeRank) return a.modeRank > b.modeRank;
+        if (a.result.sortOrder != b.result.sortOrder) return a.result.sortOrder > b.result.sortOrder;
+        return a.path > b.path;
+    });
+    std::vector<RaycastResult> out;
+    out.reserve(hits.size());
+    for (auto& h : hits) out.push_back(h.result);
+    return out;
+}
+
+GameObject* EventSystem::Raycast(Vector2 screen) const {
+    auto all = RaycastAll(screen);
+    return all.empty() ? nullptr : all.front().gameObject;
+}
+
+EventSystem::Pointer& EventSystem::PointerFor(int id) {
+    for (auto& p : pointers_)
+        if (p.id == id) return p;
+    pointers_.push_back(Pointer{id, false, {}});
+    return pointers_.back();
+}
+
+void EventSystem::PointerDown(Vector2 screen, int pointerId) {
+    Pointer& p = PointerFor(pointerId);
+    p.pressed = true;
+    PointerEventData& e = p.data;
+    e = PointerEventData{};
+    e.pointerId = pointerId;
+    e.position = e.pressPosition = screen;
+    GameObject* hit = Raycast(screen);
+    e.pointerEnter = hit;
+    e.rawPointerPress = hit;
+    e.eligibleForClick = true;
+    GameObject* press = FindEventHandler<IPointerDownHandler>(hit);
+    if (!press) press = FindEventHandler<IPointerClickHandler>(hit);
+    e.pointerPress = press;
+    e.pointerDrag = FindEventHandler<IDragHandler>(hit);
+    Execute<IPointerDownHandler>(FindEventHandler<IPointerDownHandler>(hit),
+                                 [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+}
+
+void EventSystem::PointerMove(Vector2 screen, int pointerId) {
+    Pointer& p = PointerFor(pointerId);
+    PointerEventData& e = p.data;
+    e.delta = screen - e.position;
+    e.position = screen;
+    e.pointerEnter = Raycast(screen);
+    if (!p.pressed || !e.pointerDrag) return;
+    if (!e.dragging && (screen - e.pressPosition).Magnitude() >= dragThreshold) {
+        e.dragging = true;
+        e.eligibleForClick = false;  // a drag is not a click
+        Execute<IBeginDragHandler>(e.pointerDrag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
+    }
+    if (e.dragging) Execute<IDragHandler>(e.pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(e); });
+}
+
+void EventSystem::PointerUp(Vector2 screen, int pointerId) {
+    Pointer& p = PointerFor(pointerId);
+    if (!p.pressed) return;
+    PointerEventData& e = p.data;
+    if (screen != e.position) PointerMove(screen, pointerId);
+    p.pressed = false;
+    GameObject* hit = Raycast(screen);
+    Execute<IPointerUpHandler>(FindEventHandler<IPointerUpHandler>(e.rawPointerPress.Get()),
+                               [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+    lastClicked_ = nullptr;
+    GameObject* clickHandler = FindEventHandler<IPointerClickHandler>(hit);
+    if (e.eligibleForClick && clickHandler && clickHandler == e.pointerPress.Get()) {
+        lastClicked_ = clickHandler;
+        Execute<IPointerClickHandler>(clickHandler, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+    }
+    if (e.dragging)
+        Execute<IEndDragHandler>(e.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(e); });
+    e.dragging = false;
+}
+
+GameObject* EventSystem::Tap(Vector2 screen, int pointerId) {
+    PointerDown(screen, pointerId);
+    PointerUp(screen, pointerId);
+    return lastClicked_.Get();
+}
+
+void EventSystem::Drag(Vector2 from, Vector2 to, int steps, int pointerId) {
+    PointerDown(from, pointerId);
+    const int n = std::max(1, steps);
+    for (int i = 1; i <= n; ++i) PointerMove(from + (to - from) * (float(i) / float(n)), pointerId);
+    PointerUp(to, pointerId);
+}
+
+void EventSystem::Scroll(Vector2 screen, Vector2 delta) {
+    PointerEventData e;
+    e.position = screen;
+    e.scrollDelta = delta;
+    GameObject* hit = Raycast(screen);
+    e.pointerEnter = hit;
+    Execute<IScrollHandler>(FindEventHandler<IScrollHandler>(hit), [&](IScrollHandler& h) { h.OnScroll(e); });
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// An on/off switch; a click flips it. Listeners hear only real changes.
+
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UIEvent.h"
+
+namespace platform {
+
+class Toggle final : public Selectable, public IPointerClickHandler {
+  public:
+    UIEvent<bool> onValueChanged;
+    bool isOn() const { return isOn_; }
+    void SetIsOn(bool on);
+    void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
+    void OnPointerClick(PointerEventData& e) override;
+
+  private:
+    friend struct UiContentTypes;  // registers the private fields for templates and clones
+    bool isOn_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#include "ui_framework/gui/BaseGUI.h"
+
+#include "framework/manager/ZOVEManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Guard.h"
+#include "ui_framework/gui/BasePauseGUI.h"
+
+namespace ZOVExtension::GUI {
+
+using Animation::GraphicState;
+
+platform::Canvas* BaseGUI::MainCanvas() {
+    if (!mainCanvas) mainCanvas = GetComponent<platform::Canvas>();
+    return mainCanvas.Get();
+}
+
+void BaseGUI::EnsureSetUp() {
+    if (setUp_) return;
+    setUp_ = true;
+    SetUp();
+}
+
+void BaseGUI::SetUp() {
+    anim = GetComponent<Animation::GUIAnim>();
+}
+
+void BaseGUI::Open() {
+    EnsureSetUp();
+    gameObject()->SetActive(true);
+    platform::Handle<BaseGUI> self(this);
+    auto finish = [self] {
+        if (BaseGUI* me = self.Get()) me->OnOpened();
+    };
+    if (Animation::GUIAnim* a = anim.Get())
+        a->PlayAnim(GraphicState::Visible, finish);
+    else
+        finish();  // not supported (every template carries an animator); behave as a skipped show
+}
+
+void BaseGUI::Close() {
+    EnsureSetUp();
+    if (CloseCallback) {
+        const auto callback = CloseCallback;
+        platform::Guarded("close callback", [&] { callback(); });
+    }
+    CloseCallback = nullptr;
+    platform::Handle<BaseGUI> self(this);
+    auto finish = [self] {
+        if (BaseGUI* me = self.Get()) {
+            me->gameObject()->SetActive(false);
+            me->OnClosed();
+        }
+    };
+    if (Animation::GUIAnim* a = anim.Get())
+        a->PlayAnim(GraphicState::Hidden, finish);
+    else
+        finish();
+}
+
+void BaseGUI::OnClosed() {
+    gameObject()->SetActive(false);
+}
+
+void BasePopupGUI::SetUp() {
+    BaseGUI::SetUp();
+    for (const auto& h : closeButtons) {
+        if (platform::Button* b = h.Get()) b->onClick.AddListener(this, [this] { Close(); });
+    }
+}
+
+void BasePopupGUI::Open() {
+    BaseGUI::Open();
+    ++OpeningCount;
+}
+
+void BasePopupGUI::OnClosed() {
+    BaseGUI::OnClosed();
+    --OpeningCount;
+}
+
+void BasePauseGUI::Open() {
+    BasePopupGUI::Open();
+    if (!isPaused) {
+        isPaused = true;
+        ZOVEManager::Ins()->Pause();
+    }
+}
+
+void BasePauseGUI::Close() {
+    BasePopupGUI::Close();
+    if (isPaused) {
+        isPaused = false;
+        ZOVEManager::Ins()->UnPause();
+    }
+}
+
+}  // namespace ZOVExtension::GUI
