@@ -22,6 +22,7 @@ class CanvasGroup final : public Component {
     static bool BlocksRaycasts(const GameObject* go);
 
   private:
+    friend struct UiContentTypes;  // registers the private fields for templates and clones
     float alpha_ = 1.0f;
 };
 

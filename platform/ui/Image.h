@@ -27,6 +27,7 @@ class Image final : public Graphic {
     void SetNativeSize();
 
   private:
+    friend struct UiContentTypes;  // registers the private fields for templates and clones
     std::shared_ptr<Sprite> sprite_;
     float fillAmount_ = 1.0f;
 };

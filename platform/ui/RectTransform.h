@@ -54,6 +54,7 @@ class RectTransform final : public Component {
     void SetWorldPosition(Vector3 world);
 
   private:
+    friend struct UiContentTypes;  // registers the private fields for templates and clones
     Vector2 anchoredPosition_;
     Vector2 sizeDelta_{100.0f, 100.0f};
 };

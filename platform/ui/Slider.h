@@ -26,6 +26,7 @@ class Slider final : public Selectable, public IPointerDownHandler, public IDrag
     void OnDrag(PointerEventData& e) override;
 
   private:
+    friend struct UiContentTypes;  // registers the private fields for templates and clones
     float Sanitize(float v) const;
     void SetFromScreen(Vector2 screen);
     float value_ = 0.0f;

@@ -14,6 +14,7 @@ class Text final : public Graphic {
     int fontSize = 14;
 
   private:
+    friend struct UiContentTypes;  // registers the private fields for templates and clones
     std::string text_;
 };
 

@@ -16,6 +16,7 @@ class Toggle final : public Selectable, public IPointerClickHandler {
     void OnPointerClick(PointerEventData& e) override;
 
   private:
+    friend struct UiContentTypes;  // registers the private fields for templates and clones
     bool isOn_ = false;
 };
 

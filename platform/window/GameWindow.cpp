@@ -4,6 +4,7 @@
 #include <SDL_opengl.h>
 
 #include "platform/core/Log.h"
+#include "platform/system/Screen.h"
 
 namespace platform {
 
@@ -33,6 +34,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
         return nullptr;
     }
     SDL_GL_SetSwapInterval(1);
+    // A sleep switch made before the video device existed had nothing to act on; apply it now.
+    Screen::SetSleepTimeout(Screen::sleepTimeout());
     auto w = std::unique_ptr<GameWindow>(new GameWindow());
     w->window_ = win;
     w->glContext_ = ctx;
