@@ -2,6 +2,7 @@
 
 #include "framework/extensions/PrefsExtension.h"
 #include "play_flow/datas/ListShopDataVXT.h"
+#include "publisher/log_event/AnalyticsLogger.h"
 
 using ZOVExtension::PrefsExtension;
 
@@ -28,7 +29,8 @@ bool ShopDataVXT::IsUsing() const {
 
 void ShopDataVXT::Own(std::string_view placement) {
     LockedFeatureData::Own(placement);
-    // TODO(analytics): "own_shop" with {"id": ID} once the analytics logger is in.
+    if (auto* logger = API::LogEvent::AnalyticsLogger::Ins())
+        logger->LogEvent("own_shop", API::LogEvent::AnalyticsParameter("id", ID));
     Use();
     OnOwnShopItem(this);
 }

@@ -8,8 +8,11 @@
 #include "play_flow/datas/OutfitDataVXT.h"
 #include "play_flow/datas/ShopDataExtension.h"
 #include "play_flow/datas/SkinDataVXT.h"
+#include "publisher/log_event/AnalyticsLogger.h"
+#include "publisher/remote_config/RemoteConfigManager.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/play_flow/PlayFlowContent.h"
+#include "tests/publisher/PublisherFixture.h"
 
 namespace {
 
@@ -40,18 +43,6 @@ class ShopDataTest : public ZOVExtension::testing::FrameworkTest {
         platform::Resources::SetContentRoot(ZOV_CONTENT_DIR);
         FrameworkTest::TearDown();
     }
-    void Record() {
-        tokens.push_back(LockedFeatureData::OnUnlocked.Subscribe(
-            [this](const std::string& id) { journal.push_back("unlocked " + id); }));
-        tokens.push_back(LockedFeatureData::OnOwned.Subscribe(
-            [this](const std::string& id) { journal.push_back("owned " + id); }));
-        tokens.push_back(
-            ListShopDataVXT::OnChangeUsing.Subscribe([this](const std::string& listID, ShopDataVXT* item) {
-                journal.push_back("using " + listID + " " + item->ID);
-            }));
-        tokens.push_back(ShopDataVXT::OnOwnShopItem.Subscribe(
-            [this](ShopDataVXT* item) { journal.push_back("own item " + item->ID); }));
-    }
 
     std::shared_ptr<ListShopDataVXT> skins, outfits;
     std::shared_ptr<ShopDataVXT> basic, pirate;
@@ -71,26 +62,6 @@ TEST_F(ShopDataTest, ItemsKnowTheirListWithoutKeepingItAlive) {
     EXPECT_FALSE(item->IsUsing());
     item->Use();
     EXPECT_FALSE(PlayerPrefs::HasKey("using_item_skins"));
-}
-
-TEST_F(ShopDataTest, OwnRunsTheCascadeThenReportsThenBecomesTheItemInUse) {
-    Record();
-    knight->Own("shop");
-    EXPECT_EQ(journal, (std::vector<std::string>{
-                           "unlocked skin_knight", "unlocked skin_pirate",
-                           // the outfit owned in the cascade goes through the shop own of its own list
-                           "unlocked outfit_helmet", "owned outfit_helmet", "using outfits outfit_helmet",
-                           "own item outfit_helmet",
-                           // then this item
-                           "owned skin_knight", "using skins skin_knight", "own item skin_knight"}));
-    EXPECT_TRUE(knight->IsOwned());
-    EXPECT_TRUE(pirate->IsUnlocked());
-    EXPECT_FALSE(pirate->IsOwned());
-    EXPECT_EQ(PlayerPrefs::GetString("using_item_skins"), "skin_knight");
-    EXPECT_EQ(skins->Using(), knight);
-    EXPECT_TRUE(knight->IsUsing());
-    EXPECT_FALSE(basic->IsUsing());
-    EXPECT_EQ(outfits->UsingID(), "outfit_helmet");
 }
 
 TEST_F(ShopDataTest, UsingFallsBackToTheFirstItemWhileIsUsingStaysExact) {
@@ -148,6 +119,84 @@ TEST_F(ShopDataTest, UnlockProgressAndPercent) {
         EXPECT_EQ(knight->CanUnlock(), c.canUnlock);
     }
     knight->TotalUnlockProgress = 4;
+}
+
+// Owning with the analytics logger live (remote configuration fetched), so "own_shop" goes out as it is
+// logged and lands in the journal between the events around it.
+class ShopOwnTest : public API::testing::PublisherTest {
+  protected:
+    void SetUp() override {
+        platform::Resources::SetContentRoot(PlayFlowTestContent());
+        Spawn<API::RemoteConfig::RemoteConfigManager>("RemoteConfig");
+        auto* logger = Spawn<API::LogEvent::AnalyticsLogger>("Analytics");
+        ASSERT_TRUE(rt->RunUntil([&] { return logger->IsAnalyticsInitialized(); }, 50));
+        skins = platform::Resources::Load<ListShopDataVXT>("Datas/_List/Skins");
+        ASSERT_NE(skins, nullptr);
+        tokens.push_back(LockedFeatureData::OnUnlocked.Subscribe(
+            [this](const std::string& id) { Note("unlocked " + id); }));
+        tokens.push_back(
+            LockedFeatureData::OnOwned.Subscribe([this](const std::string& id) { Note("owned " + id); }));
+        tokens.push_back(
+            ListShopDataVXT::OnChangeUsing.Subscribe([this](const std::string& listID, ShopDataVXT* item) {
+                Note("using " + listID + " " + item->ID);
+            }));
+        tokens.push_back(ShopDataVXT::OnOwnShopItem.Subscribe(
+            [this](ShopDataVXT* item) { Note("own item " + item->ID); }));
+    }
+    void TearDown() override {
+        tokens.clear();
+        skins.reset();
+        platform::Resources::SetContentRoot(ZOV_CONTENT_DIR);
+    }
+    // The analytics events sent since the last note come first.
+    void Note(const std::string& line) {
+        for (; sent < analytics->events.size(); ++sent) {
+            const auto& e = analytics->events[sent];
+            if (e.name != "own_shop") continue;
+            std::string text = "analytics " + e.name;
+            for (const auto& p : e.parameters) text += " " + p.name + "=" + p.Text();
+            journal.push_back(text);
+        }
+        if (!line.empty()) journal.push_back(line);
+    }
+
+    std::shared_ptr<ListShopDataVXT> skins;
+    std::vector<platform::EventToken> tokens;
+    std::vector<std::string> journal;
+    size_t sent = 0;
+};
+
+TEST_F(ShopOwnTest, OwnRunsTheCascadeThenReportsThenBecomesTheItemInUse) {
+    auto knight = skins->Datas[1];
+    auto outfits = platform::Resources::Load<ListShopDataVXT>("Datas/_List/Outfits");
+    Note("");
+    knight->Own("shop");
+    Note("");
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{
+                  "unlocked skin_knight", "unlocked skin_pirate",
+                  // the outfit owned in the cascade goes through the shop own of its own list
+                  "unlocked outfit_helmet", "owned outfit_helmet", "analytics own_shop id=outfit_helmet",
+                  "using outfits outfit_helmet", "own item outfit_helmet",
+                  // then this item
+                  "owned skin_knight", "analytics own_shop id=skin_knight", "using skins skin_knight",
+                  "own item skin_knight"}));
+    EXPECT_TRUE(knight->IsOwned());
+    EXPECT_TRUE(skins->Datas[2]->IsUnlocked());
+    EXPECT_FALSE(skins->Datas[2]->IsOwned());
+    EXPECT_EQ(platform::PlayerPrefs::GetString("using_item_skins"), "skin_knight");
+    EXPECT_EQ(skins->Using(), knight);
+    EXPECT_TRUE(knight->IsUsing());
+    EXPECT_FALSE(skins->Datas[0]->IsUsing());
+    EXPECT_EQ(outfits->UsingID(), "outfit_helmet");
+}
+
+TEST_F(ShopOwnTest, OwnWithoutAnAnalyticsLoggerStillOwnsAndUses) {
+    platform::Destroy(API::LogEvent::AnalyticsLogger::Ins()->gameObject());
+    rt->Step();
+    skins->Datas[2]->Own("");
+    EXPECT_TRUE(skins->Datas[2]->IsOwned());
+    EXPECT_EQ(skins->UsingID(), "skin_pirate");
 }
 
 }  // namespace
