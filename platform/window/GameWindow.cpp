@@ -4,7 +4,7 @@
 #include <SDL_opengl.h>
 
 #include "platform/core/Log.h"
-#include "platform/system/Screen.h"
+#include "platform/system/Display.h"
 
 namespace platform {
 
@@ -35,7 +35,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
     }
     SDL_GL_SetSwapInterval(1);
     // A sleep switch made before the video device existed had nothing to act on; apply it now.
-    Screen::SetSleepTimeout(Screen::sleepTimeout());
+    Display::SetSleepTimeout(Display::sleepTimeout());
     auto w = std::unique_ptr<GameWindow>(new GameWindow());
     w->window_ = win;
     w->glContext_ = ctx;
