@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libsqlite3-dev
   libsdl2-dev libsdl2-mixer-dev libgl-dev
   libbullet-dev librecast-dev
+  libxml2-dev
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlInputSource.h"
+#include "platform/system/Display.h"
 
 namespace platform {
 
@@ -38,6 +39,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
     // Without a controller subsystem the game still runs on keyboard, mouse and touch.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warning(std::string("No game controller support: ") + SDL_GetError());
+    // A sleep switch made before the video device existed had nothing to act on; apply it now.
+    Display::SetSleepTimeout(Display::sleepTimeout());
     auto w = std::unique_ptr<GameWindow>(new GameWindow());
     w->window_ = win;
     w->glContext_ = ctx;
