@@ -2,6 +2,7 @@
 
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/system/Application.h"
+#include "platform/ui/Camera.h"
 
 namespace API {
 
@@ -14,8 +15,8 @@ void StaticClass::SetMoreGameLink(const std::string& link) {
 }
 
 DeviceType StaticClass::GetCurDeviceType() {
-    // The main camera's aspect arrives with the UI layer; until then every screen counts as Normal.
-    return DeviceType::Normal;
+    const platform::Camera* camera = platform::Camera::main();
+    return camera ? GetDeviceType(camera->aspect()) : DeviceType::Normal;
 }
 
 DeviceType StaticClass::GetDeviceType(float aspect) {

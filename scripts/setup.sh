@@ -6,7 +6,8 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libsqlite3-dev
-  libsdl2-dev libgl-dev
+  libsdl2-dev libsdl2-mixer-dev libgl-dev
+  libbullet-dev librecast-dev
   libxml2-dev
 )
 

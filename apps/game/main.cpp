@@ -11,6 +11,8 @@
 
 #include "apps/game/Boot.h"
 #include "apps/game/GameOptions.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SdlAudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
@@ -53,6 +55,10 @@ int main(int argc, char** argv) {
         clock = std::make_unique<platform::WallClock>();
     platform::Runtime runtime(std::move(clock));
     platform::GameWindow* win = window ? &runtime.AddSystem(std::move(window)) : nullptr;
+    // Sound only with a window; headless runs keep the silent back-end.
+    if (win)
+        if (auto device = platform::SdlAudioBackend::Open())
+            platform::AudioSystem::Current().SetBackend(std::move(device));
 
     if (!game::Boot(runtime)) return 1;
 

@@ -7,21 +7,23 @@
 #include "framework/extensions/DateTimeExtension.h"
 #include "platform/core/Time.h"
 #include "platform/system/Application.h"
+#include "platform/system/Display.h"
 #include "platform/system/LocalClock.h"
-#include "platform/system/Screen.h"
+#include "ui_framework/gui/GUIController.h"
+#include "ui_framework/gui/RateGUI.h"
 
 namespace ZOVExtension {
 
 void GameExtensions::OnGameStart() {
     ZOVLogger::Log("ZOVExtension init game", platform::Color(0.0f, 1.0f, 0.0f, 1.0f));
     SetMobileFPS();
-    platform::Screen::SetSleepTimeout(platform::SleepTimeout::NeverSleep);
+    platform::Display::SetSleepTimeout(platform::SleepTimeout::NeverSleep);
     // Touch from a pointer needs no switch here: the platform's input always reports the mouse as touch 0.
     CheckFirstSession();
 }
 
 void GameExtensions::SetMobileFPS() {
-    platform::Time::SetTargetFrameRate(platform::Screen::RefreshRate());
+    platform::Time::SetTargetFrameRate(platform::Display::RefreshRate());
 }
 
 void GameExtensions::CheckFirstSession() {
@@ -44,8 +46,11 @@ bool GameExtensions::CanRate() {
     return count == 1 || count == 5;
 }
 
-bool GameExtensions::RateApp(std::function<void()> /*finish*/) {
-    return false;
+bool GameExtensions::RateApp(std::function<void()> finish) {
+    GUI::RateGUI* popup = GUI::GUIController::Ins()->Open<GUI::RateGUI>();
+    if (!popup) return false;
+    popup->CloseCallback = std::move(finish);
+    return true;
 }
 
 void GameExtensions::OpenGoogleStore() {

@@ -4,7 +4,9 @@
 #include <SDL_opengl.h>
 
 #include "platform/core/Log.h"
-#include "platform/system/Screen.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/SdlInputSource.h"
+#include "platform/system/Display.h"
 
 namespace platform {
 
@@ -34,8 +36,11 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
         return nullptr;
     }
     SDL_GL_SetSwapInterval(1);
+    // Without a controller subsystem the game still runs on keyboard, mouse and touch.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Warning(std::string("No game controller support: ") + SDL_GetError());
     // A sleep switch made before the video device existed had nothing to act on; apply it now.
-    Screen::SetSleepTimeout(Screen::sleepTimeout());
+    Display::SetSleepTimeout(Display::sleepTimeout());
     auto w = std::unique_ptr<GameWindow>(new GameWindow());
     w->window_ = win;
     w->glContext_ = ctx;
@@ -47,6 +52,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
 GameWindow::~GameWindow() {
     if (glContext_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(glContext_));
     if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -59,14 +65,22 @@ int GameWindow::DisplayRefreshRate() const {
 }
 
 void GameWindow::PollInput() {
+    // Input events go to the input layer unless something else (a script) feeds it; it is polled once they
+    // are in, so this frame's events are this frame's input.
+    InputSystem* input = &InputSystem::Get();
+    if (!input->source()) input->SetSource(std::make_unique<SdlInputSource>());
+    auto* sdl = dynamic_cast<SdlInputSource*>(input->source());
+    if (sdl) sdl->SetWindowSize(width_, height_);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (sdl) sdl->HandleEvent(&e);
         if (e.type == SDL_QUIT) quit_ = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             width_ = e.window.data1;
             height_ = e.window.data2;
         }
     }
+    if (sdl) input->Poll();
 }
 
 void GameWindow::Draw() {

@@ -9,9 +9,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/system/Application.h"
+#include "platform/system/Display.h"
 #include "platform/system/Haptics.h"
 #include "platform/system/LocalClock.h"
-#include "platform/system/Screen.h"
 #include "tests/framework/FrameworkFixture.h"
 
 namespace ZOVExtension::testing {
@@ -33,8 +33,8 @@ class GameExtensionsTest : public FrameworkTest {
         platform::LocalClock::SetSource(nullptr);
         platform::Application::SetOpener(nullptr);
         platform::Haptics::SetListener(nullptr);
-        platform::Screen::SetFallbackRefreshRate(0);
-        platform::Screen::SetSleepTimeout(platform::SleepTimeout::SystemSetting);
+        platform::Display::SetFallbackRefreshRate(0);
+        platform::Display::SetSleepTimeout(platform::SleepTimeout::SystemSetting);
         GameExtensions::IsFirstSessionInDay = false;
         FrameworkTest::TearDown();
     }
@@ -80,12 +80,12 @@ TEST_F(GameExtensionsTest, FirstSessionOfTheCalendarDay) {
 
 TEST_F(GameExtensionsTest, StartHookSetsFrameRateScreenSleepAndTheDayFlag) {
     platform::LogCapture log;
-    platform::Screen::SetFallbackRefreshRate(90);
+    platform::Display::SetFallbackRefreshRate(90);
     GameExtensions::OnGameStart();
     EXPECT_TRUE(log.Contains("ZOVExtension init game"));
     EXPECT_TRUE(log.Contains("#00FF00"));
     EXPECT_EQ(platform::Time::targetFrameRate(), 90);
-    EXPECT_EQ(platform::Screen::sleepTimeout(), platform::SleepTimeout::NeverSleep);
+    EXPECT_EQ(platform::Display::sleepTimeout(), platform::SleepTimeout::NeverSleep);
     EXPECT_TRUE(GameExtensions::IsFirstSessionInDay);
     EXPECT_EQ(PlayerDatas::DayLogin(), 1);
 }

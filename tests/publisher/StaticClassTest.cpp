@@ -5,6 +5,8 @@
 
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/system/Application.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Screen.h"
 #include "publisher/StaticClass.h"
 #include "tests/publisher/PublisherFixture.h"
 
@@ -59,6 +61,16 @@ TEST_F(StaticClassStoreTest, MoreGameOpensOnlyAStoredWebLinkElseRates) {
     StaticClass::MoreGame();
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(platform::PlayerPrefs::GetInt("IsRate", 0), 0);
+}
+
+TEST_F(StaticClassStoreTest, CurrentDeviceTypeFollowsTheMainCameraAspect) {
+    EXPECT_EQ(StaticClass::GetCurDeviceType(), DeviceType::Normal);  // no camera
+    Spawn<platform::Camera>("Main Camera")->gameObject()->SetTag("MainCamera");
+    platform::Screen::SetSize(2100, 1000);
+    EXPECT_EQ(StaticClass::GetCurDeviceType(), DeviceType::Long);
+    platform::Screen::SetSize(1500, 2000);
+    EXPECT_EQ(StaticClass::GetCurDeviceType(), DeviceType::Tablet);
+    platform::Screen::Reset();
 }
 
 }  // namespace

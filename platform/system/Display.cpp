@@ -1,4 +1,4 @@
-#include "platform/system/Screen.h"
+#include "platform/system/Display.h"
 
 #include <SDL.h>
 
@@ -20,7 +20,7 @@ constexpr int kDefaultRefreshRate = 60;
 
 }  // namespace
 
-int Screen::RefreshRate() {
+int Display::RefreshRate() {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
         SDL_DisplayMode mode{};
         if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
@@ -29,15 +29,15 @@ int Screen::RefreshRate() {
     return fallback > 0 ? fallback : kDefaultRefreshRate;
 }
 
-void Screen::SetFallbackRefreshRate(int hertz) {
+void Display::SetFallbackRefreshRate(int hertz) {
     State().fallbackRate = hertz;
 }
 
-SleepTimeout Screen::sleepTimeout() {
+SleepTimeout Display::sleepTimeout() {
     return State().sleep;
 }
 
-void Screen::SetSleepTimeout(SleepTimeout timeout) {
+void Display::SetSleepTimeout(SleepTimeout timeout) {
     State().sleep = timeout;
     // Without a video device SDL has nothing to switch; the window applies the stored choice when it opens.
     if (timeout == SleepTimeout::NeverSleep)

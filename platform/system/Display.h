@@ -5,7 +5,7 @@ namespace platform {
 
 enum class SleepTimeout { SystemSetting, NeverSleep };
 
-class Screen {
+class Display {
   public:
     // Whole hertz of the current display mode. Without a video device (headless runs, tests) or when the
     // driver reports no rate: the override when one is set, else 60.

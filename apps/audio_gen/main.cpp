@@ -1,0 +1,125 @@
+// Writes the game's own short sounds (tones, chirps, a noise burst, a music loop) as 16-bit WAV files into
+// the content folder, where they load by name ("audio/click" is content/audio/click.wav). Deterministic:
+// running it again gives the same bytes, so the committed files can be checked against it.
+//
+//   zov_audio_gen [output folder]     default: <content>/audio
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "platform/audio/WavFile.h"
+
+namespace {
+
+constexpr double kTau = 2.0 * std::numbers::pi;
+
+// Renders `seconds` of a mono signal f(t) in [-1, 1].
+platform::WavData Render(int frequency, double seconds, const std::function<double(double)>& f) {
+    platform::WavData wav;
+    wav.channels = 1;
+    wav.frequency = frequency;
+    const int frames = static_cast<int>(std::lround(seconds * frequency));
+    wav.samples.resize(static_cast<size_t>(frames));
+    for (int i = 0; i < frames; ++i) {
+        const double v = std::clamp(f(static_cast<double>(i) / frequency), -1.0, 1.0);
+        wav.samples[static_cast<size_t>(i)] = static_cast<int16_t>(std::lround(v * 32767.0));
+    }
+    return wav;
+}
+
+// Short linear ramps at both ends so a sound never starts or stops with a click of its own.
+double Edges(double t, double length, double ramp = 0.004) {
+    return std::min({1.0, t / ramp, (length - t) / ramp});
+}
+
+double Triangle(double phase) {
+    return 2.0 * std::fabs(2.0 * (phase - std::floor(phase + 0.5))) - 1.0;
+}
+
+platform::WavData Click() {
+    const double len = 0.04;
+    return Render(22050, len, [=](double t) {
+        return 0.8 * std::sin(kTau * 2000.0 * t) * std::exp(-t * 120.0) * Edges(t, len, 0.001);
+    });
+}
+
+platform::WavData Coin() {
+    const double len = 0.25;
+    return Render(22050, len, [=](double t) {
+        const double pitch = t < 0.07 ? 987.77 : 1318.51;  // B5 then E6
+        const double tone = std::sin(kTau * pitch * t) + 0.3 * std::sin(kTau * 2.0 * pitch * t);
+        return 0.5 * tone * std::exp(-(t < 0.07 ? t : t - 0.07) * 9.0) * Edges(t, len);
+    });
+}
+
+platform::WavData Jump() {
+    const double len = 0.18;
+    // Rising chirp 300 -> 900 Hz: the phase is the integral of the swept frequency.
+    return Render(22050, len, [=](double t) {
+        const double phase = 300.0 * t + 0.5 * (600.0 / len) * t * t;
+        return 0.6 * Triangle(phase) * (1.0 - t / len) * Edges(t, len);
+    });
+}
+
+platform::WavData Hit() {
+    const double len = 0.2;
+    uint32_t state = 0x2545F491u;  // fixed seed: the same burst every run
+    double low = 0.0;
+    return Render(22050, len, [=](double t) mutable {
+        state = state * 1664525u + 1013904223u;
+        const double white = static_cast<double>(state >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
+        low += 0.25 * (white - low);  // one-pole low-pass: a dull thud rather than hiss
+        return 1.6 * low * std::exp(-t * 18.0) * Edges(t, len, 0.002);
+    });
+}
+
+platform::WavData MusicLoop() {
+    // Two seconds, C-E-G-E in eighths at 120 bpm over a soft bass; each note fades in and out, so the file
+    // loops without a seam.
+    const double len = 2.0, note = 0.25;
+    const double melody[] = {523.25, 659.25, 783.99, 659.25, 523.25, 659.25, 783.99, 1046.50};
+    return Render(11025, len, [&](double t) {
+        const int i = std::min(7, static_cast<int>(t / note));
+        const double local = t - i * note;
+        const double env = std::min(1.0, local / 0.01) * std::exp(-local * 6.0) * Edges(local, note, 0.01);
+        const double bass =
+            0.25 * Triangle((t < 1.0 ? 130.81 : 98.0) * t) * Edges(std::fmod(t, 1.0), 1.0, 0.01);
+        return 0.35 * Triangle(melody[i] * t) * env + bass;
+    });
+}
+
+bool Write(const std::filesystem::path& file, const platform::WavData& wav) {
+    const std::vector<uint8_t> bytes = platform::WavFile::Encode(wav);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        std::fprintf(stderr, "zov_audio_gen: cannot write %s\n", file.string().c_str());
+        return false;
+    }
+    std::printf("%s (%zu bytes)\n", file.string().c_str(), bytes.size());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path dir =
+        argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(ZOV_CONTENT_DIR) / "audio";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    bool ok = true;
+    ok &= Write(dir / "click.wav", Click());
+    ok &= Write(dir / "coin.wav", Coin());
+    ok &= Write(dir / "jump.wav", Jump());
+    ok &= Write(dir / "hit.wav", Hit());
+    ok &= Write(dir / "music_loop.wav", MusicLoop());
+    return ok ? 0 : 1;
+}

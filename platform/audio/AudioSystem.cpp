@@ -1,0 +1,34 @@
+#include "platform/audio/AudioSystem.h"
+
+#include "platform/audio/AudioSource.h"
+
+namespace platform {
+
+AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend)
+    : backend_(backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>()) {}
+
+AudioSystem& AudioSystem::Current() {
+    Runtime& rt = Runtime::Current();
+    if (auto* sys = rt.GetSystem<AudioSystem>()) return *sys;
+    return rt.AddSystem(std::make_unique<AudioSystem>(nullptr));
+}
+
+void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>();
+    std::erase_if(sources_, [](const Handle<AudioSource>& h) { return h.IsNone(); });
+    for (const auto& h : sources_) h->RestartVoices();
+}
+
+void AudioSystem::Register(AudioSource* source) {
+    sources_.emplace_back(source);
+}
+
+void AudioSystem::Update() {
+    const double dt = Runtime::Current().unscaledDeltaTime;
+    std::erase_if(sources_, [](const Handle<AudioSource>& h) { return h.IsNone(); });
+    const auto snapshot = sources_;  // a source's stop may not change the list, but be safe
+    for (const auto& h : snapshot)
+        if (AudioSource* s = h.Get()) s->Advance(dt);
+}
+
+}  // namespace platform

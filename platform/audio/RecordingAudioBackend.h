@@ -1,0 +1,50 @@
+#pragma once
+// The silent back-end of tests and headless runs: it plays nothing and keeps a journal of every call, so a
+// test can ask what was played, on which source, and at what gain.
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/AudioBackend.h"
+
+namespace platform {
+
+class RecordingAudioBackend final : public AudioBackend {
+  public:
+    enum class Call { Start, Pause, Resume, Stop };
+    struct Entry {
+        Call call;
+        VoiceId voice;
+        InstanceId source;
+        std::string clip;  // the clip's name
+        float offset;      // Start only
+        bool loop;         // Start only
+    };
+
+    void Start(const VoiceStart& start) override;
+    void Pause(VoiceId voice) override;
+    void Resume(VoiceId voice) override;
+    void Stop(VoiceId voice) override;
+    void SetGain(VoiceId voice, float gain) override;
+
+    const std::vector<Entry>& Journal() const { return journal_; }
+    void ClearJournal() { journal_.clear(); }
+    // Starts of this clip (by name) in the journal.
+    int StartCount(const std::string& clip) const;
+    // Voices started and not yet stopped.
+    int LiveVoices() const { return static_cast<int>(voices_.size()); }
+    // The last gain given to a voice; -1 when the voice is not live.
+    float GainOf(VoiceId voice) const;
+
+  private:
+    struct Voice {
+        InstanceId source;
+        std::string clip;
+        float gain;
+    };
+    std::vector<Entry> journal_;
+    std::unordered_map<VoiceId, Voice> voices_;
+};
+
+}  // namespace platform

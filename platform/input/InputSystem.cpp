@@ -1,0 +1,200 @@
+#include "platform/input/InputSystem.h"
+
+#include <algorithm>
+#include <set>
+
+namespace platform {
+
+InputSystem& InputSystem::Get() {
+    Runtime& rt = Runtime::Current();
+    if (auto* s = rt.GetSystem<InputSystem>()) return *s;
+    return rt.AddSystem(std::make_unique<InputSystem>());
+}
+
+InputSystem* InputSystem::TryGet() {
+    Runtime* rt = Runtime::TryCurrent();
+    return rt ? rt->GetSystem<InputSystem>() : nullptr;
+}
+
+InputSystem::InputSystem() {
+    auto button = [this](const char* name, std::vector<Key> keys, std::vector<GamepadButton> buttons) {
+        auto a = std::make_unique<InputAction>(this, name, InputAction::Kind::Button);
+        a->keys = std::move(keys);
+        a->buttons = std::move(buttons);
+        actions_.push_back(std::move(a));
+    };
+    button("Jump", {Key::Space}, {GamepadButton::South});
+    button("Down", {Key::Q}, {GamepadButton::LeftShoulder});
+    button("Up", {Key::E}, {GamepadButton::RightShoulder});
+    button("Attack", {Key::F}, {GamepadButton::West});
+    auto move = std::make_unique<InputAction>(this, "Move", InputAction::Kind::Vector2);
+    move->composites = {{Key::W, Key::S, Key::A, Key::D},
+                        {Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow}};
+    move->useStick = true;
+    actions_.push_back(std::move(move));
+}
+
+InputSystem::~InputSystem() = default;
+
+void InputSystem::SetSource(std::unique_ptr<InputSource> source) {
+    source_ = std::move(source);
+}
+
+InputAction* InputSystem::FindAction(const std::string& name) const {
+    for (const auto& a : actions_)
+        if (a->name() == name) return a.get();
+    return nullptr;
+}
+
+void InputSystem::PollInput() {
+    if (!source_ || source_->DrivenByWindow()) return;
+    Poll();
+}
+
+void InputSystem::Apply(const InputEvent& e, std::vector<InputEvent>& deferred,
+                        std::vector<std::pair<bool, bool>>& notes) {
+    using T = InputEvent::Type;
+    switch (e.type) {
+        case T::KeyDown:
+            now_.keys[Index(e.key)] = true;
+            break;
+        case T::KeyUp:
+            now_.keys[Index(e.key)] = false;
+            break;
+        case T::ButtonDown:
+            now_.buttons[Index(e.button)] = true;
+            break;
+        case T::ButtonUp:
+            now_.buttons[Index(e.button)] = false;
+            break;
+        case T::Stick:
+            now_.stick = e.value;
+            break;
+        case T::TouchDown:
+        case T::TouchMove:
+            if (e.type == T::TouchDown || now_.touches.count(e.touchId)) now_.touches[e.touchId] = e.value;
+            break;
+        case T::TouchUp:
+            now_.touches.erase(e.touchId);
+            break;
+        case T::KeyboardPresent:
+            now_.keyboard = e.flag;
+            break;
+        case T::GamepadPresent:
+            now_.gamepad = e.flag;
+            if (!e.flag) {
+                now_.buttons.fill(false);
+                now_.stick = Vector2::Zero();
+            }
+            break;
+        case T::Focus:
+            if (now_.focus != e.flag) notes.emplace_back(true, e.flag);
+            now_.focus = e.flag;
+            if (!e.flag) {
+                // Releases that would arrive after focus comes back are moot now.
+                now_.keys.fill(false);
+                now_.buttons.fill(false);
+                now_.stick = Vector2::Zero();
+                for (const auto& [id, pos] : now_.touches) endedTouches_[id] = TouchPhase::Canceled;
+                now_.touches.clear();
+                deferred.clear();
+            }
+            break;
+        case T::Pause:
+            if (now_.paused != e.flag) notes.emplace_back(false, e.flag);
+            now_.paused = e.flag;
+            break;
+    }
+}
+
+void InputSystem::Poll() {
+    before_ = now_;
+    endedTouches_.clear();
+    std::vector<InputEvent> events = std::move(pending_);
+    pending_.clear();
+    if (source_) source_->Drain(events);
+
+    using T = InputEvent::Type;
+    std::set<int> keysDown, buttonsDown, touchesDown;
+    std::vector<InputEvent> deferred;
+    std::vector<std::pair<bool, bool>> notes;  // (is focus, value)
+    for (const InputEvent& e : events) {
+        // A press and its release inside one frame: the release waits a frame so the press is seen.
+        const bool early = (e.type == T::KeyUp && keysDown.count(static_cast<int>(e.key))) ||
+                           (e.type == T::ButtonUp && buttonsDown.count(static_cast<int>(e.button))) ||
+                           (e.type == T::TouchUp && touchesDown.count(e.touchId));
+        if (early) {
+            deferred.push_back(e);
+            continue;
+        }
+        if (e.type == T::KeyDown) keysDown.insert(static_cast<int>(e.key));
+        if (e.type == T::ButtonDown) buttonsDown.insert(static_cast<int>(e.button));
+        if (e.type == T::TouchDown) touchesDown.insert(e.touchId);
+        Apply(e, deferred, notes);
+    }
+    pending_ = std::move(deferred);
+
+    touches_.clear();
+    for (const auto& [id, pos] : now_.touches) {
+        auto prev = before_.touches.find(id);
+        Touch t;
+        t.fingerId = id;
+        t.position = pos;
+        if (prev == before_.touches.end() || touchesDown.count(id)) {
+            t.phase = TouchPhase::Began;
+        } else {
+            t.deltaPosition = pos - prev->second;
+            t.phase = pos == prev->second ? TouchPhase::Stationary : TouchPhase::Moved;
+        }
+        touches_.push_back(t);
+    }
+    for (const auto& [id, pos] : before_.touches) {
+        if (now_.touches.count(id)) continue;
+        Touch t;
+        t.fingerId = id;
+        t.position = pos;
+        auto c = endedTouches_.find(id);
+        t.phase = c != endedTouches_.end() ? c->second : TouchPhase::Ended;
+        touches_.push_back(t);
+    }
+    std::sort(touches_.begin(), touches_.end(),
+              [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
+
+    for (const auto& [isFocus, value] : notes) (isFocus ? focusChanged : pauseChanged).Invoke(value);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+bool InputAction::Held(bool now) const {
+    if (kind_ == Kind::Vector2) return Value(now).SqrMagnitude() > 0.0f;
+    const auto& s = now ? system_->now_ : system_->before_;
+    for (Key k : keys)
+        if (s.keys[InputSystem::Index(k)]) return true;
+    for (GamepadButton b : buttons)
+        if (s.buttons[InputSystem::Index(b)]) return true;
+    return false;
+}
+
+Vector2 InputAction::Value(bool now) const {
+    const auto& s = now ? system_->now_ : system_->before_;
+    auto held = [&](Key k) { return s.keys[InputSystem::Index(k)] ? 1.0f : 0.0f; };
+    Vector2 v;
+    for (const Composite& c : composites) {
+        v.x += held(c.right) - held(c.left);
+        v.y += held(c.up) - held(c.down);
+    }
+    if (useStick) {
+        auto pad = [&](GamepadButton b) { return s.buttons[InputSystem::Index(b)] ? 1.0f : 0.0f; };
+        v.x += pad(GamepadButton::DpadRight) - pad(GamepadButton::DpadLeft);
+        v.y += pad(GamepadButton::DpadUp) - pad(GamepadButton::DpadDown);
+    }
+    v = {std::clamp(v.x, -1.0f, 1.0f), std::clamp(v.y, -1.0f, 1.0f)};
+    if (v.SqrMagnitude() > 0.0f) return v.Normalized();
+    if (!useStick) return v;
+    const float m = s.stick.Magnitude();
+    if (!(m > deadZone) || m <= 0.0f) return Vector2::Zero();
+    const float scaled = std::min(1.0f, (m - deadZone) / std::max(1.0f - deadZone, 1e-6f));
+    return s.stick * (scaled / m);
+}
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#pragma once
+// Input of a runtime (a frame system, made on first use): polled at the start of each frame from its source,
+// then read through named actions, keys and touches. Losing focus releases everything held (touches end as
+// canceled) so that nothing stays pressed while the game is in the background.
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/core/Runtime.h"
+#include "platform/input/InputAction.h"
+#include "platform/input/InputSource.h"
+#include "platform/input/Touch.h"
+
+namespace platform {
+
+class InputSystem final : public FrameSystem {
+  public:
+    static InputSystem& Get();
+    static InputSystem* TryGet();
+
+    InputSystem();
+    ~InputSystem() override;
+
+    void SetSource(std::unique_ptr<InputSource> source);
+    InputSource* source() const { return source_.get(); }
+
+    void PollInput() override;
+    // Takes this frame's events from the source (the window calls it after pumping its events).
+    void Poll();
+
+    // "Jump", "Down", "Up", "Attack" (buttons) and "Move" (Vector2); null for other names.
+    InputAction* FindAction(const std::string& name) const;
+
+    bool keyboardPresent() const { return now_.keyboard; }
+    bool gamepadPresent() const { return now_.gamepad; }
+    bool GetKey(Key key) const { return now_.keys[Index(key)]; }
+    bool GetKeyDown(Key key) const { return now_.keys[Index(key)] && !before_.keys[Index(key)]; }
+    bool GetKeyUp(Key key) const { return !now_.keys[Index(key)] && before_.keys[Index(key)]; }
+    bool GetButton(GamepadButton b) const { return now_.buttons[Index(b)]; }
+    Vector2 stick() const { return now_.stick; }
+
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
+    const std::vector<Touch>& touches() const { return touches_; }
+
+    bool hasFocus() const { return now_.focus; }
+    bool isPaused() const { return now_.paused; }
+    // Raised during polling: focus gained (true) or lost; paused (true) or resumed.
+    Event<bool> focusChanged;
+    Event<bool> pauseChanged;
+
+  private:
+    friend class InputAction;
+    struct State {
+        std::array<bool, static_cast<size_t>(Key::Count)> keys{};
+        std::array<bool, static_cast<size_t>(GamepadButton::Count)> buttons{};
+        Vector2 stick;
+        std::map<int, Vector2> touches;
+        bool keyboard = false;
+        bool gamepad = false;
+        bool focus = true;
+        bool paused = false;
+    };
+    static size_t Index(Key k) { return static_cast<size_t>(k); }
+    static size_t Index(GamepadButton b) { return static_cast<size_t>(b); }
+    void Apply(const InputEvent& e, std::vector<InputEvent>& deferred,
+               std::vector<std::pair<bool, bool>>& notes);
+
+    std::unique_ptr<InputSource> source_;
+    State now_, before_;
+    std::vector<InputEvent> pending_;  // releases held back so that a press within one frame is seen
+    std::vector<Touch> touches_;
+    std::map<int, TouchPhase> endedTouches_;
+    std::vector<std::unique_ptr<InputAction>> actions_;
+};
+
+}  // namespace platform

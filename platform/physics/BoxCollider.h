@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/physics/Collider.h"
+
+namespace platform {
+
+class BoxCollider : public Collider {
+  public:
+    Vector3 center;
+    Vector3 size = Vector3::One();
+
+    std::string TypeName() const override { return "BoxCollider"; }
+    ColliderShape Shape() const override {
+        ColliderShape s;
+        s.kind = ColliderShape::Kind::Box;
+        s.center = center;
+        s.size = size;
+        return s;
+    }
+};
+
+}  // namespace platform

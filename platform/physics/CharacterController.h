@@ -1,0 +1,56 @@
+#pragma once
+// The character capsule: always upright, moved by collide-and-slide. While disabled it is out of the
+// collision world (queries do not see it) and its transform can be written directly.
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+
+namespace platform {
+
+enum class CollisionFlags : int { None = 0, Sides = 1, Above = 2, Below = 4 };
+inline CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
+    return static_cast<CollisionFlags>(static_cast<int>(a) | static_cast<int>(b));
+}
+inline bool HasFlag(CollisionFlags set, CollisionFlags flag) {
+    return (static_cast<int>(set) & static_cast<int>(flag)) != 0;
+}
+
+class CharacterController : public Collider {
+  public:
+    // Gap kept between the capsule and what it touches; sweeps stop this far short of a surface.
+    static constexpr float kSkinWidth = 0.01f;
+    static constexpr int kMaxSlideIterations = 4;
+    // Deeper overlap than this at the end of a move is refused (the move is undone).
+    static constexpr float kPenetrationTolerance = 5e-4f;
+
+    float height = 2.0f;  // including both caps
+    float radius = 0.5f;
+    Vector3 center;
+    // Layers whose solid (non-trigger) colliders block the capsule.
+    int collisionMask = Physics::kAllLayers;
+
+    // Moves by delta (world units), sliding along what it meets. Does nothing while disabled.
+    CollisionFlags Move(const Vector3& delta);
+
+    bool isGrounded() const { return HasFlag(flags_, CollisionFlags::Below); }
+    CollisionFlags collisionFlags() const { return flags_; }
+    // The displacement of the last Move over the frame's delta time.
+    Vector3 velocity() const { return velocity_; }
+
+    // End-sphere centres of the capsule in world space, as the sweeps use them.
+    void WorldCapsule(Vector3& bottom, Vector3& top, float& worldRadius) const;
+
+    std::string TypeName() const override { return "CharacterController"; }
+    ColliderShape Shape() const override;
+
+  protected:
+    void OnDisable() override;
+
+  private:
+    Vector3 Depenetrate(Vector3 base);
+    bool Penetrates(const Vector3& base) const;
+    CollisionFlags flags_ = CollisionFlags::None;
+    Vector3 velocity_;
+};
+
+}  // namespace platform

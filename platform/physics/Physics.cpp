@@ -1,0 +1,116 @@
+#include "platform/physics/Physics.h"
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace platform {
+
+namespace {
+QueryFilter Filter(int layerMask, QueryTriggerInteraction triggers) {
+    QueryFilter f;
+    f.layerMask = layerMask;
+    f.hitTriggers =
+        triggers == QueryTriggerInteraction::Collide ||
+        (triggers == QueryTriggerInteraction::UseGlobal && PhysicsWorld::Get().queriesHitTriggers);
+    return f;
+}
+
+bool First(std::vector<RaycastHit> hits, RaycastHit& hit) {
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
+}
+
+std::vector<Collider*> Colliders(const std::vector<ShapeContact>& contacts) {
+    std::vector<Collider*> out;
+    out.reserve(contacts.size());
+    for (const auto& c : contacts) out.push_back(c.collider);
+    return out;
+}
+}  // namespace
+
+bool Physics::queriesHitTriggers() {
+    return PhysicsWorld::Get().queriesHitTriggers;
+}
+void Physics::SetQueriesHitTriggers(bool value) {
+    PhysicsWorld::Get().queriesHitTriggers = value;
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                      int layerMask, QueryTriggerInteraction triggers) {
+    return First(PhysicsWorld::Get().Cast(QueryShape::Point(origin), direction, maxDistance,
+                                          Filter(layerMask, triggers), false, true),
+                 hit);
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
+    RaycastHit hit;
+    return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
+    return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, int layerMask,
+                                            QueryTriggerInteraction triggers) {
+    return PhysicsWorld::Get().Cast(QueryShape::Point(origin), direction, maxDistance,
+                                    Filter(layerMask, triggers), true, true);
+}
+
+bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                         float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    return First(PhysicsWorld::Get().Cast(QueryShape::Sphere(origin, radius), direction, maxDistance,
+                                          Filter(layerMask, triggers), false, true),
+                 hit);
+}
+
+std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                                               float maxDistance, int layerMask,
+                                               QueryTriggerInteraction triggers) {
+    return PhysicsWorld::Get().Cast(QueryShape::Sphere(origin, radius), direction, maxDistance,
+                                    Filter(layerMask, triggers), true, true);
+}
+
+bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
+                          const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask,
+                          QueryTriggerInteraction triggers) {
+    return First(PhysicsWorld::Get().Cast(QueryShape::Capsule(point1, point2, radius), direction, maxDistance,
+                                          Filter(layerMask, triggers), false, true),
+                 hit);
+}
+
+std::vector<RaycastHit> Physics::CapsuleCastAll(const Vector3& point1, const Vector3& point2, float radius,
+                                                const Vector3& direction, float maxDistance, int layerMask,
+                                                QueryTriggerInteraction triggers) {
+    return PhysicsWorld::Get().Cast(QueryShape::Capsule(point1, point2, radius), direction, maxDistance,
+                                    Filter(layerMask, triggers), true, true);
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask,
+                                              QueryTriggerInteraction triggers) {
+    return Colliders(PhysicsWorld::Get().Contacts(QueryShape::Sphere(position, radius),
+                                                  Filter(layerMask, triggers), 0.0f));
+}
+
+std::vector<Collider*> Physics::OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius,
+                                               int layerMask, QueryTriggerInteraction triggers) {
+    return Colliders(PhysicsWorld::Get().Contacts(QueryShape::Capsule(point0, point1, radius),
+                                                  Filter(layerMask, triggers), 0.0f));
+}
+
+std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                           const Quaternion& orientation, int layerMask,
+                                           QueryTriggerInteraction triggers) {
+    return Colliders(PhysicsWorld::Get().Contacts(QueryShape::Box(center, halfExtents, orientation),
+                                                  Filter(layerMask, triggers), 0.0f));
+}
+
+void Physics::SyncTransforms() {
+    PhysicsWorld::Get().Sync();
+}
+
+}  // namespace platform

@@ -1,0 +1,549 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+
+namespace platform {
+
+namespace {
+
+btVector3 Bt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 Zv(const btVector3& v) {
+    return {float(v.x()), float(v.y()), float(v.z())};
+}
+btQuaternion Bt(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+
+Vector3 Abs(const Vector3& v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
+// Zero-sized shapes confuse the narrow phase; a hair of thickness keeps them queryable.
+constexpr float kMinDimension = 1e-4f;
+
+bool InMask(int layerMask, int layer) {
+    return layer >= 0 && layer < 32 && ((static_cast<uint32_t>(layerMask) >> layer) & 1u) != 0;
+}
+
+}  // namespace
+
+QueryShape QueryShape::Point(const Vector3& p) {
+    QueryShape s;
+    s.kind = Kind::Point;
+    s.center = p;
+    return s;
+}
+QueryShape QueryShape::Sphere(const Vector3& c, float r) {
+    QueryShape s;
+    s.kind = Kind::Sphere;
+    s.center = c;
+    s.radius = r;
+    return s;
+}
+QueryShape QueryShape::Capsule(const Vector3& p1, const Vector3& p2, float r) {
+    const Vector3 axis = p2 - p1;
+    const float len = axis.Magnitude();
+    if (len < kMinDimension) return Sphere((p1 + p2) * 0.5f, r);
+    QueryShape s;
+    s.kind = Kind::Capsule;
+    s.center = (p1 + p2) * 0.5f;
+    s.radius = r;
+    s.segment = len;
+    s.rotation = Quaternion::FromToRotation(Vector3::Up(), axis / len);
+    return s;
+}
+QueryShape QueryShape::Box(const Vector3& c, const Vector3& half, const Quaternion& q) {
+    QueryShape s;
+    s.kind = Kind::Box;
+    s.center = c;
+    s.halfExtents = half;
+    s.rotation = q;
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+struct PhysicsWorld::Impl {
+    struct Entry {
+        Collider* collider = nullptr;
+        Handle<Collider> handle;
+        uint64_t order = 0;
+        btCollisionObject object;
+        std::unique_ptr<btCollisionShape> shape;
+        std::unique_ptr<btTriangleMesh> mesh;
+        // What the shape was built from.
+        ColliderShape built;
+        Vector3 builtScale;
+        bool hasShape = false;
+        // The pose last written.
+        Vector3 position;
+        Quaternion rotation;
+        bool posed = false;
+    };
+
+    struct PairKey {
+        uint64_t a, b;  // creation orders, a < b
+        bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
+    };
+    struct Pair {
+        Handle<Collider> a, b;
+    };
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world{&dispatcher, &broadphase, &config};
+
+    std::vector<std::unique_ptr<Entry>> entries;  // creation order
+    std::unordered_map<const Collider*, Entry*> byCollider;
+    uint64_t syncedEpoch = ~uint64_t{0};
+    std::map<PairKey, Pair> pairs;  // trigger contacts in progress
+
+    static Entry* EntryOf(const btCollisionObject* o) { return static_cast<Entry*>(o->getUserPointer()); }
+
+    bool Accepts(const Entry* e, const QueryFilter& f) const {
+        if (!e || e->collider == f.ignore) return false;
+        if (e->collider->isTrigger && !f.hitTriggers) return false;
+        return InMask(f.layerMask, e->collider->gameObject()->layer());
+    }
+
+    static bool SameShape(const ColliderShape& a, const ColliderShape& b) {
+        return a.kind == b.kind && a.center == b.center && a.size == b.size && a.radius == b.radius &&
+               a.height == b.height && a.direction == b.direction && a.upright == b.upright &&
+               a.vertices == b.vertices && a.triangles == b.triangles && a.meshVersion == b.meshVersion;
+    }
+
+    void Build(Entry& e, const ColliderShape& s, const Vector3& scale) {
+        e.mesh.reset();
+        switch (s.kind) {
+            case ColliderShape::Kind::Box: {
+                Vector3 half = Abs(Vector3::Scale(s.size, scale)) * 0.5f;
+                half = Vector3::Max(half, {kMinDimension, kMinDimension, kMinDimension});
+                e.shape = std::make_unique<btBoxShape>(Bt(half));
+                break;
+            }
+            case ColliderShape::Kind::Sphere: {
+                const float k = std::max({scale.x, scale.y, scale.z});
+                e.shape = std::make_unique<btSphereShape>(std::max(std::fabs(s.radius) * k, kMinDimension));
+                break;
+            }
+            case ColliderShape::Kind::Capsule: {
+                const int axis = std::clamp(s.direction, 0, 2);
+                float across = 0.0f;
+                for (int i = 0; i < 3; ++i)
+                    if (i != axis) across = std::max(across, scale[i]);
+                const float r = std::max(std::fabs(s.radius) * across, kMinDimension);
+                const float h = std::fabs(s.height) * scale[axis];
+                const float segment = std::max(h - 2.0f * r, 0.0f);
+                if (axis == 0)
+                    e.shape = std::make_unique<btCapsuleShapeX>(r, segment);
+                else if (axis == 2)
+                    e.shape = std::make_unique<btCapsuleShapeZ>(r, segment);
+                else
+                    e.shape = std::make_unique<btCapsuleShape>(r, segment);
+                break;
+            }
+            case ColliderShape::Kind::Mesh: {
+                auto mesh = std::make_unique<btTriangleMesh>();
+                if (s.vertices && s.triangles) {
+                    const auto& v = *s.vertices;
+                    const auto& t = *s.triangles;
+                    const int n = static_cast<int>(v.size());
+                    for (size_t i = 0; i + 2 < t.size(); i += 3) {
+                        // Content may carry bad indices; such triangles are dropped, never read out of range.
+                        if (t[i] < 0 || t[i] >= n || t[i + 1] < 0 || t[i + 1] >= n || t[i + 2] < 0 ||
+                            t[i + 2] >= n)
+                            continue;
+                        mesh->addTriangle(Bt(Vector3::Scale(v[t[i]], scale)),
+                                          Bt(Vector3::Scale(v[t[i + 1]], scale)),
+                                          Bt(Vector3::Scale(v[t[i + 2]], scale)));
+                    }
+                }
+                if (mesh->getNumTriangles() > 0) {
+                    e.shape = std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true);
+                    e.mesh = std::move(mesh);
+                } else {
+                    e.shape = std::make_unique<btEmptyShape>();
+                }
+                break;
+            }
+        }
+        e.object.setCollisionShape(e.shape.get());
+        e.built = s;
+        e.builtScale = scale;
+        e.hasShape = true;
+        e.posed = false;
+    }
+
+    // The collider's world pose: its centre offset goes through the object's transform (with scale); the
+    // shape's own scale was baked in when it was built.
+    static void WorldPose(const Collider& c, const ColliderShape& s, Vector3& pos, Quaternion& rot) {
+        const Transform* t = c.transform();
+        pos = t->TransformPoint(s.kind == ColliderShape::Kind::Mesh ? Vector3::Zero() : s.center);
+        rot = s.upright ? Quaternion::Identity() : t->rotation();
+    }
+
+    void SyncEntry(Entry& e, bool poses) {
+        const ColliderShape s = e.collider->Shape();
+        const Vector3 scale = Abs(e.collider->transform()->lossyScale());
+        bool changed = false;
+        if (!e.hasShape || !SameShape(s, e.built) || !(scale == e.builtScale)) {
+            Build(e, s, scale);
+            changed = true;
+        }
+        if (poses || changed || !e.posed) {
+            Vector3 pos;
+            Quaternion rot;
+            WorldPose(*e.collider, s, pos, rot);
+            if (!e.posed || !(pos == e.position) || !(rot == e.rotation)) {
+                e.position = pos;
+                e.rotation = rot;
+                e.posed = true;
+                e.object.setWorldTransform(btTransform(Bt(rot), Bt(pos)));
+                changed = true;
+            }
+        }
+        if (changed && e.object.getBroadphaseHandle()) world.updateSingleAabb(&e.object);
+    }
+
+    void SyncAll() {
+        const uint64_t epoch = Transform::PoseEpoch();
+        const bool poses = epoch != syncedEpoch;
+        syncedEpoch = epoch;
+        for (auto& e : entries) SyncEntry(*e, poses);
+    }
+
+    // A temporary collision object for a query shape.
+    struct TempShape {
+        std::unique_ptr<btConvexShape> shape;
+        btCollisionObject object;
+    };
+    static void MakeShape(const QueryShape& q, TempShape& out) {
+        switch (q.kind) {
+            case QueryShape::Kind::Point:
+                out.shape = std::make_unique<btSphereShape>(kMinDimension);
+                break;
+            case QueryShape::Kind::Sphere:
+                out.shape = std::make_unique<btSphereShape>(std::max(q.radius, kMinDimension));
+                break;
+            case QueryShape::Kind::Capsule:
+                out.shape = std::make_unique<btCapsuleShape>(std::max(q.radius, kMinDimension), q.segment);
+                break;
+            case QueryShape::Kind::Box:
+                out.shape = std::make_unique<btBoxShape>(
+                    Bt(Vector3::Max(Abs(q.halfExtents), {kMinDimension, kMinDimension, kMinDimension})));
+                break;
+        }
+        out.object.setCollisionShape(out.shape.get());
+        out.object.setWorldTransform(btTransform(Bt(q.rotation), Bt(q.center)));
+    }
+
+    struct ContactCollector : btCollisionWorld::ContactResultCallback {
+        Impl* impl;
+        const QueryFilter* filter;
+        const btCollisionObject* self;
+        const GameObject* skipObject = nullptr;
+        std::unordered_map<Entry*, ShapeContact> found;
+
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (o == self) return false;
+            Entry* e = EntryOf(o);
+            if (!e || (skipObject && e->collider->gameObject() == skipObject)) return false;
+            return impl->Accepts(e, *filter);
+        }
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                                 const btCollisionObjectWrapper* w1, int, int) override {
+            const bool selfIsA = w0->getCollisionObject() == self;
+            Entry* e = EntryOf(selfIsA ? w1->getCollisionObject() : w0->getCollisionObject());
+            if (!e) return 0;
+            // The normal on B points toward A; turn it so that it always pushes the query shape out.
+            const Vector3 n = Zv(selfIsA ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB);
+            const float d = static_cast<float>(cp.getDistance());
+            auto it = found.find(e);
+            if (it == found.end() || d < it->second.distance) found[e] = ShapeContact{e->collider, n, d};
+            return 0;
+        }
+    };
+
+    std::vector<ShapeContact> ContactsOf(const btCollisionObject* obj, const QueryFilter& filter,
+                                         float threshold, const GameObject* skipObject) {
+        ContactCollector cb;
+        cb.impl = this;
+        cb.filter = &filter;
+        cb.self = obj;
+        cb.skipObject = skipObject;
+        cb.m_closestDistanceThreshold = std::max(threshold, 0.0f);
+        world.contactTest(const_cast<btCollisionObject*>(obj), cb);
+        std::vector<std::pair<uint64_t, ShapeContact>> sorted;
+        for (auto& [e, c] : cb.found)
+            if (c.distance <= threshold) sorted.emplace_back(e->order, c);
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<ShapeContact> out;
+        out.reserve(sorted.size());
+        for (auto& s : sorted) out.push_back(s.second);
+        return out;
+    }
+
+    struct RayCollector : btCollisionWorld::RayResultCallback {
+        Impl* impl;
+        const QueryFilter* filter;
+        std::unordered_map<Entry*, std::pair<float, Vector3>> nearest;  // fraction, normal
+
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            return impl->Accepts(EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)),
+                                 *filter);
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+            Entry* e = EntryOf(r.m_collisionObject);
+            if (!e) return m_closestHitFraction;
+            btVector3 n = r.m_hitNormalLocal;
+            if (!normalInWorldSpace) n = r.m_collisionObject->getWorldTransform().getBasis() * n;
+            const float f = static_cast<float>(r.m_hitFraction);
+            auto it = nearest.find(e);
+            if (it == nearest.end() || f < it->second.first) nearest[e] = {f, Zv(n).Normalized()};
+            m_collisionObject = r.m_collisionObject;
+            return m_closestHitFraction;  // keep looking: every collider is wanted
+        }
+    };
+
+    struct SweepCollector : btCollisionWorld::ConvexResultCallback {
+        Impl* impl;
+        const QueryFilter* filter;
+        std::unordered_map<Entry*, std::tuple<float, Vector3, Vector3>> nearest;  // fraction, point, normal
+
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            return impl->Accepts(EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)),
+                                 *filter);
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+            Entry* e = EntryOf(r.m_hitCollisionObject);
+            if (!e) return m_closestHitFraction;
+            btVector3 n = r.m_hitNormalLocal;
+            if (!normalInWorldSpace) n = r.m_hitCollisionObject->getWorldTransform().getBasis() * n;
+            const float f = static_cast<float>(r.m_hitFraction);
+            auto it = nearest.find(e);
+            if (it == nearest.end() || f < std::get<0>(it->second))
+                nearest[e] = {f, Zv(r.m_hitPointLocal), Zv(n).Normalized()};
+            return m_closestHitFraction;
+        }
+    };
+};
+
+// ---------------------------------------------------------------------------------------------------------
+
+PhysicsWorld& PhysicsWorld::Get() {
+    Runtime& rt = Runtime::Current();
+    if (auto* w = rt.GetSystem<PhysicsWorld>()) return *w;
+    return rt.AddSystem(std::make_unique<PhysicsWorld>());
+}
+
+PhysicsWorld* PhysicsWorld::TryGet() {
+    Runtime* rt = Runtime::TryCurrent();
+    return rt ? rt->GetSystem<PhysicsWorld>() : nullptr;
+}
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& e : impl_->entries) {
+        impl_->world.removeCollisionObject(&e->object);
+        e->collider->inWorld_ = false;
+    }
+}
+
+void PhysicsWorld::Register(Collider* c) {
+    if (impl_->byCollider.count(c)) return;
+    auto e = std::make_unique<Impl::Entry>();
+    e->collider = c;
+    e->handle = c;
+    e->order = c->CreationOrder();
+    e->object.setUserPointer(e.get());
+    Impl::Entry* raw = e.get();
+    auto pos = std::upper_bound(impl_->entries.begin(), impl_->entries.end(), raw->order,
+                                [](uint64_t order, const auto& x) { return order < x->order; });
+    impl_->entries.insert(pos, std::move(e));
+    impl_->byCollider[c] = raw;
+    impl_->SyncEntry(*raw, true);
+    impl_->world.addCollisionObject(&raw->object);
+    c->inWorld_ = true;
+}
+
+namespace {
+void SendTrigger(Collider* self, Collider* other, int kind) {
+    GameObject* go = self->gameObject();
+    if (!go || !go->activeInHierarchy() || go->IsDestroying()) return;
+    std::vector<Handle<Component>> targets;
+    for (const auto& c : go->Components()) targets.emplace_back(c.get());
+    Handle<Collider> otherHandle(other);
+    for (const auto& h : targets) {
+        Component* c = h.Get();
+        Collider* o = otherHandle.Get();
+        if (!c || !o || !c->isActiveAndEnabled()) continue;
+        Guarded("trigger contact", [&] {
+            if (kind == 0)
+                c->OnTriggerEnter(o);
+            else if (kind == 1)
+                c->OnTriggerStay(o);
+            else
+                c->OnTriggerExit(o);
+        });
+    }
+}
+void SendPair(const Handle<Collider>& a, const Handle<Collider>& b, int kind) {
+    if (Collider* ca = a.Get(); ca && b.Get()) SendTrigger(ca, b.Get(), kind);
+    if (Collider* cb = b.Get(); cb && a.Get()) SendTrigger(cb, a.Get(), kind);
+}
+}  // namespace
+
+void PhysicsWorld::Unregister(Collider* c, bool raiseExits) {
+    auto it = impl_->byCollider.find(c);
+    if (it == impl_->byCollider.end()) return;
+    Impl::Entry* e = it->second;
+    impl_->world.removeCollisionObject(&e->object);
+    impl_->byCollider.erase(it);
+    c->inWorld_ = false;
+    const uint64_t order = e->order;
+    std::vector<Impl::Pair> ended;
+    for (auto p = impl_->pairs.begin(); p != impl_->pairs.end();) {
+        if (p->first.a == order || p->first.b == order) {
+            ended.push_back(p->second);
+            p = impl_->pairs.erase(p);
+        } else {
+            ++p;
+        }
+    }
+    impl_->entries.erase(std::find_if(impl_->entries.begin(), impl_->entries.end(),
+                                      [e](const auto& x) { return x.get() == e; }));
+    // A trigger whose object is deactivated or destroyed ends its contacts now, while both colliders exist.
+    if (raiseExits)
+        for (const auto& p : ended) SendPair(p.a, p.b, 2);
+}
+
+void PhysicsWorld::Sync() {
+    impl_->SyncAll();
+}
+
+Bounds PhysicsWorld::BoundsOf(const Collider* c) {
+    impl_->SyncAll();
+    auto it = impl_->byCollider.find(c);
+    if (it == impl_->byCollider.end()) return {};
+    btVector3 lo, hi;
+    it->second->shape->getAabb(it->second->object.getWorldTransform(), lo, hi);
+    return Bounds::FromMinMax(Zv(lo), Zv(hi));
+}
+
+std::vector<Collider*> PhysicsWorld::Colliders() const {
+    std::vector<Collider*> out;
+    for (const auto& e : impl_->entries) out.push_back(e->collider);
+    return out;
+}
+
+void PhysicsWorld::FixedStep() {
+    impl_->SyncAll();
+    std::map<Impl::PairKey, Impl::Pair> now;
+    QueryFilter all;
+    for (const auto& e : impl_->entries) {
+        if (!e->collider->isTrigger) continue;
+        for (const ShapeContact& c : impl_->ContactsOf(&e->object, all, 0.0f, e->collider->gameObject())) {
+            Impl::Entry* other = impl_->byCollider.at(c.collider);
+            Impl::PairKey key{std::min(e->order, other->order), std::max(e->order, other->order)};
+            const bool eFirst = e->order < other->order;
+            now[key] = Impl::Pair{eFirst ? e->handle : other->handle, eFirst ? other->handle : e->handle};
+        }
+    }
+    std::vector<std::pair<Impl::PairKey, Impl::Pair>> enters, stays, exits;
+    for (const auto& [k, p] : now) (impl_->pairs.count(k) ? stays : enters).emplace_back(k, p);
+    for (const auto& [k, p] : impl_->pairs)
+        if (!now.count(k)) exits.emplace_back(k, p);
+    impl_->pairs = std::move(now);
+    // Handlers may deactivate colliders: an ended pair leaves `pairs` (with its exit sent at once), so only
+    // pairs still in progress get their enter or stay.
+    for (const auto& [k, p] : exits) SendPair(p.a, p.b, 2);
+    for (const auto& [k, p] : enters)
+        if (impl_->pairs.count(k)) SendPair(p.a, p.b, 0);
+    for (const auto& [k, p] : stays)
+        if (impl_->pairs.count(k)) SendPair(p.a, p.b, 1);
+}
+
+std::vector<ShapeContact> PhysicsWorld::Contacts(const QueryShape& shape, const QueryFilter& filter,
+                                                 float threshold) {
+    impl_->SyncAll();
+    Impl::TempShape temp;
+    Impl::MakeShape(shape, temp);
+    return impl_->ContactsOf(&temp.object, filter, threshold, nullptr);
+}
+
+std::vector<RaycastHit> PhysicsWorld::Cast(const QueryShape& shape, const Vector3& direction,
+                                           float maxDistance, const QueryFilter& filter, bool all,
+                                           bool excludeStartOverlaps) {
+    std::vector<RaycastHit> out;
+    const float len = direction.Magnitude();
+    if (!(len > 1e-6f) || !(maxDistance >= 0.0f) || std::isnan(maxDistance)) return out;
+    impl_->SyncAll();
+    const Vector3 dir = direction / len;
+    const float dist = std::min(maxDistance, kMaxCastDistance);
+
+    std::vector<Impl::Entry*> skip;
+    if (excludeStartOverlaps) {
+        Impl::TempShape temp;
+        Impl::MakeShape(shape, temp);
+        for (const ShapeContact& c : impl_->ContactsOf(&temp.object, filter, kStartOverlapTolerance, nullptr))
+            skip.push_back(impl_->byCollider.at(c.collider));
+    }
+    auto skipped = [&](Impl::Entry* e) { return std::find(skip.begin(), skip.end(), e) != skip.end(); };
+
+    struct Found {
+        Impl::Entry* e;
+        float distance;
+        Vector3 point, normal;
+    };
+    std::vector<Found> found;
+    const btVector3 from = Bt(shape.center);
+    const btVector3 to = Bt(shape.center + dir * dist);
+    if (shape.kind == QueryShape::Kind::Point) {
+        Impl::RayCollector cb;
+        cb.impl = impl_.get();
+        cb.filter = &filter;
+        impl_->world.rayTest(from, to, cb);
+        for (auto& [e, fn] : cb.nearest) {
+            if (skipped(e)) continue;
+            const float d = fn.first * dist;
+            found.push_back({e, d, shape.center + dir * d, fn.second});
+        }
+    } else {
+        Impl::TempShape temp;
+        Impl::MakeShape(shape, temp);
+        Impl::SweepCollector cb;
+        cb.impl = impl_.get();
+        cb.filter = &filter;
+        const btQuaternion q = Bt(shape.rotation);
+        impl_->world.convexSweepTest(temp.shape.get(), btTransform(q, from), btTransform(q, to), cb, 0.0f);
+        for (auto& [e, r] : cb.nearest) {
+            if (skipped(e)) continue;
+            found.push_back({e, std::get<0>(r) * dist, std::get<1>(r), std::get<2>(r)});
+        }
+    }
+    std::sort(found.begin(), found.end(), [all](const Found& a, const Found& b) {
+        if (!all && a.distance != b.distance) return a.distance < b.distance;
+        return a.e->order < b.e->order;
+    });
+    if (!all && found.size() > 1) found.resize(1);
+    for (const Found& f : found) out.push_back(RaycastHit{f.point, f.normal, f.distance, f.e->collider});
+    return out;
+}
+
+}  // namespace platform

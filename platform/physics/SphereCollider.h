@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/physics/Collider.h"
+
+namespace platform {
+
+class SphereCollider : public Collider {
+  public:
+    Vector3 center;
+    float radius = 0.5f;
+
+    std::string TypeName() const override { return "SphereCollider"; }
+    ColliderShape Shape() const override {
+        ColliderShape s;
+        s.kind = ColliderShape::Kind::Sphere;
+        s.center = center;
+        s.radius = radius;
+        return s;
+    }
+};
+
+}  // namespace platform

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/platform/physics/PhysicsFixture.h"
+
+namespace platform::testing {
+namespace {
+
+// Floor top at y = 0, a wall whose near face is at x = 4.5, a trigger box spanning z 2..4 at head height.
+class CastFixture : public PhysicsTest {
+  protected:
+    BoxCollider* floor = Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    BoxCollider* wall = Box("Wall", {5, 2, 0}, {1, 4, 20}, 8);
+    BoxCollider* trigger = Box("Trigger", {0, 1, 3}, {2, 2, 2}, 0, true);
+};
+
+TEST_F(CastFixture, RayHitsFloorWithPointNormalAndDistance) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1, 5, 1}, Vector3::Down(), hit));
+    EXPECT_EQ(hit.collider, floor);
+    EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+    EXPECT_EQ(hit.transform(), floor->transform());
+    EXPECT_FALSE(Physics::Raycast({1, 5, 1}, Vector3::Down(), hit, 4.9f));
+    EXPECT_FALSE(Physics::Raycast({1, 5, 1}, Vector3::Zero(), hit));
+}
+
+TEST_F(CastFixture, TriggerRuleDecidesWhetherRaysSeeTriggers) {
+    struct Case {
+        QueryTriggerInteraction rule;
+        bool globalHitsTriggers;
+        bool seesTrigger;
+    };
+    const Case cases[] = {
+        {QueryTriggerInteraction::Ignore, true, false},
+        {QueryTriggerInteraction::Collide, false, true},
+        {QueryTriggerInteraction::UseGlobal, true, true},
+        {QueryTriggerInteraction::UseGlobal, false, false},
+    };
+    for (const Case& c : cases) {
+        Physics::SetQueriesHitTriggers(c.globalHitsTriggers);
+        RaycastHit hit;
+        const bool any =
+            Physics::Raycast({0, 1, -5}, Vector3::Forward(), hit, 20, Physics::kDefaultRaycastLayers, c.rule);
+        EXPECT_EQ(any, c.seesTrigger) << static_cast<int>(c.rule) << " global " << c.globalHitsTriggers;
+        if (any) {
+            EXPECT_NEAR(hit.distance, 7.0f, 1e-3f);
+        }
+    }
+}
+
+TEST_F(CastFixture, SphereCastStartingOnTheFloorIgnoresIt) {
+    RaycastHit hit;
+    // Resting exactly on the floor: moving up or along it reports nothing from the floor.
+    EXPECT_FALSE(Physics::SphereCast({-5, 0.5f, -5}, 0.5f, Vector3::Up(), hit, 3));
+    ASSERT_TRUE(Physics::SphereCast({-5, 0.5f, 0}, 0.5f, Vector3::Right(), hit, 20));
+    EXPECT_EQ(hit.collider, wall);
+    EXPECT_NEAR(hit.distance, 9.0f, 0.01f);
+    // From above it is hit as usual.
+    ASSERT_TRUE(Physics::SphereCast({-5, 3, -5}, 0.5f, Vector3::Down(), hit, 10));
+    EXPECT_EQ(hit.collider, floor);
+    EXPECT_NEAR(hit.distance, 2.5f, 0.01f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 0.01f);
+}
+
+TEST_F(CastFixture, CapsuleCastTowardWallReportsGapMinusRadius) {
+    RaycastHit hit;
+    // Capsule axis 3 units from the wall face.
+    ASSERT_TRUE(Physics::CapsuleCast({1.5f, 1, 0}, {1.5f, 2, 0}, 0.5f, Vector3::Right(), hit, 10));
+    EXPECT_EQ(hit.collider, wall);
+    EXPECT_NEAR(hit.distance, 2.5f, 0.01f);
+    EXPECT_NEAR(hit.normal.x, -1.0f, 0.01f);
+    EXPECT_NEAR(hit.point.x, 4.5f, 0.01f);
+    EXPECT_FALSE(Physics::CapsuleCast({1.5f, 1, 0}, {1.5f, 2, 0}, 0.5f, Vector3::Right(), hit, 2.4f));
+}
+
+TEST_F(CastFixture, MasksExcludeLayers) {
+    Box("IgnoreRaycast", {-5, 2, 0}, {1, 4, 4}, Physics::kIgnoreRaycastLayer);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 2, 0}, Vector3::Right(), hit, 10, ~(1 << 8)));
+    ASSERT_TRUE(Physics::Raycast({0, 2, 0}, Vector3::Right(), hit, 10, 1 << 8));
+    EXPECT_EQ(hit.collider, wall);
+    // The default mask skips the ignore-raycast layer; an explicit mask reaches it.
+    EXPECT_FALSE(Physics::Raycast({0, 2, 0}, Vector3::Left(), hit, 10));
+    EXPECT_TRUE(Physics::Raycast({0, 2, 0}, Vector3::Left(), hit, 10, 1 << Physics::kIgnoreRaycastLayer));
+    EXPECT_TRUE(Physics::OverlapSphere({-5, 2, 0}, 0.5f).empty());
+    // A changed object layer is seen by the next query.
+    wall->gameObject()->SetLayer(3);
+    EXPECT_FALSE(Physics::Raycast({0, 2, 0}, Vector3::Right(), hit, 10, 1 << 8));
+}
+
+TEST_F(CastFixture, ResultsComeInCreationOrder) {
+    // Created far-to-near along +x and out of spatial order.
+    auto* c = Box("C", {2, 6, -6}, {1, 1, 1});
+    auto* a = Box("A", {-2, 6, -6}, {1, 1, 1});
+    auto* b = Box("B", {0, 6, -6}, {1, 1, 1});
+    const std::vector<Collider*> expected{c, a, b};
+    EXPECT_EQ(Physics::OverlapBox({0, 6, -6}, {3, 0.4f, 0.4f}), expected);
+    EXPECT_EQ(Physics::OverlapSphere({0, 6, -6}, 2.2f), expected);
+    EXPECT_EQ(Physics::OverlapCapsule({-3, 6, -6}, {3, 6, -6}, 0.2f), expected);
+    // Leaving and re-entering the world keeps a collider's place.
+    c->SetEnabled(false);
+    EXPECT_EQ(Physics::OverlapSphere({0, 6, -6}, 2.2f), (std::vector<Collider*>{a, b}));
+    c->SetEnabled(true);
+    EXPECT_EQ(Physics::OverlapSphere({0, 6, -6}, 2.2f), expected);
+
+    auto hits = Physics::RaycastAll({-5, 6, -6}, Vector3::Right(), 20);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].collider, c);
+    EXPECT_EQ(hits[1].collider, a);
+    EXPECT_EQ(hits[2].collider, b);
+    RaycastHit nearest;
+    ASSERT_TRUE(Physics::Raycast({-5, 6, -6}, Vector3::Right(), nearest, 20));
+    EXPECT_EQ(nearest.collider, a);
+    auto sweeps = Physics::SphereCastAll({-5, 6, -6}, 0.2f, Vector3::Right(), 20);
+    ASSERT_EQ(sweeps.size(), 3u);
+    EXPECT_EQ(sweeps[0].collider, c);
+}
+
+TEST_F(CastFixture, PosesChangedThisFrameAreSeenByTheNextQuery) {
+    GameObject* parent = GameObject::Create("Parent");
+    auto* box = Box("Moved", {0, 10, 0}, {1, 1, 1});
+    box->transform()->SetParent(parent->transform());
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 20, 0}, Vector3::Down(), hit));
+    EXPECT_EQ(hit.collider, box);
+    parent->transform()->SetPosition({30, 0, 0});  // moves the child with it
+    ASSERT_TRUE(Physics::Raycast({0, 20, 0}, Vector3::Down(), hit));
+    EXPECT_EQ(hit.collider, floor);
+    ASSERT_TRUE(Physics::Raycast({30, 20, 0}, Vector3::Down(), hit));
+    EXPECT_EQ(hit.collider, box);
+    // Scale and size edits are seen too.
+    box->size = {1, 4, 1};
+    ASSERT_TRUE(Physics::Raycast({30, 20, 0}, Vector3::Down(), hit));
+    EXPECT_NEAR(hit.point.y, 12.0f, 1e-3f);
+    parent->transform()->SetLocalScale({1, 2, 1});
+    ASSERT_TRUE(Physics::Raycast({30, 40, 0}, Vector3::Down(), hit));
+    EXPECT_NEAR(hit.point.y, 24.0f, 1e-3f);
+}
+
+TEST_F(CastFixture, InactiveOrDisabledCollidersAreAbsent) {
+    RaycastHit hit;
+    floor->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({1, 5, 1}, Vector3::Down(), hit));
+    floor->SetEnabled(true);
+    floor->gameObject()->SetActive(false);
+    EXPECT_FALSE(Physics::Raycast({1, 5, 1}, Vector3::Down(), hit));
+    floor->gameObject()->SetActive(true);
+    EXPECT_TRUE(Physics::Raycast({1, 5, 1}, Vector3::Down(), hit));
+    Destroy(floor->gameObject());
+    rt.Step();
+    EXPECT_FALSE(Physics::Raycast({1, 5, 1}, Vector3::Down(), hit));
+}
+
+TEST_F(CastFixture, RayStartingInsideABoxIgnoresIt) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({5, 2, 0}, Vector3::Down(), hit, 10));
+    EXPECT_EQ(hit.collider, floor);
+}
+
+TEST_F(PhysicsTest, MeshColliderIsHitAndBadIndicesAreDropped) {
+    GameObject* go = GameObject::Create("Ramp");
+    auto* mesh = go->AddComponent<MeshCollider>();
+    mesh->SetMesh({{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}}, {0, 1, 2, 0, 2, 3, 0, 2, 99, -1, 0, 1});
+    go->transform()->SetPosition({0, 2, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.5f, 5, 0.2f}, Vector3::Down(), hit));
+    EXPECT_EQ(hit.collider, mesh);
+    EXPECT_NEAR(hit.distance, 3.0f, 1e-3f);
+    ASSERT_TRUE(Physics::SphereCast({0.5f, 5, 0.2f}, 0.25f, Vector3::Down(), hit));
+    EXPECT_NEAR(hit.distance, 2.75f, 0.01f);
+    EXPECT_EQ(Physics::OverlapSphere({0, 2, 0}, 0.1f), std::vector<Collider*>{mesh});
+    mesh->SetMesh({}, {});
+    EXPECT_FALSE(Physics::Raycast({0.5f, 5, 0.2f}, Vector3::Down(), hit));
+}
+
+}  // namespace
+}  // namespace platform::testing

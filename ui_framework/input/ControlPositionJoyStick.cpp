@@ -1,0 +1,76 @@
+#include "ui_framework/input/ControlPositionJoyStick.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/input/InputSystem.h"
+
+using platform::Vector2;
+
+void ControlPositionJoyStick::Awake() {
+    SetMainJoyStick(_mJoyStick.Get());
+    auto& input = platform::InputSystem::Get();
+    moveInput = input.FindAction("Move");
+    // Releases on every focus change and every pause or resume.
+    Own(input.focusChanged.Subscribe([this](bool) { OnPointerUp(JoystickPointerEvent{}); }));
+    Own(input.pauseChanged.Subscribe([this](bool) { OnPointerUp(JoystickPointerEvent{}); }));
+}
+
+void ControlPositionJoyStick::SetMainJoyStick(OnScreenJoystick* joystick) {
+    upToken_.Release();
+    dragToken_.Release();
+    downToken_.Release();
+    _mJoyStick = joystick;
+    if (!joystick) return;
+    upToken_ = joystick->onPointerUp.Subscribe([this] { OnPointerUpCallback(); });
+    dragToken_ = joystick->onDrag.Subscribe([this] { OnDragCallback(); });
+    downToken_ = joystick->onPointerDown.Subscribe([this] { OnPointerDownCallback(); });
+    Init();
+    joystick->Setup();
+    // Idle: hidden when it only shows while held.
+    ShowByUse(joystick);
+}
+
+Vector2 ControlPositionJoyStick::GetAnchorPos(const platform::Rect& parent, const Vector2& screenPos) const {
+    return screenPos - parent.center();
+}
+
+void ControlPositionJoyStick::Update() {
+    Vector2 v = moveInput ? moveInput->ReadVector2() : Vector2::Zero();
+    v = v.Magnitude() > 0.00001f ? v.Normalized() : Vector2::Zero();
+    if (v.SqrMagnitude() < 0.1f) {
+        if (OnScreenJoystick* j = _mJoyStick.Get()) {
+            const Vector2 in = j->Input();
+            v = {j->snapX ? OnScreenJoystick::SnapFloat(in.x) : in.x,
+                 j->snapY ? OnScreenJoystick::SnapFloat(in.y) : in.y};
+        }
+    }
+    OnChangeMoveInput.Invoke(v);
+}
+
+void ControlPositionJoyStick::OnPointerDown(const JoystickPointerEvent& e) {
+    OnStartTouch.Invoke();
+    OnScreenJoystick* j = _mJoyStick.Get();
+    if (j) {
+        j->anchoredPosition = GetAnchorPos(JoyStickParent, e.position);
+        j->OnPointerDown(e);
+        j->Show(true);
+    }
+    if (platform::GameObject* t = tutorial.Get()) t->SetActive(false);
+}
+
+void ControlPositionJoyStick::OnDrag(const JoystickPointerEvent& e) {
+    if (OnScreenJoystick* j = _mJoyStick.Get()) j->OnDrag(e);
+}
+
+void ControlPositionJoyStick::OnPointerUp(const JoystickPointerEvent& e) {
+    if (OnScreenJoystick* j = _mJoyStick.Get()) {
+        j->OnPointerUp(e);
+        ShowByUse(j);
+    }
+}
+
+void ControlPositionJoyStick::OnDisable() {
+    if (OnScreenJoystick* j = _mJoyStick.Get()) {
+        j->OnPointerUp(JoystickPointerEvent{});
+        ShowByUse(j);
+    }
+}
