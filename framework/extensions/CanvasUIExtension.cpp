@@ -1,5 +1,6 @@
 #include "framework/extensions/CanvasUIExtension.h"
 
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
@@ -11,6 +12,10 @@ void CanvasUIExtension::SetAlpha(platform::Graphic* image, float alpha) {
     platform::Color c = image->color();
     c.a = alpha;
     image->SetColor(c);
+}
+
+void CanvasUIExtension::SetAlpha(platform::SpriteRenderer* image, float alpha) {
+    image->color.a = alpha;
 }
 
 void CanvasUIExtension::SetSprite(platform::Image* image, std::shared_ptr<platform::Sprite> sprite) {

@@ -13,6 +13,7 @@ class Graphic;
 class Image;
 class RectTransform;
 class Sprite;
+class SpriteRenderer;
 }  // namespace platform
 
 namespace ZOVExtension {
@@ -21,6 +22,8 @@ class CanvasUIExtension {
   public:
     // Keeps red, green and blue. The graphic must exist.
     static void SetAlpha(platform::Graphic* image, float alpha);
+    // The same on a sprite renderer's colour.
+    static void SetAlpha(platform::SpriteRenderer* image, float alpha);
     // The sprite, then the image sized to the sprite's native size. The image must exist.
     static void SetSprite(platform::Image* image, std::shared_ptr<platform::Sprite> sprite);
     // Changes the pivot without moving the rectangle; nothing for a missing rect transform.
