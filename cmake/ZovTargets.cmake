@@ -2,6 +2,10 @@
 add_library(zov_options INTERFACE)
 target_include_directories(zov_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(zov_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12 reports "literal" + std::string as an overlapping memcpy at -O3 (a known false positive).
+  target_compile_options(zov_options INTERFACE -Wno-restrict)
+endif()
 if(ZOV_WERROR)
   target_compile_options(zov_options INTERFACE -Werror)
 endif()

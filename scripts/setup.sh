@@ -3,11 +3,12 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git locales
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libsqlite3-dev
   libsdl2-dev libsdl2-mixer-dev libgl-dev
   libbullet-dev librecast-dev
+  libxml2-dev
   libimgui-dev libstb-dev fonts-dejavu-core
 )
 

@@ -1,5 +1,6 @@
 #include "apps/game/Boot.h"
 
+#include "framework/manager/GameExtensions.h"
 #include "platform/content/ContentScenes.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Log.h"
@@ -17,6 +18,8 @@ bool Boot(platform::Runtime& runtime) {
         platform::Log::Error("The first scene could not be loaded");
         return false;
     }
+    // The first scene's objects exist now; their start and per-frame steps come with the first frame.
+    ZOVExtension::GameExtensions::OnGameStart();
     return true;
 }
 

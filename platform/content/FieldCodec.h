@@ -220,6 +220,19 @@ struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Scripta
     static void Remap(std::shared_ptr<T>&, const RemapContext&) {}  // records are shared, never copied
 };
 
+// A back reference to a record that holds this one (an item naming the list it belongs to): the same
+// content form as a shared reference, kept weak so that the two records do not keep each other alive. It
+// reads as none once nothing else holds the referenced record.
+template <class T>
+struct FieldCodec<std::weak_ptr<T>, std::enable_if_t<std::is_base_of_v<ScriptableObject, T>>> {
+    static void Decode(const nlohmann::json& value, std::weak_ptr<T>& out, ReadContext& ctx) {
+        std::shared_ptr<T> strong;
+        FieldCodec<std::shared_ptr<T>>::Decode(value, strong, ctx);
+        out = strong;
+    }
+    static void Remap(std::weak_ptr<T>&, const RemapContext&) {}
+};
+
 template <>
 struct FieldCodec<std::shared_ptr<Prefab>> {
     static void Decode(const nlohmann::json& value, std::shared_ptr<Prefab>& out, ReadContext& ctx);

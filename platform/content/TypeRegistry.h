@@ -12,6 +12,7 @@
 // std::string, Vector2/3/4 ([x, y, ...] or {"x": ..}), Quaternion (Euler degrees [x, y, z] or
 // {"x","y","z","w"}), Color ("#RRGGBBAA" or [r, g, b, a]), Handle<GameObject / Transform / any component>
 // ({"ref": localId} or null), std::shared_ptr<record type> ({"record": "Datas/..."} or null),
+// std::weak_ptr<record type> (the same form, for a back reference to a record that holds this one),
 // std::shared_ptr<Prefab> ({"prefab": "Prefabs/..."} or null), std::vector of those, and registered value
 // structs (a JSON object of their fields). Fields of a base class may be registered on a derived type.
 // A member missing from the content keeps its C++ default; an unknown member is logged and ignored.

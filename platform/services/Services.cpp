@@ -4,6 +4,7 @@
 
 #include "platform/prefs/DataDirectory.h"
 #include "platform/services/DesktopAdsService.h"
+#include "platform/services/DesktopAnalyticsService.h"
 #include "platform/services/DesktopAttributionService.h"
 #include "platform/services/DesktopRemoteConfigService.h"
 
@@ -15,6 +16,7 @@ struct Registry {
     std::unique_ptr<AdsService> ads;
     std::unique_ptr<RemoteConfigService> remoteConfig;
     std::unique_ptr<AttributionService> attribution;
+    std::unique_ptr<AnalyticsService> analytics;
     std::optional<ServiceSettings> settings;
     std::optional<std::filesystem::path> dataDirectory;
 };
@@ -56,6 +58,12 @@ AttributionService& Services::Attribution() {
     return *r.attribution;
 }
 
+AnalyticsService& Services::Analytics() {
+    auto& r = R();
+    if (!r.analytics) r.analytics = std::make_unique<DesktopAnalyticsService>(DataDir());
+    return *r.analytics;
+}
+
 void Services::InstallAds(std::unique_ptr<AdsService> service) {
     R().ads = std::move(service);
 }
@@ -64,6 +72,9 @@ void Services::InstallRemoteConfig(std::unique_ptr<RemoteConfigService> service)
 }
 void Services::InstallAttribution(std::unique_ptr<AttributionService> service) {
     R().attribution = std::move(service);
+}
+void Services::InstallAnalytics(std::unique_ptr<AnalyticsService> service) {
+    R().analytics = std::move(service);
 }
 void Services::InstallSettings(ServiceSettings settings) {
     R().settings = std::move(settings);
@@ -76,6 +87,7 @@ void Services::Reset() {
     r.ads.reset();
     r.remoteConfig.reset();
     r.attribution.reset();
+    r.analytics.reset();
     r.settings.reset();
     r.dataDirectory.reset();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/services/AdsService.h"
+#include "platform/services/AnalyticsService.h"
 #include "platform/services/AttributionService.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/services/ServiceSettings.h"
@@ -18,11 +19,13 @@ class Services {
     static AdsService& Ads();
     static RemoteConfigService& RemoteConfig();
     static AttributionService& Attribution();
+    static AnalyticsService& Analytics();
     static const ServiceSettings& Settings();
 
     static void InstallAds(std::unique_ptr<AdsService> service);
     static void InstallRemoteConfig(std::unique_ptr<RemoteConfigService> service);
     static void InstallAttribution(std::unique_ptr<AttributionService> service);
+    static void InstallAnalytics(std::unique_ptr<AnalyticsService> service);
     static void InstallSettings(ServiceSettings settings);
     // The data directory the desktop implementations use (default: DefaultDataDirectory()).
     static void SetDataDirectory(std::filesystem::path directory);

@@ -11,6 +11,7 @@
 #include "platform/input/SdlInputSource.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/ImGuiUiLayer.h"
+#include "platform/system/Display.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 #include "platform/window/UiPointerBridge.h"
@@ -48,6 +49,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
     // Without a controller subsystem the game still runs on keyboard, mouse and touch.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warning(std::string("No game controller support: ") + SDL_GetError());
+    // A sleep switch made before the video device existed had nothing to act on; apply it now.
+    Display::SetSleepTimeout(Display::sleepTimeout());
     auto w = std::unique_ptr<GameWindow>(new GameWindow());
     w->window_ = win;
     w->glContext_ = ctx;

@@ -12,6 +12,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/services/AnalyticsService.h"
 #include "platform/services/AttributionService.h"
 #include "platform/services/ScriptedAdsService.h"
 #include "platform/services/ScriptedRemoteConfigService.h"
@@ -53,6 +54,7 @@ class PublisherTest : public ::testing::Test {
     platform::ScriptedAdsService* ads = nullptr;
     platform::ScriptedRemoteConfigService* remote = nullptr;
     platform::RecordingAttributionService* attribution = nullptr;
+    platform::RecordingAnalyticsService* analytics = nullptr;
     std::unique_ptr<platform::Runtime> rt;
 
   private:
@@ -65,6 +67,9 @@ class PublisherTest : public ::testing::Test {
         ads = a.get();
         remote = r.get();
         attribution = t.get();
+        auto an = std::make_unique<platform::RecordingAnalyticsService>();
+        analytics = an.get();
+        platform::Services::InstallAnalytics(std::move(an));
         platform::Services::InstallAds(std::move(a));
         platform::Services::InstallRemoteConfig(std::move(r));
         platform::Services::InstallAttribution(std::move(t));

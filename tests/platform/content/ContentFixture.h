@@ -24,6 +24,15 @@ struct TestArmour : ScriptableObject {
     std::vector<std::shared_ptr<TestWeapon>> rack;
 };
 
+// A shelf holds its books; each book names its shelf back, weakly.
+struct TestShelf;
+struct TestBook : ScriptableObject {
+    std::weak_ptr<TestShelf> shelf;
+};
+struct TestShelf : ScriptableObject {
+    std::vector<std::shared_ptr<TestBook>> books;
+};
+
 struct TestRange {
     float low = 0.0f;
     float high = 0.0f;

@@ -14,6 +14,9 @@ ZOV_REGISTER_RECORD(TestArmour, "TestArmour")
     .Field("weight", &TestArmour::weight)
     .Field("rack", &TestArmour::rack);
 
+ZOV_REGISTER_RECORD(TestBook, "TestBook").Field("shelf", &TestBook::shelf);
+ZOV_REGISTER_RECORD(TestShelf, "TestShelf").Field("books", &TestShelf::books);
+
 ZOV_REGISTER_VALUE(TestRange)
     .Field("low", &TestRange::low)
     .Field("high", &TestRange::high)

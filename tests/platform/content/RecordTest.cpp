@@ -40,6 +40,25 @@ TEST_F(ContentTest, RecordLoadsOnceAndEveryReferenceSharesIt) {
     EXPECT_EQ(weapon->damage, 7);
 }
 
+TEST_F(ContentTest, WeakBackReferencesMeetTheSameRecordWithoutKeepingItAlive) {
+    // Loaded from the book's side first: the shelf it names is the one that holds it.
+    auto atlas = Resources::Load<TestBook>("Datas/Library#Atlas");
+    ASSERT_TRUE(atlas);
+    auto shelf = atlas->shelf.lock();
+    ASSERT_TRUE(shelf);
+    EXPECT_EQ(Resources::Load<TestShelf>("Datas/Library#Shelf"), shelf);
+    ASSERT_EQ(shelf->books.size(), 2u);
+    EXPECT_EQ(shelf->books[0], atlas);
+    EXPECT_TRUE(shelf->books[1]->shelf.expired()) << "null stays none";
+
+    // The back reference is no owner: once nothing else holds the shelf, it goes (a cycle would leak).
+    std::weak_ptr<TestShelf> weak = shelf;
+    shelf.reset();
+    Resources::ClearCache();
+    EXPECT_TRUE(weak.expired());
+    EXPECT_TRUE(atlas->shelf.expired());
+}
+
 TEST_F(ContentTest, WrongTypeOrMissingLoadGivesNoneAndNamesTheFile) {
     struct Case {
         const char* what;

@@ -1,0 +1,53 @@
+#include "platform/services/DesktopAnalyticsService.h"
+
+#include <fstream>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+DesktopAnalyticsService::DesktopAnalyticsService(std::filesystem::path dataDirectory)
+    : file_(std::move(dataDirectory) / kFileName) {}
+
+void DesktopAnalyticsService::SetAnalyticsCollectionEnabled(bool enabled) {
+    collectionEnabled_ = enabled;
+    Append(nlohmann::json({{"call", "collection"}, {"enabled", enabled}}).dump());
+}
+
+void DesktopAnalyticsService::SetUserProperty(const std::string& name, const std::string& value) {
+    Append(nlohmann::json({{"call", "user_property"}, {"name", name}, {"value", value}}).dump());
+}
+
+void DesktopAnalyticsService::SetSessionTimeoutDuration(double seconds) {
+    Append(nlohmann::json({{"call", "session_timeout"}, {"seconds", seconds}}).dump());
+}
+
+void DesktopAnalyticsService::LogEvent(const std::string& name,
+                                       const std::vector<AnalyticsParameter>& parameters) {
+    if (!collectionEnabled_) return;
+    // An array of pairs keeps the parameters in the order they were given.
+    nlohmann::json params = nlohmann::json::array();
+    for (const auto& p : parameters) {
+        if (p.IsNumber())
+            params.push_back({p.name, std::get<double>(p.value)});
+        else
+            params.push_back({p.name, std::get<std::string>(p.value)});
+    }
+    Append(nlohmann::json({{"event", name}, {"parameters", params}}).dump());
+}
+
+void DesktopAnalyticsService::Append(const std::string& line) {
+    std::error_code ec;
+    std::filesystem::create_directories(file_.parent_path(), ec);
+    std::ofstream out(file_, std::ios::app | std::ios::binary);
+    if (!out) {
+        Log::Error("Analytics: cannot append to " + file_.string());
+        return;
+    }
+    out << line << '\n';
+}
+
+}  // namespace platform
