@@ -45,6 +45,10 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
                 break;
             }
             o.seedGiven = true;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("--screenshot");
+            if (!v) break;
+            o.screenshot = *v;
         } else if (a == "--data-dir") {
             const std::string* v = value("--data-dir");
             if (!v) break;
@@ -64,6 +68,8 @@ const char* GameOptions::Usage() {
            "                    window: quit after N seconds\n"
            "  --seed N          seed the random generator (default: from the clock)\n"
            "  --data-dir DIR    keep saved data in DIR instead of the user's data directory\n"
+           "  --screenshot FILE window: save the last frame drawn as a PNG (with --seconds, the frame at the "
+           "end)\n"
            "  --help            show this text\n";
 }
 

@@ -77,8 +77,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     while (!win->QuitRequested()) {
+        const bool last = options.seconds && realSeconds() >= *options.seconds;
+        if (last && !options.screenshot.empty()) win->RequestScreenshot(options.screenshot);
         runtime.Step();
-        if (options.seconds && realSeconds() >= *options.seconds) break;
+        if (last) break;
     }
     return 0;
 }

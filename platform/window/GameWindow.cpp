@@ -2,13 +2,23 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <stb_image_write.h>
+
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlInputSource.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/ImGuiUiLayer.h"
 #include "platform/system/Display.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Screen.h"
+#include "platform/window/UiPointerBridge.h"
 
 namespace platform {
+
+GameWindow::GameWindow() = default;
 
 std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -46,10 +56,18 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
     w->glContext_ = ctx;
     w->width_ = width;
     w->height_ = height;
+    Screen::SetSize(width, height);
+    w->world_ = GlRenderer::Create();
+    if (!w->world_) Log::Warning("The world renderer could not start; only the sky is drawn");
+    w->ui_ = ImGuiUiLayer::Create();
+    if (!w->ui_) Log::Warning("The UI layer could not start; the UI is not drawn");
     return w;
 }
 
 GameWindow::~GameWindow() {
+    // Their GL objects go while the context is still there.
+    ui_.reset();
+    world_.reset();
     if (glContext_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(glContext_));
     if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -78,18 +96,56 @@ void GameWindow::PollInput() {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             width_ = e.window.data1;
             height_ = e.window.data2;
+            Screen::SetSize(width_, height_);
+        }
+        if (e.type == SDL_MOUSEWHEEL && Runtime::TryCurrent()) {
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            const Vector2 at =
+                UiPointerBridge::WindowToScreen({static_cast<float>(mx), static_cast<float>(height_ - my)},
+                                                width_, height_, Screen::width(), Screen::height());
+            EventSystem::Get().Scroll(at, {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
         }
     }
-    if (sdl) input->Poll();
+    if (!sdl) return;
+    input->Poll();
+    if (Runtime::TryCurrent())
+        UiPointerBridge::Forward(input->touches(), EventSystem::Get(), width_, height_);
 }
 
 void GameWindow::Draw() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &w, &h);
     glViewport(0, 0, w, h);
-    glClearColor(0.36f, 0.62f, 0.86f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (auto* world = static_cast<GlRenderer*>(world_.get())) {
+        world->SetFramebufferSize(w, h);
+        world->Draw();
+    } else {
+        glClearColor(0.36f, 0.62f, 0.86f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    if (auto* ui = static_cast<ImGuiUiLayer*>(ui_.get())) {
+        ui->SetFramebufferSize(w, h);
+        ui->Draw();
+    }
+    if (!screenshot_.empty()) SaveScreenshot(w, h);
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+}
+
+void GameWindow::SaveScreenshot(int width, int height) {
+    const std::filesystem::path file = std::move(screenshot_);
+    screenshot_.clear();
+    if (width <= 0 || height <= 0) return;
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    // GL rows run bottom-up; PNG rows top-down.
+    stbi_flip_vertically_on_write(1);
+    if (stbi_write_png(file.string().c_str(), width, height, 3, pixels.data(), width * 3))
+        Log::Info("Screenshot saved to " + file.string());
+    else
+        Log::Error("Could not write the screenshot " + file.string());
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
-// The desktop window: an SDL2 window with an OpenGL context. Until drawing arrives it clears the screen
-// each frame. Closing the window asks the loop to stop.
+// The desktop window: an SDL2 window with an OpenGL 3.3 context. Each frame it hands pointer input to the
+// UI model's event system, keeps Screen at the window's size, and in the draw phase draws the world
+// (GlRenderer), then the UI (ImGuiUiLayer), then presents. Closing the window asks the loop to stop.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,13 +25,20 @@ class GameWindow final : public FrameSystem {
     int Height() const { return height_; }
     int DisplayRefreshRate() const;
 
+    // Saves the next drawn frame as a PNG (before it is presented). Failures are logged.
+    void RequestScreenshot(std::filesystem::path file) { screenshot_ = std::move(file); }
+
   private:
-    GameWindow() = default;
+    GameWindow();
+    void SaveScreenshot(int width, int height);
     void* window_ = nullptr;     // SDL_Window
     void* glContext_ = nullptr;  // SDL_GLContext
     bool quit_ = false;
     int width_ = 0;
     int height_ = 0;
+    std::unique_ptr<FrameSystem> world_;  // GlRenderer
+    std::unique_ptr<FrameSystem> ui_;     // ImGuiUiLayer
+    std::filesystem::path screenshot_;
 };
 
 }  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+// A triangle mesh asset: vertex positions (object space), optional per-vertex normals, and triangles as
+// index triples. Shared by every renderer that shows it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/math/Bounds.h"
+#include "platform/math/Vector3.h"
+
+namespace platform {
+
+class Mesh final : public Object {
+  public:
+    Mesh() = default;
+    explicit Mesh(std::string meshName) { SetName(std::move(meshName)); }
+
+    std::vector<Vector3> vertices;
+    // Empty: flat normals per triangle when drawn.
+    std::vector<Vector3> normals;
+    std::vector<int> triangles;
+
+    // False when the index list is not whole triples or an index is out of range.
+    bool IsValid() const;
+    Bounds bounds() const;
+};
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+// Base of everything drawn in the world: meshes, sprites, lines, trails, particles. A renderer shows its
+// object while it is enabled and the object is active in the hierarchy.
+//
+// Materials: sharedMaterial() is the asset as assigned (shared with every other holder). material() gives
+// this renderer its own instance copy on first use and returns it from then on, so per-renderer changes
+// (a colour flash, a scrolling texture offset) never leak into other renderers. Assigning a shared
+// material drops the instance.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/content/TypeRegistry.h"
+#include "platform/render/Material.h"
+
+namespace platform {
+
+class Renderer : public Component {
+  public:
+    // Enabled and on an active object: what the drawing pass shows.
+    bool isVisible() const { return isActiveAndEnabled(); }
+
+    // The first material slot (none when there is no slot).
+    std::shared_ptr<Material> sharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Material> m);
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> ms);
+
+    // This renderer's own copy of the first slot (made on first use; a fresh white material when the slot
+    // is empty). Never null.
+    Material* material();
+    // Own copies of every slot.
+    std::vector<Material*> materials();
+    void SetMaterial(std::shared_ptr<Material> m) { SetSharedMaterial(std::move(m)); }
+
+    // Drawing order among transparent and 2D renderers: layer order first, then order in layer.
+    int sortingLayerID = 0;
+    int sortingOrder = 0;
+    bool castShadows = true;
+
+  protected:
+    Renderer() = default;
+
+  private:
+    friend struct RenderContentTypes;
+    std::vector<std::shared_ptr<Material>> materials_;
+    // Per slot: whether materials_[i] is this renderer's own copy.
+    std::vector<bool> owned_;
+};
+
+}  // namespace platform

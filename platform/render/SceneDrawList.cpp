@@ -1,0 +1,171 @@
+#include "platform/render/SceneDrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/ui/Camera.h"
+
+namespace platform {
+
+namespace {
+
+Color MainColor(const Renderer& r) {
+    const auto m = r.sharedMaterial();
+    return m ? m->color() : Color::White();
+}
+
+struct TransparentItem {
+    int layer;
+    int order;
+    float distance;
+    std::vector<DrawVertex> vertices;
+};
+
+void AddMesh(std::vector<DrawVertex>& out, const Mesh& mesh, const Matrix4x4& model, Color color) {
+    const Matrix4x4 normalMatrix = model.Inverse().Transpose();
+    const bool smooth = mesh.normals.size() == mesh.vertices.size();
+    for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        Vector3 p[3];
+        for (int k = 0; k < 3; ++k)
+            p[k] = model.MultiplyPoint3x4(mesh.vertices[static_cast<size_t>(mesh.triangles[i + k])]);
+        const Vector3 flat = Vector3::Cross(p[1] - p[0], p[2] - p[0]).Normalized();
+        for (int k = 0; k < 3; ++k) {
+            Vector3 n = flat;
+            if (smooth)
+                n = normalMatrix.MultiplyVector(mesh.normals[static_cast<size_t>(mesh.triangles[i + k])])
+                        .Normalized();
+            out.push_back({p[k], n, color});
+        }
+    }
+}
+
+void AddQuad(std::vector<DrawVertex>& out, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color ca, Color cb,
+             Color cc, Color cd) {
+    for (auto v : {std::make_pair(a, ca), std::make_pair(b, cb), std::make_pair(c, cc), std::make_pair(a, ca),
+                   std::make_pair(c, cc), std::make_pair(d, cd)})
+        out.push_back({v.first, Vector3::Zero(), v.second});
+}
+
+// A camera-facing ribbon through the points.
+void AddRibbon(std::vector<DrawVertex>& out, const std::vector<Vector3>& points, Vector3 eye,
+               const std::vector<float>& widths, const std::vector<Color>& colors) {
+    if (points.size() < 2) return;
+    std::vector<Vector3> side(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vector3 dir =
+            (points[std::min(i + 1, points.size() - 1)] - points[i == 0 ? 0 : i - 1]).Normalized();
+        const Vector3 toEye = (eye - points[i]).Normalized();
+        side[i] = Vector3::Cross(dir, toEye).Normalized() * (widths[i] * 0.5f);
+    }
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        AddQuad(out, points[i] - side[i], points[i] + side[i], points[i + 1] + side[i + 1],
+                points[i + 1] - side[i + 1], colors[i], colors[i], colors[i + 1], colors[i + 1]);
+    }
+}
+
+void AddBillboard(std::vector<DrawVertex>& out, Vector3 centre, Vector3 right, Vector3 up, Color color) {
+    AddQuad(out, centre - right - up, centre - right + up, centre + right + up, centre + right - up, color,
+            color, color, color);
+}
+
+}  // namespace
+
+SceneDrawList SceneDrawList::Build(const Camera& camera) {
+    SceneDrawList list;
+    list.ambient = RenderSettings::ambientLight;
+    list.sky = RenderSettings::skyColor;
+    if (Light* light = Light::main()) {
+        list.lightDirection = light->direction();
+        list.lightColor = light->color * light->intensity;
+    }
+    list.lightDirection = list.lightDirection.Normalized();
+
+    const Transform* camT = camera.transform();
+    const Vector3 eye = camT->position();
+    const Vector3 camRight = camT->right();
+    const Vector3 camUp = camT->up();
+    std::vector<TransparentItem> transparent;
+    auto item = [&](const Renderer& r, Vector3 at) -> std::vector<DrawVertex>& {
+        transparent.push_back({r.sortingLayerID, r.sortingOrder, (at - eye).SqrMagnitude(), {}});
+        return transparent.back().vertices;
+    };
+
+    for (Renderer* r : FindObjectsOfType<Renderer>()) {
+        if (!r->isVisible()) continue;
+        const Transform* t = r->transform();
+        if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+            const auto mesh = mr->drawnMesh();
+            if (!mesh) continue;
+            const Color c = MainColor(*r);
+            AddMesh(c.a < 1.0f ? item(*r, t->position()) : list.opaque, *mesh, t->localToWorldMatrix(), c);
+        } else if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
+            const Vector2 size = sr->size();
+            if (size.x <= 0.0f || size.y <= 0.0f) continue;
+            // Mirroring only changes which texture corner lands where; an untextured quad looks the same.
+            const Vector3 scale = t->lossyScale();
+            const Vector3 right =
+                (sr->billboard ? camRight : t->right()) * (size.x * 0.5f * std::fabs(scale.x));
+            const Vector3 up = (sr->billboard ? camUp : t->up()) * (size.y * 0.5f * std::fabs(scale.y));
+            AddBillboard(item(*r, t->position()), t->position(), right, up, sr->color * MainColor(*r));
+        } else if (auto* lr = dynamic_cast<LineRenderer*>(r)) {
+            const auto points = lr->WorldPoints();
+            if (points.size() < 2) continue;
+            std::vector<float> widths;
+            std::vector<Color> colors;
+            const Color tint = MainColor(*r);
+            for (size_t i = 0; i < points.size(); ++i) {
+                const float u = static_cast<float>(i) / static_cast<float>(points.size() - 1);
+                widths.push_back(lr->WidthAt(u));
+                colors.push_back(lr->ColorAt(u) * tint);
+            }
+            AddRibbon(item(*r, points.front()), points, eye, widths, colors);
+        } else if (auto* tr = dynamic_cast<TrailRenderer*>(r)) {
+            const auto& pts = tr->points();
+            if (pts.size() < 2) continue;
+            std::vector<Vector3> points;
+            std::vector<float> widths;
+            std::vector<Color> colors;
+            const Color tint = MainColor(*r);
+            // Newest point at the head (start values), oldest at the tail.
+            for (size_t i = pts.size(); i-- > 0;) {
+                const float u = static_cast<float>(pts.size() - 1 - i) / static_cast<float>(pts.size() - 1);
+                points.push_back(pts[i].position);
+                widths.push_back(Mathf::Lerp(tr->startWidth, tr->endWidth, u));
+                colors.push_back(Color::Lerp(tr->startColor, tr->endColor, u) * tint);
+            }
+            AddRibbon(item(*r, points.front()), points, eye, widths, colors);
+        } else if (auto* ps = dynamic_cast<ParticleSystem*>(r)) {
+            if (ps->particleCount() == 0) continue;
+            auto& out = item(*r, t->position());
+            const Color tint = MainColor(*r);
+            for (const auto& p : ps->particles()) {
+                const float half = ps->drawMode == ParticleSystem::DrawMode::Points ? 0.02f : p.size * 0.5f;
+                AddBillboard(out, p.position, camRight * half, camUp * half, p.color * tint);
+            }
+        } else {
+            continue;
+        }
+        ++list.renderersDrawn;
+    }
+
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [](const TransparentItem& a, const TransparentItem& b) {
+                         return std::make_tuple(a.layer, a.order, -a.distance) <
+                                std::make_tuple(b.layer, b.order, -b.distance);
+                     });
+    for (auto& t : transparent)
+        list.transparent.insert(list.transparent.end(), t.vertices.begin(), t.vertices.end());
+    return list;
+}
+
+}  // namespace platform

@@ -1,0 +1,223 @@
+#include "platform/render/UiDrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Mathf.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace platform {
+
+namespace {
+
+// Corners of a rectangle node on screen: bottom-left, top-left, top-right, bottom-right.
+struct Quad {
+    Vector2 p[4];
+    Vector2 At(float u, float v) const {
+        // Bilinear inside the quad: u along bottom-left -> bottom-right, v along bottom -> top.
+        const Vector2 bottom = p[0] + (p[3] - p[0]) * u;
+        const Vector2 top = p[1] + (p[2] - p[1]) * u;
+        return bottom + (top - bottom) * v;
+    }
+    Quad Sub(float u0, float v0, float u1, float v1) const {
+        return {{At(u0, v0), At(u0, v1), At(u1, v1), At(u1, v0)}};
+    }
+};
+
+class Builder {
+  public:
+    std::vector<UiDrawCommand> out;
+
+    void Canvas(const platform::Canvas& canvas) {
+        camera_ = canvas.renderMode == RenderMode::WorldSpace ? canvas.EventCamera() : nullptr;
+        if (canvas.renderMode == RenderMode::WorldSpace && !camera_) return;
+        Node(canvas.gameObject());
+    }
+
+  private:
+    bool Corners(const RectTransform& rt, Quad& q) const {
+        Vector3 c[4];
+        rt.GetWorldCorners(c);
+        for (int i = 0; i < 4; ++i) {
+            if (camera_) {
+                const Vector3 s = camera_->WorldToScreenPoint(c[i]);
+                if (s.z <= 0.0f) return false;  // behind the camera
+                q.p[i] = {s.x, s.y};
+            } else {
+                q.p[i] = {c[i].x, c[i].y};
+            }
+        }
+        return true;
+    }
+
+    void Fill(const Quad& q, Color color) {
+        if (color.a <= 0.0f) return;
+        UiDrawCommand cmd;
+        cmd.color = color;
+        cmd.points = {q.p[0], q.p[1], q.p[2], q.p[0], q.p[2], q.p[3]};
+        out.push_back(std::move(cmd));
+    }
+
+    void FilledImage(const Image& image, const Quad& q, Color color) {
+        const float f = image.fillAmount();
+        if (image.type != Image::Type::Filled || f >= 1.0f) {
+            Fill(q, color);
+            return;
+        }
+        if (f <= 0.0f) return;
+        switch (image.fillMethod) {
+            case Image::FillMethod::Horizontal:
+                Fill(image.fillOrigin == 1 ? q.Sub(1.0f - f, 0, 1, 1) : q.Sub(0, 0, f, 1), color);
+                return;
+            case Image::FillMethod::Vertical:
+                Fill(image.fillOrigin == 1 ? q.Sub(0, 1.0f - f, 1, 1) : q.Sub(0, 0, 1, f), color);
+                return;
+            default:
+                break;
+        }
+        // Radial fills: a fan around the centre (Radial90 from a corner) sweeping the filled share of the
+        // turn, starting at the top and going clockwise (or anticlockwise).
+        const float turn =
+            image.fillMethod == Image::FillMethod::Radial90
+                ? 0.5f * Mathf::PI
+                : (image.fillMethod == Image::FillMethod::Radial180 ? Mathf::PI : 2.0f * Mathf::PI);
+        const bool corner = image.fillMethod == Image::FillMethod::Radial90;
+        const float cu = corner ? 0.0f : 0.5f,
+                    cv = corner ? 0.0f : (image.fillMethod == Image::FillMethod::Radial180 ? 0.0f : 0.5f);
+        const float start = image.fillMethod == Image::FillMethod::Radial360
+                                ? 0.5f * Mathf::PI
+                                : (corner ? 0.5f * Mathf::PI : Mathf::PI);
+        const float dir = image.fillClockwise ? -1.0f : 1.0f;
+        const int steps = std::max(2, static_cast<int>(std::ceil(32.0f * f * turn / (2.0f * Mathf::PI))));
+        UiDrawCommand cmd;
+        cmd.color = color;
+        const Vector2 centre = q.At(cu, cv);
+        auto edge = [&](float a) {
+            // A point on the rectangle's border in direction a from the centre (uv space).
+            float du = std::cos(a), dv = std::sin(a);
+            const float reachU = du > 0 ? (1.0f - cu) / du : (du < 0 ? -cu / du : 1e9f);
+            const float reachV = dv > 0 ? (1.0f - cv) / dv : (dv < 0 ? -cv / dv : 1e9f);
+            const float t = std::min(reachU, reachV);
+            return q.At(cu + du * t, cv + dv * t);
+        };
+        for (int i = 0; i < steps; ++i) {
+            const float a0 = start + dir * turn * f * static_cast<float>(i) / static_cast<float>(steps);
+            const float a1 = start + dir * turn * f * static_cast<float>(i + 1) / static_cast<float>(steps);
+            cmd.points.push_back(centre);
+            cmd.points.push_back(edge(a0));
+            cmd.points.push_back(edge(a1));
+        }
+        out.push_back(std::move(cmd));
+    }
+
+    void Node(GameObject* go) {
+        if (!go->activeInHierarchy()) return;
+        auto* rt = go->GetComponent<RectTransform>();
+        Quad q;
+        const bool onScreen = rt && Corners(*rt, q);
+        const float alpha = CanvasGroup::EffectiveAlpha(go);
+        bool clipped = false;
+        if (onScreen && alpha > 0.0f) {
+            // A control that cannot be used shows dimmed, like a disabled colour tint.
+            Color tint = Color::White();
+            if (auto* s = go->GetComponent<Selectable>(); s && s->enabled() && !s->IsInteractable())
+                tint = Color(0.78f, 0.78f, 0.78f, 0.5f);
+            tint.a *= alpha;
+            if (auto* image = go->GetComponent<Image>(); image && image->enabled())
+                FilledImage(*image, q, image->color() * tint);
+            if (auto* slider = go->GetComponent<Slider>(); slider && slider->enabled()) {
+                const float t = Mathf::Clamp01(slider->normalizedValue());
+                Fill(q.Sub(0, 0.35f, 1, 0.65f), Color(0.2f, 0.2f, 0.2f, 0.8f) * tint);
+                Fill(q.Sub(0, 0.35f, t, 0.65f), Color(0.3f, 0.75f, 1.0f, 1.0f) * tint);
+                Fill(q.Sub(std::max(0.0f, t - 0.04f), 0.1f, std::min(1.0f, t + 0.04f), 0.9f),
+                     Color::White() * tint);
+            }
+            if (auto* toggle = go->GetComponent<Toggle>(); toggle && toggle->enabled()) {
+                // A box at the left end, filled when on.
+                const float h = std::max(1e-3f, (q.p[1] - q.p[0]).Magnitude());
+                const float w = std::max(1e-3f, (q.p[3] - q.p[0]).Magnitude());
+                const float boxU = std::min(1.0f, h / w);
+                Fill(q.Sub(0, 0, boxU, 1), Color(0.95f, 0.95f, 0.95f, 1.0f) * tint);
+                if (toggle->isOn())
+                    Fill(q.Sub(boxU * 0.2f, 0.2f, boxU * 0.8f, 0.8f), Color(0.2f, 0.6f, 0.2f, 1.0f) * tint);
+            }
+            if (auto* text = go->GetComponent<Text>(); text && text->enabled() && !text->text().empty()) {
+                UiDrawCommand cmd;
+                cmd.kind = UiDrawCommand::Kind::Text;
+                cmd.points = {q.p[0], q.p[1], q.p[2], q.p[3]};
+                cmd.color = text->color() * tint;
+                cmd.text = text->text();
+                const float localH = rt->rect().height;
+                const float scale = localH > 0.0f ? (q.p[1] - q.p[0]).Magnitude() / localH : 1.0f;
+                cmd.fontSize = static_cast<float>(text->fontSize) * scale;
+                if (cmd.color.a > 0.0f) out.push_back(std::move(cmd));
+            }
+            if (auto* scroll = go->GetComponent<ScrollRect>(); scroll && scroll->enabled()) {
+                Quad view = q;
+                if (RectTransform* vp = scroll->viewport.Get()) Corners(*vp, view);
+                float x0 = view.p[0].x, x1 = view.p[0].x, y0 = view.p[0].y, y1 = view.p[0].y;
+                for (const Vector2& p : view.p) {
+                    x0 = std::min(x0, p.x);
+                    x1 = std::max(x1, p.x);
+                    y0 = std::min(y0, p.y);
+                    y1 = std::max(y1, p.y);
+                }
+                UiDrawCommand cmd;
+                cmd.kind = UiDrawCommand::Kind::PushClip;
+                cmd.clip = {x0, y0, x1 - x0, y1 - y0};
+                out.push_back(std::move(cmd));
+                clipped = true;
+            }
+        }
+        // A fully transparent group hides its whole subtree.
+        if (alpha > 0.0f) {
+            const Transform* t = go->transform();
+            for (int i = 0; i < t->childCount(); ++i) Node(t->GetChild(i)->gameObject());
+        }
+        if (clipped) {
+            UiDrawCommand cmd;
+            cmd.kind = UiDrawCommand::Kind::PopClip;
+            out.push_back(std::move(cmd));
+        }
+    }
+
+    Camera* camera_ = nullptr;
+};
+
+}  // namespace
+
+std::vector<UiDrawCommand> UiDrawList::Build() {
+    struct Root {
+        const Canvas* canvas;
+        int rank;
+        int order;
+        size_t index;
+    };
+    std::vector<Root> roots;
+    size_t index = 0;
+    for (Canvas* c : FindObjectsOfType<Canvas>()) {
+        if (!c->enabled() || !c->isRootCanvas()) continue;
+        roots.push_back(
+            {c, c->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0, c->EffectiveSortOrder(), index++});
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) {
+        if (a.rank != b.rank) return a.rank < b.rank;
+        return a.order < b.order;
+    });
+    Builder b;
+    for (const Root& r : roots) b.Canvas(*r.canvas);
+    return std::move(b.out);
+}
+
+}  // namespace platform

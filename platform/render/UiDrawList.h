@@ -1,0 +1,35 @@
+#pragma once
+// The retained UI model turned into a flat list of draw commands, in drawing order: canvases from the
+// bottom (camera and world canvases, then overlays, each by sort order) up, and inside a canvas its nodes
+// depth first in sibling order, so later siblings draw over earlier ones (the hit-testing order of the
+// event system). Positions are screen pixels from the bottom-left corner, like the UI model.
+//
+// Pure: reads the model, changes nothing, needs no graphics API. The window's ImGui layer turns the
+// commands into ImGui draw calls.
+
+#include <string>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
+
+namespace platform {
+
+struct UiDrawCommand {
+    enum class Kind { Triangles, Text, PushClip, PopClip };
+    Kind kind = Kind::Triangles;
+    // Triangles: vertex triples. Text: the node's corners (bottom-left, top-left, top-right, bottom-right).
+    std::vector<Vector2> points;
+    Color color = Color::White();
+    std::string text;
+    float fontSize = 14.0f;  // pixels
+    Rect clip;               // PushClip: the screen rectangle children are cut to
+};
+
+class UiDrawList {
+  public:
+    static std::vector<UiDrawCommand> Build();
+};
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+// Draws the world with OpenGL 3.3 (core profile) through the main camera: the sky colour, lit opaque
+// meshes (one directional light plus ambient), then sprites, lines, trails, particles and debug shapes
+// blended on top. Needs a current GL context: the window makes it and calls Draw() in its draw phase.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Runtime.h"
+#include "platform/render/DebugDraw.h"
+
+namespace platform {
+
+struct DrawVertex;
+
+class GlRenderer final : public FrameSystem {
+  public:
+    // Null (after logging why) when the shaders cannot be built.
+    static std::unique_ptr<GlRenderer> Create();
+    ~GlRenderer() override;
+
+    // The pixel size of the framebuffer drawn into (the window sets it before each Draw).
+    void SetFramebufferSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
+    void Draw() override;
+
+  private:
+    GlRenderer() = default;
+    void Upload(const std::vector<DrawVertex>& vertices);
+
+    int width_ = 1;
+    int height_ = 1;
+    unsigned program_ = 0;
+    unsigned vao_ = 0;
+    unsigned vbo_ = 0;
+    int uViewProj_ = -1;
+    int uLightDir_ = -1;
+    int uLightColor_ = -1;
+    int uAmbient_ = -1;
+    uint32_t debugListener_ = 0;
+    std::vector<DebugDraw::Shape> debugShapes_;
+};
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+// Draws the retained UI model over the world with Dear ImGui: each frame the model is turned into draw
+// commands (UiDrawList) and those into ImGui draw-list primitives. ImGui only draws here: it receives no
+// input and keeps no game state (pointer input reaches the UI model's event system directly).
+
+#include <memory>
+
+#include "platform/core/Runtime.h"
+
+namespace platform {
+
+class ImGuiUiLayer final : public FrameSystem {
+  public:
+    // Needs a current GL 3.3 context; null when ImGui's GL back-end cannot start.
+    static std::unique_ptr<ImGuiUiLayer> Create();
+    ~ImGuiUiLayer() override;
+
+    // The framebuffer's pixel size (the window sets it before each Draw; the UI lays out in screen units).
+    void SetFramebufferSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
+    void Draw() override;
+
+  private:
+    ImGuiUiLayer() = default;
+    void* context_ = nullptr;  // ImGuiContext
+    void* font_ = nullptr;     // ImFont
+    int width_ = 1;
+    int height_ = 1;
+};
+
+}  // namespace platform
