@@ -1,6 +1,8 @@
 #include "framework/extensions/CastExtension.h"
 
+#include "framework/extensions/GizmosExtension.h"
 #include "platform/content/TypeRegistry.h"
+#include "platform/render/DebugDraw.h"
 
 CastResultData& CastExtension::Result() {
     static CastResultData result;
@@ -30,6 +32,19 @@ CastResultData& CastExtension::SphereCast(const platform::Transform* target,
                                             ignoreTrigger ? platform::QueryTriggerInteraction::Ignore
                                                           : platform::QueryTriggerInteraction::UseGlobal);
     return r;
+}
+
+void CastExtension::DrawRay(const platform::Transform* target, const platform::Vector3& direction,
+                            const platform::Vector3& offset, float distance, const platform::Color& color) {
+    const platform::Vector3 start = GetStartPoint(target, offset);
+    platform::DebugDraw::Line(start, start + target->rotation() * direction * distance, color);
+}
+
+void CastExtension::DrawSphere(const platform::Transform* target, float radius,
+                               const platform::Vector3& direction, const platform::Vector3& offset,
+                               float distance, const platform::Color& color) {
+    const platform::Vector3 start = GetStartPoint(target, offset);
+    GizmosExtension::DrawCapsule(start, start + target->rotation() * direction * distance, radius, color);
 }
 
 ZOV_REGISTER_VALUE(CastConfig)

@@ -38,4 +38,11 @@ class CastExtension {
     static CastResultData& SphereCast(const platform::Transform* target, const platform::Vector3& direction,
                                       const platform::Vector3& offset, float radius, float distance,
                                       int layer, bool ignoreTrigger);
+
+    // Debug drawing of the casts above: the ray as a line, the sphere cast as the capsule it sweeps.
+    static void DrawRay(const platform::Transform* target, const platform::Vector3& direction,
+                        const platform::Vector3& offset, float distance, const platform::Color& color);
+    static void DrawSphere(const platform::Transform* target, float radius,
+                           const platform::Vector3& direction, const platform::Vector3& offset,
+                           float distance, const platform::Color& color);
 };

@@ -37,6 +37,11 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
             (clip.y / w * 0.5f + 0.5f) * float(Screen::height()), view.z};
 }
 
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Vector3 screen = WorldToScreenPoint(world);
+    return {screen.x / float(Screen::width()), screen.y / float(Screen::height()), screen.z};
+}
+
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const Ray ray = ScreenPointToRay({screen.x, screen.y});
     const Vector3 fwd = transform()->forward();

@@ -13,6 +13,9 @@ namespace platform {
 class Camera final : public Component {
   public:
     float fieldOfView = 60.0f;  // vertical, degrees
+    // Half the visible height in world units when the camera is used orthographically. The projection
+    // here is always perspective; the size is kept for code that scales orthographic views.
+    float orthographicSize = 5.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
 
@@ -25,6 +28,8 @@ class Camera final : public Component {
 
     // x, y in screen pixels; z is the distance in front of the camera (negative behind it).
     Vector3 WorldToScreenPoint(Vector3 world) const;
+    // (0, 0) bottom-left to (1, 1) top-right of the view; z is the distance in front of the camera.
+    Vector3 WorldToViewportPoint(Vector3 world) const;
     // z of the input is the distance in front of the camera.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     // From the near plane through the screen point.

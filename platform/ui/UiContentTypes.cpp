@@ -83,7 +83,8 @@ struct UiContentTypes {
         r.Component<Camera>("Camera")
             .Field("fieldOfView", &Camera::fieldOfView)
             .Field("nearClipPlane", &Camera::nearClipPlane)
-            .Field("farClipPlane", &Camera::farClipPlane);
+            .Field("farClipPlane", &Camera::farClipPlane)
+            .Field("orthographicSize", &Camera::orthographicSize);
         return true;
     }
 };
