@@ -7,11 +7,13 @@
 //       platform::TypeRegistry::Instance().Record<SkinDataVXT>("SkinDataVXT")).Field("price", ...);
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/content/ScriptableObject.h"
 #include "platform/content/TypeRegistry.h"
+#include "platform/ui/Sprite.h"
 
 namespace ZOVExtension {
 
@@ -28,7 +30,8 @@ class BaseData : public platform::ScriptableObject {
         builder.Field("ID", &BaseData::ID)
             .Field("Name", &BaseData::Name)
             .Field("Description", &BaseData::Description)
-            .Field("SortPriority", &BaseData::SortPriority);
+            .Field("SortPriority", &BaseData::SortPriority)
+            .Field("Avatar", &BaseData::Avatar);
         return builder;
     }
 
@@ -39,6 +42,8 @@ class BaseData : public platform::ScriptableObject {
     std::string Description;
     // Order hint for lists that sort records.
     int32_t SortPriority = 0;
+    // Display picture; none when the record has no picture.
+    std::shared_ptr<platform::Sprite> Avatar;
 };
 
 }  // namespace ZOVExtension

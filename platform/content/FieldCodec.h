@@ -28,6 +28,9 @@
 namespace platform {
 
 class Prefab;
+class Sprite;
+class Material;
+class AudioClip;
 
 namespace detail {
 // Resolve content references met inside a field (Resources.cpp); they throw ContentError naming the
@@ -237,6 +240,29 @@ template <>
 struct FieldCodec<std::shared_ptr<Prefab>> {
     static void Decode(const nlohmann::json& value, std::shared_ptr<Prefab>& out, ReadContext& ctx);
     static void Remap(std::shared_ptr<Prefab>&, const RemapContext&) {}
+};
+
+// Shared assets named by path (AssetFields.cpp). Every field naming one path holds the same object; a
+// missing or unreadable asset fails the field like a missing record does.
+template <>
+struct FieldCodec<std::shared_ptr<Sprite>> {
+    // {"sprite": "Sprites/Coin"}, the plain path "Sprites/Coin", or null.
+    static void Decode(const nlohmann::json& value, std::shared_ptr<Sprite>& out, ReadContext& ctx);
+    static void Remap(std::shared_ptr<Sprite>&, const RemapContext&) {}
+};
+
+template <>
+struct FieldCodec<std::shared_ptr<Material>> {
+    // {"material": "Materials/Ground"} or null; {"record": ...} is read the same way.
+    static void Decode(const nlohmann::json& value, std::shared_ptr<Material>& out, ReadContext& ctx);
+    static void Remap(std::shared_ptr<Material>&, const RemapContext&) {}
+};
+
+template <>
+struct FieldCodec<std::shared_ptr<AudioClip>> {
+    // {"clip": "audio/click"} (the WAV file audio/click.wav, through AudioClips) or null.
+    static void Decode(const nlohmann::json& value, std::shared_ptr<AudioClip>& out, ReadContext& ctx);
+    static void Remap(std::shared_ptr<AudioClip>&, const RemapContext&) {}
 };
 
 template <class T>

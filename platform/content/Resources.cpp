@@ -7,8 +7,10 @@
 
 #include "platform/content/ContentError.h"
 #include "platform/content/ObjectTree.h"
+#include "platform/content/SpriteAsset.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Sprite.h"
 
 namespace platform {
 
@@ -24,6 +26,11 @@ struct ContentState {
     std::filesystem::path root = ZOV_CONTENT_DIR;
     std::unordered_map<std::string, std::shared_ptr<ScriptableObject>> records;
     std::unordered_map<std::string, std::shared_ptr<Prefab>> templates;
+    // Sprites hold nothing that could be broken by a failing load around them, so they stay cached.
+    std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
+    // Keyed by instance id, which is never reused, so a sprite gone from the cache cannot be mistaken
+    // for a later one.
+    std::unordered_map<InstanceId, SpriteAsset> spriteAssets;
     // A load may pull in others (records referencing records, templates referencing templates). Entries
     // go into the cache before their fields are read so that cycles meet the same object; if the
     // outermost load fails, everything it added goes too, since those may hold the broken object.
@@ -80,6 +87,8 @@ const std::filesystem::path& Resources::ContentRoot() {
 void Resources::ClearCache() {
     State().records.clear();
     State().templates.clear();
+    State().sprites.clear();
+    State().spriteAssets.clear();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -248,6 +257,84 @@ std::shared_ptr<Prefab> Resources::LoadTemplate(std::string_view path) {
         Log::Error(e.what());
         return nullptr;
     }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Sprites
+
+std::shared_ptr<Sprite> Resources::LoadSpriteOrThrow(std::string_view path) {
+    std::string file, recordId;
+    SplitPath(path, file, recordId);
+    if (!recordId.empty()) throw ContentError(FileName(file), "", "a sprite path has no '#id'");
+    ContentState& s = State();
+    if (auto it = s.sprites.find(file); it != s.sprites.end()) return it->second;
+
+    const nlohmann::json doc = ReadContentFile(file);
+    ReadContext ctx;
+    ctx.file = FileName(file);
+    if (!doc.is_object()) ctx.Fail("expected a sprite object");
+    if (doc.contains("type") || doc.contains("records")) ctx.Fail("a record file, not a sprite");
+
+    const size_t slash = file.rfind('/');
+    std::string name = file.substr(slash == std::string::npos ? 0 : slash + 1);
+    Vector2 size;
+    SpriteAsset asset;
+    asset.path = file;
+    bool hasSize = false, hasSwatch = false;
+    for (const auto& [key, value] : doc.items()) {
+        FieldScope scope(ctx, key);
+        if (key == "name") {
+            FieldCodec<std::string>::Decode(value, name, ctx);
+        } else if (key == "size") {
+            FieldCodec<Vector2>::Decode(value, size, ctx);
+            // The native size feeds image rectangles: a zero or negative one would fold them away.
+            if (!(size.x > 0.0f && size.y > 0.0f)) ctx.Fail("a sprite's size is positive in both directions");
+            hasSize = true;
+        } else if (key == "pivot") {
+            FieldCodec<Vector2>::Decode(value, asset.pivot, ctx);
+        } else if (key == "texture") {
+            FieldCodec<std::string>::Decode(value, asset.texture, ctx);
+            std::string textureFile, textureId;
+            try {
+                SplitPath(asset.texture, textureFile, textureId);
+            } catch (const ContentError& e) {
+                ctx.Fail(e.what());
+            }
+            if (!textureId.empty()) ctx.Fail("a texture path has no '#id'");
+            if (!std::filesystem::is_regular_file(s.root / textureFile))
+                ctx.Fail("texture '" + textureFile + "' is not a file under the content root");
+            asset.texture = textureFile;
+        } else if (key == "color") {
+            FieldCodec<Color>::Decode(value, asset.swatch, ctx);
+            hasSwatch = true;
+        } else {
+            Log::Warning(ContentError(ctx.file, ctx.field, "a sprite has no such field; ignored").what());
+        }
+    }
+    if (!hasSize) ctx.Fail("a sprite needs its \"size\" in pixels");
+    if (asset.texture.empty() && !hasSwatch) ctx.Fail("a sprite needs a \"texture\" or a swatch \"color\"");
+    if (!asset.texture.empty() && hasSwatch)
+        ctx.Fail("a sprite has a \"texture\" or a swatch \"color\", not both");
+
+    auto sprite = Sprite::Create(std::move(name), size);
+    s.spriteAssets[sprite->GetInstanceID()] = std::move(asset);
+    s.sprites[file] = sprite;
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
+    try {
+        return LoadSpriteOrThrow(path);
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+        return nullptr;
+    }
+}
+
+const SpriteAsset* Resources::SpriteAssetOf(const Sprite& sprite) {
+    const auto& assets = State().spriteAssets;
+    auto it = assets.find(sprite.GetInstanceID());
+    return it == assets.end() ? nullptr : &it->second;
 }
 
 // ---------------------------------------------------------------------------------------------------------

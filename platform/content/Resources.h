@@ -11,6 +11,9 @@
 // Every load of the same path gives the same shared object until the cache is cleared. A load that fails
 // (missing file, bad JSON, a field of the wrong form, a missing record or type) gives none and logs one
 // error naming the file and, when it is about a value, the field. So does a load of the wrong type.
+//
+// Sprite files ("Sprites/Coin") are read the same way and shared the same way; their form is in
+// SpriteAsset.h.
 
 #include <filesystem>
 #include <memory>
@@ -27,6 +30,9 @@
 #include "platform/core/Runtime.h"
 
 namespace platform {
+
+class Sprite;
+struct SpriteAsset;
 
 // An asynchronous load. `asset` and isDone() are set together on a later frame; asset stays none (and
 // failed() is true) when the load failed.
@@ -51,10 +57,16 @@ class Resources {
     template <class T>
     static std::shared_ptr<ResourceRequest<T>> LoadAsync(std::string path);
     static std::shared_ptr<Prefab> LoadTemplate(std::string_view path);
+    // A sprite file; none on failure (logged, naming the file and the value at fault).
+    static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+    // What the file said about a sprite loaded from it (texture or swatch, pivot); null for a sprite made in
+    // code or one whose file has left the cache. Valid until the cache is cleared.
+    static const SpriteAsset* SpriteAssetOf(const Sprite& sprite);
 
     // Internal to the loaders: throwing forms (ContentError), and the file reader.
     static std::shared_ptr<ScriptableObject> LoadRecordOrThrow(std::string_view path);
     static std::shared_ptr<Prefab> LoadTemplateOrThrow(std::string_view path);
+    static std::shared_ptr<Sprite> LoadSpriteOrThrow(std::string_view path);
     // Reads "<path>.json" under the root. `path` is checked first.
     static nlohmann::json ReadContentFile(std::string_view path);
     // The checked form of a path: the file part (no extension) and the record id after '#', if any.

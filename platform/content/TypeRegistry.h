@@ -13,9 +13,12 @@
 // {"x","y","z","w"}), Color ("#RRGGBBAA" or [r, g, b, a]), Handle<GameObject / Transform / any component>
 // ({"ref": localId} or null), std::shared_ptr<record type> ({"record": "Datas/..."} or null),
 // std::weak_ptr<record type> (the same form, for a back reference to a record that holds this one),
-// std::shared_ptr<Prefab> ({"prefab": "Prefabs/..."} or null), std::vector of those, and registered value
-// structs (a JSON object of their fields). Fields of a base class may be registered on a derived type.
-// A member missing from the content keeps its C++ default; an unknown member is logged and ignored.
+// std::shared_ptr<Prefab> ({"prefab": "Prefabs/..."} or null), std::shared_ptr<Sprite> ({"sprite":
+// "Sprites/..."}, a plain path, or null; see SpriteAsset.h), std::shared_ptr<Material> ({"material":
+// "Materials/..."} or null), std::shared_ptr<AudioClip> ({"clip": "audio/..."} or null), std::vector of
+// those, and registered value structs (a JSON object of their fields). Fields of a base class may be
+// registered on a derived type. A member missing from the content keeps its C++ default; an unknown member is
+// logged and ignored.
 //
 // Component types need a public default constructor. Deriving from RegisteredComponent<T> gives the
 // virtual TypeName() without writing it per class.

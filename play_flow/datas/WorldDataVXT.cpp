@@ -9,6 +9,7 @@ ZOV_CONTENT_REGISTRAR(WorldDataVXT) =
     ZOVExtension::BaseData::RegisterFields(
         platform::TypeRegistry::Instance().Record<WorldDataVXT>("WorldDataVXT"))
         .Field("CommingSoon", &WorldDataVXT::CommingSoon)
+        .Field("Tag", &WorldDataVXT::Tag)
         .Field("defaultMoney", &WorldDataVXT::defaultMoney);
 
 BigNumber WorldDataVXT::Money() const {

@@ -3,11 +3,13 @@
 // goes through the current world's record; money is kept nowhere else. Nothing is cached: every read goes to
 // the store, so two records with one ID share their money.
 
+#include <memory>
 #include <string>
 
 #include "framework/data_structures/BigNumber.h"
 #include "framework/datas/BaseData.h"
 #include "platform/core/Event.h"
+#include "platform/ui/Sprite.h"
 
 class WorldDataVXT : public ZOVExtension::BaseData {
   public:
@@ -35,5 +37,7 @@ class WorldDataVXT : public ZOVExtension::BaseData {
 
     // Shown but not enterable; the selection screen answers a tap with "Comming Soon!".
     bool CommingSoon = false;
+    // Tag picture on the world-selection screen, hidden while CommingSoon.
+    std::shared_ptr<platform::Sprite> Tag;
     BigNumber defaultMoney;
 };

@@ -3,12 +3,13 @@
 #include "framework/extensions/DateTimeExtension.h"
 #include "play_flow/time_event/TimeEventManager.h"
 
-// The sprites are scene content given in code; the registered fields are the references.
 ZOV_REGISTER_COMPONENT(TimeEventGUI, "TimeEventGUI")
     .Field("countdownText", &TimeEventGUI::countdownText)
     .Field("eventId", &TimeEventGUI::eventId)
     .Field("bgTime", &TimeEventGUI::bgTime)
-    .Field("iconTime", &TimeEventGUI::iconTime);
+    .Field("iconTime", &TimeEventGUI::iconTime)
+    .Field("listBgs", &TimeEventGUI::listBgs)
+    .Field("listIcons", &TimeEventGUI::listIcons);
 
 namespace {
 

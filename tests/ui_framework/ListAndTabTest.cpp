@@ -7,6 +7,7 @@
 #include "framework/datas/BaseData.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "ui_framework/list/BaseDataView.h"
@@ -22,7 +23,9 @@ using platform::UIFactory;
 struct Row : BaseDataView<BaseData> {};
 ZOV_CONTENT_REGISTRAR(Row) =
     RecyclableObject::RegisterFields(platform::TypeRegistry::Instance().Component<Row>("ListAndTabTest.Row"))
-        .Field("nameText", &Row::nameText);
+        .Field("nameText", &Row::nameText)
+        .Field("avatarImage", &Row::avatarImage)
+        .Field("setNativeSizeAvatar", &Row::setNativeSizeAvatar);
 
 class RowList : public ListItemView<Row, BaseData> {
   public:
@@ -44,11 +47,15 @@ std::shared_ptr<BaseData> Record(const std::string& id) {
 
 class ListAndTabTest : public FrameworkTest {
   protected:
-    RowList* MakeList() {
+    RowList* MakeList(bool nativeSizeAvatar = false) {
         platform::GameObject* canvas = UIFactory::CreateCanvas("C");
-        platform::GameObject* rowTemplate = UIFactory::CreateNode("RowTemplate", nullptr);
+        // Pools go by template name: rows of another setting get a template of their own.
+        platform::GameObject* rowTemplate =
+            UIFactory::CreateNode(nativeSizeAvatar ? "NativeRowTemplate" : "RowTemplate", nullptr);
         auto* row = rowTemplate->AddComponent<Row>();
         row->nameText = UIFactory::CreateText("Name", rowTemplate);
+        row->avatarImage = UIFactory::CreateImage("Avatar", rowTemplate, {}, {40, 40});
+        row->setNativeSizeAvatar = nativeSizeAvatar;
         rowTemplate->SetActive(false);
         auto* list = UIFactory::CreateNode("List", canvas)->AddComponent<RowList>();
         list->itemTemplate = row;
@@ -90,6 +97,27 @@ TEST_F(ListAndTabTest, DisplayReplacesRowsAndAddItemAppends) {
     EXPECT_TRUE(list->UsingItems().empty());
     list->Display(std::vector<std::shared_ptr<BaseData>>{});
     EXPECT_EQ(list->displayed, 3);
+}
+
+TEST_F(ListAndTabTest, DataViewsShowTheAvatarAndClearItOnPooledRows) {
+    auto pictured = Record("pictured");
+    pictured->Avatar = platform::Sprite::Create("portrait", {64, 32});
+    const std::vector<std::shared_ptr<BaseData>> both = {pictured, Record("plain")};
+    for (bool native : {false, true}) {
+        SCOPED_TRACE(native ? "native size" : "rectangle kept");
+        RowList* list = MakeList(native);
+        list->Display(both);
+        platform::Image* first = list->UsingItems()[0]->avatarImage.Get();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->sprite(), pictured->Avatar);
+        const platform::Vector2 expected = native ? platform::Vector2(64, 32) : platform::Vector2(40, 40);
+        EXPECT_EQ(first->rectTransform()->sizeDelta(), expected);
+        EXPECT_EQ(list->UsingItems()[1]->avatarImage->sprite(), nullptr);
+
+        // The row that showed the picture comes back from the pool for a record without one.
+        list->Display(std::vector<std::shared_ptr<BaseData>>{Record("plain again")});
+        EXPECT_EQ(list->UsingItems()[0]->avatarImage->sprite(), nullptr);
+    }
 }
 
 class Tab : public BaseTab<BaseData> {};

@@ -21,11 +21,10 @@ class BaseDataView : public ItemView<T> {
         if (!data) return;
         if (auto* t = nameText.Get()) t->SetText(data->Name);
         if (auto* t = descriptionText.Get()) t->SetText(data->Description);
-        if constexpr (requires { data->Avatar; }) {
-            if (auto* img = avatarImage.Get()) {
-                img->SetSprite(data->Avatar);
-                if (setNativeSizeAvatar) img->SetNativeSize();
-            }
+        if (auto* img = avatarImage.Get()) {
+            // Rows are pooled: a record without a picture must clear the one the row showed before.
+            img->SetSprite(data->Avatar);
+            if (setNativeSizeAvatar) img->SetNativeSize();
         }
     }
 };

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/content/Content.h"
+#include "platform/render/Material.h"
+#include "platform/ui/Sprite.h"
 #include "tests/platform/core/RuntimeFixture.h"
 
 namespace platform::testing {
@@ -22,6 +25,14 @@ struct TestWeapon : ScriptableObject {
 struct TestArmour : ScriptableObject {
     float weight = 0.0f;
     std::vector<std::shared_ptr<TestWeapon>> rack;
+};
+
+// Shared assets named by path.
+struct TestPoster : ScriptableObject {
+    std::shared_ptr<Sprite> picture;
+    std::vector<std::shared_ptr<Sprite>> gallery;
+    std::shared_ptr<Material> paint;
+    std::shared_ptr<AudioClip> sound;
 };
 
 // A shelf holds its books; each book names its shelf back, weakly.

@@ -14,6 +14,12 @@ ZOV_REGISTER_RECORD(TestArmour, "TestArmour")
     .Field("weight", &TestArmour::weight)
     .Field("rack", &TestArmour::rack);
 
+ZOV_REGISTER_RECORD(TestPoster, "TestPoster")
+    .Field("picture", &TestPoster::picture)
+    .Field("gallery", &TestPoster::gallery)
+    .Field("paint", &TestPoster::paint)
+    .Field("sound", &TestPoster::sound);
+
 ZOV_REGISTER_RECORD(TestBook, "TestBook").Field("shelf", &TestBook::shelf);
 ZOV_REGISTER_RECORD(TestShelf, "TestShelf").Field("books", &TestShelf::books);
 
