@@ -122,6 +122,23 @@ TEST_F(ScreenSystemTest, PausePopupCountsCallsHoldsOnePauseAndRunsTheCloseCallba
     EXPECT_EQ(ZOVEManager::Ins()->numPaused, 0);
 }
 
+TEST_F(ScreenSystemTest, CloseCallbackThatClosesTheSameScreenRunsOnceAndReleasesOnePause) {
+    PausePopup* p = Gui()->Open<PausePopup>();
+    Seconds(0.5);
+    int ran = 0;
+    p->CloseCallback = [&] {
+        ++ran;
+        Gui()->Close<PausePopup>();
+    };
+    Gui()->Close<PausePopup>();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(ZOVEManager::Ins()->numPaused, 0);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    Seconds(0.5);
+    EXPECT_FALSE(p->gameObject()->activeSelf());
+    EXPECT_EQ(BasePopupGUI::OpeningCount, 0);  // the inner hide was replaced by the outer one
+}
+
 TEST_F(ScreenSystemTest, TwoPausePopupsKeepTimeStoppedUntilBothClose) {
     Gui()->Open<PausePopup>();
     Gui()->Open<OtherPausePopup>();
@@ -206,6 +223,24 @@ TEST_F(ScreenSystemTest, SkippedHideDuringAShowDeliversNoLateOpened) {
     EXPECT_FLOAT_EQ(hud->GetComponent<platform::CanvasGroup>()->alpha(), 0.0f);
     Seconds(1);
     EXPECT_EQ(hud->opened, 0);
+}
+
+TEST_F(ScreenSystemTest, SkippedShowDuringABlockingHideLeavesTheScreenInteractable) {
+    Hud* hud = Gui()->GetGUI<Hud>();
+    auto* anim = hud->GetComponent<GUIAnim>();
+    anim->skipOpenAnim = true;
+    anim->animatingInteractable = false;
+    auto* group = hud->GetComponent<platform::CanvasGroup>();
+    hud->Open();
+    hud->Close();
+    EXPECT_FALSE(group->interactable);  // blocked while hiding
+    Seconds(0.2);
+    hud->Open();
+    EXPECT_EQ(hud->opened, 2);
+    EXPECT_TRUE(group->interactable);
+    Seconds(1);
+    EXPECT_EQ(hud->closed, 0);
+    EXPECT_TRUE(group->interactable);
 }
 
 }  // namespace

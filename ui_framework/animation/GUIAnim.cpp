@@ -50,14 +50,24 @@ void GUIAnim::PlayAnim(GraphicState state, std::function<void()> finish) {
                 part->SetState(state);
             }
         }
+        // The killed animation would have made the screen interactable again at its end; without this a
+        // screen blocked by animatingInteractable stays deaf to touches for good.
+        if (animating_) {
+            animating_ = false;
+            if (auto* cg = group_.Get()) cg->interactable = true;
+        }
         if (finish) finish();
         return;
     }
     auto remaining = std::make_shared<int>(int(anims_.size()));
+    const int run = ++runs_;
+    animating_ = true;
+    platform::Handle<GUIAnim> self(this);
     platform::Handle<platform::CanvasGroup> g = group_;
     if (auto* cg = g.Get()) cg->interactable = animatingInteractable;
-    auto step = [remaining, g, finish] {
+    auto step = [remaining, self, run, g, finish] {
         if (--*remaining != 0) return;
+        if (GUIAnim* me = self.Get(); me && me->runs_ == run) me->animating_ = false;
         if (auto* cg = g.Get()) cg->interactable = true;
         if (finish) finish();
     };

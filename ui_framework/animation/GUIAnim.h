@@ -32,6 +32,8 @@ class GUIAnim : public platform::Component {
     void Collect();
     bool collected_ = false;
     std::vector<platform::Handle<BaseGraphicAnim>> anims_;
+    bool animating_ = false;  // a played (not skipped) PlayAnim has not reported yet
+    int runs_ = 0;            // tells the latest played PlayAnim from older, killed ones
     platform::Handle<platform::CanvasGroup> group_;
 };
 

@@ -1,5 +1,7 @@
 #include "ui_framework/gui/BaseGUI.h"
 
+#include <utility>
+
 #include "framework/manager/ZOVEManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Guard.h"
@@ -40,10 +42,12 @@ void BaseGUI::Open() {
 void BaseGUI::Close() {
     EnsureSetUp();
     if (CloseCallback) {
-        const auto callback = CloseCallback;
+        // Taken out before it runs: a callback that closes this same screen again must not run itself
+        // over and over (endless recursion).
+        const auto callback = std::exchange(CloseCallback, nullptr);
         platform::Guarded("close callback", [&] { callback(); });
     }
-    CloseCallback = nullptr;
+    CloseCallback = nullptr;  // one assigned during the callback is dropped too
     platform::Handle<BaseGUI> self(this);
     auto finish = [self] {
         if (BaseGUI* me = self.Get()) {
