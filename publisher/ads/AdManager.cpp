@@ -194,7 +194,8 @@ void AdManager::HideBanner() {
 void AdManager::OnBannerClicked() {
     isAdsLeaveApp_ = true;
     ++numClickBanner;
-    if (numClickBanner == RemoteSettings.MaxClickBanner) HideBanner();
+    // At or past the limit: settings fetched mid-session may have lowered it below the clicks so far.
+    if (numClickBanner >= RemoteSettings.MaxClickBanner) HideBanner();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -412,8 +413,9 @@ void AdManager::OnRewardLoadFailed(const platform::AdError& error) {
 void AdManager::OnRewardDisplayFailed(const platform::AdError& error) {
     Log("Rewarded ad failed to display with error code: " + Scrub(error.codeName));
     LoadRewarded();
-    // The caller is told (false, one frame later) instead of waiting for a close that never comes.
-    if (OnCompleteMethod) CompleteMethodRewardedVideo(OnCompleteMethod);
+    // The caller is told (false, one frame later) instead of waiting for a close that never comes. Nothing
+    // was shown, so the interstitial interval is left alone.
+    ScheduleReward(OnCompleteMethod);
 }
 
 void AdManager::ResetLastTimeShowAOA() {

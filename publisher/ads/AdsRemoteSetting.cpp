@@ -1,10 +1,34 @@
 #include "publisher/ads/AdsRemoteSetting.h"
 
+#include <cfloat>
+#include <climits>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 namespace API::Ads {
 
 namespace {
+
+// The text comes from the network: a number its field cannot hold would be an undefined conversion, so it
+// rejects the text like a wrong type does.
+template <class T>
+bool Fits(const nlohmann::json& value) {
+    if constexpr (std::is_same_v<T, int>) {
+        if (value.is_number_unsigned())
+            return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+        if (value.is_number_integer()) {
+            const auto v = value.get<std::int64_t>();
+            return v >= INT_MIN && v <= INT_MAX;
+        }
+        const double v = value.get<double>();
+        return v > static_cast<double>(INT_MIN) - 1.0 && v < static_cast<double>(INT_MAX) + 1.0;
+    } else {
+        static_assert(std::is_same_v<T, float>);
+        if (!value.is_number_float()) return true;  // every 64-bit integer is within float range
+        const double v = value.get<double>();
+        return v >= -static_cast<double>(FLT_MAX) && v <= static_cast<double>(FLT_MAX);
+    }
+}
 
 template <class T>
 void ReadField(const nlohmann::json& json, const char* key, T& field) {
@@ -17,6 +41,8 @@ void ReadField(const nlohmann::json& json, const char* key, T& field) {
     } else {
         if (!it->is_number())
             throw nlohmann::json::type_error::create(302, std::string(key) + " is not a number", &json);
+        if (!Fits<T>(*it))
+            throw nlohmann::json::out_of_range::create(406, std::string(key) + " is out of range", &json);
     }
     field = it->get<T>();
 }

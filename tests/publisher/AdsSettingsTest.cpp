@@ -91,6 +91,41 @@ TEST_F(AdsSettingsTest, BannerHidesAtItsClickLimit) {
     EXPECT_FALSE(ads->bannerVisible);
 }
 
+TEST_F(AdsSettingsTest, BannerHidesWhenFetchedSettingsLowerTheLimitBelowItsClicks) {
+    StartAds();
+    manager->ActiveBanner(true);
+    for (int i = 0; i < 3; ++i) ads->FireClicked(AdFormat::Banner);
+    rt->Step();
+    ASSERT_TRUE(ads->bannerVisible);
+    manager->RemoteSettings.MaxClickBanner = 2;  // as a fetch during the session would set it
+    ads->FireClicked(AdFormat::Banner);
+    rt->Step();
+    EXPECT_FALSE(ads->bannerVisible);
+}
+
+TEST(AdsRemoteSettingTest, NumbersTheFieldCannotHoldRejectTheText) {
+    struct Case {
+        const char* text;
+        bool parses;
+    };
+    const Case cases[] = {
+        {R"({"TimeBetweenShowFull": 2147483647})", true},
+        {R"({"TimeBetweenShowFull": -2147483648})", true},
+        {R"({"TimeBetweenShowFull": 30.5})", true},
+        {R"({"MaxTimeLoadAOAInStart": 13})", true},
+        {R"({"TimeBetweenShowFull": 2147483648})", false},
+        {R"({"MaxClickBanner": 18446744073709551615})", false},
+        {R"({"TimeDelayInterAfterAOA": -2147483649})", false},
+        {R"({"MaxClickFull": 1e30})", false},
+        {R"({"MaxTimeLoadAOAInStart": 1e300})", false},
+        {R"({"MaxTimeLoadAOAInStart": -1e300})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Ads::AdsRemoteSetting::Parse(c.text).has_value(), c.parses);
+    }
+}
+
 TEST_F(AdsSettingsTest, AttributionStartsOnInitialisationAndReceivesRevenue) {
     auto* logger = Spawn<AttributionLogger>("Attribution");
     (void)logger;

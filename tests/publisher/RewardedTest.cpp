@@ -113,6 +113,22 @@ TEST_F(RewardedTest, ZeroClickLimitStillHearsAShownAd) {
     EXPECT_EQ(Ads::AdSavedSettings::NumRewardShowed(), 1);
 }
 
+TEST_F(RewardedTest, DisplayFailureLeavesTheInterstitialIntervalAlone) {
+    StartAds();
+    ads->FireLoaded(AdFormat::Interstitial);
+    ads->FireLoaded(AdFormat::Rewarded);
+    RunSeconds(70);
+    std::vector<bool> results;
+    manager->ShowRewardedVideo("p", [&](bool ok) { results.push_back(ok); });
+    ads->FireDisplayFailed(AdFormat::Rewarded);
+    rt->Run(3);
+    ASSERT_EQ(results, std::vector<bool>{false});
+    // Nothing was shown, so an interstitial is still due.
+    int closed = 0;
+    manager->ShowFull("after_failure", [&] { ++closed; });
+    EXPECT_EQ(ads->Count("Show", AdFormat::Interstitial), 1);
+}
+
 TEST_F(RewardedTest, ShowCountsStopAtThree) {
     StartAds();
     for (int i = 0; i < 4; ++i) {
