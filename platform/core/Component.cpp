@@ -21,10 +21,14 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    if (!owner_ || !owner_->activeInHierarchy() || Runtime::Current().InBatch()) return;
+    if (!owner_ || !owner_->activeInHierarchy()) return;
     Runtime& rt = Runtime::Current();
     if (value) {
-        rt.ActivateComponent(this);
+        // Inside a batch the steps wait for its end, like those of the objects being built.
+        if (rt.InBatch())
+            rt.QueueActivation(this);
+        else
+            rt.ActivateComponent(this);
     } else if (enableCalled_) {
         enableCalled_ = false;
         Guarded("OnDisable", [&] { OnDisable(); });

@@ -59,6 +59,7 @@ struct RoutineState {
     int suspendFrame = 0;               // frame count when the wait began
     std::function<bool()> condition;    // Until
     std::weak_ptr<RoutineState> child;  // Routine
+    bool ownsChild = false;             // the child was started by co_await and stops with this routine
     bool running = false;
     bool done = false;
     bool stopRequested = false;

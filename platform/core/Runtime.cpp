@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_set>
 
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
@@ -183,7 +184,11 @@ void Runtime::OnBecameInactive(GameObject* go) {
     std::vector<Component*> comps;
     for (const auto& c : go->components_)
         if (c.get() != go->transform_) comps.push_back(c.get());
-    for (Component* c : comps) DeactivateComponent(c);
+    for (Component* c : comps) {
+        // An OnDisable that re-activated the object has re-enabled the rest: leave them enabled.
+        if (go->activeInHierarchy_) return;
+        DeactivateComponent(c);
+    }
 }
 
 void Runtime::DeactivateComponent(Component* c) {
@@ -195,10 +200,13 @@ void Runtime::DeactivateComponent(Component* c) {
 
 void Runtime::EndBatch() {
     if (--batchDepth_ > 0) return;
-    // Creation steps run for the whole batch; components added meanwhile join the queue.
-    for (size_t i = 0; i < batchQueue_.size(); ++i)
-        if (Component* c = batchQueue_[i].Get()) ActivateComponent(c);
+    // Creation steps run for the whole batch. Take the queue first: a creation step that opens and closes a
+    // batch of its own (instantiating, say) must create only its own objects, not run the rest of ours -
+    // or the OnEnable of the component whose Awake is still running - from inside that step.
+    auto queue = std::move(batchQueue_);
     batchQueue_.clear();
+    for (const auto& h : queue)
+        if (Component* c = h.Get()) ActivateComponent(c);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -286,6 +294,7 @@ void Runtime::FlushDestroy() {
         }
     }
     // OnDestroy handlers may destroy more; keep going until nothing is left.
+    bool destroyedAny = false;
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
         auto comps = std::move(destroyComponents_);
         destroyComponents_.clear();
@@ -294,8 +303,15 @@ void Runtime::FlushDestroy() {
         auto objs = std::move(destroyObjects_);
         destroyObjects_.clear();
         for (auto& h : objs)
-            if (GameObject* go = h.Get()) DestroyNow(go);
+            if (GameObject* go = h.Get()) {
+                DestroyNow(go);
+                destroyedAny = true;
+            }
     }
+    // An object re-parented out of a doomed subtree after the request still carries the mark it got
+    // then; it was not destroyed, so it lives on, and must not stay hidden from steps and finds for good.
+    if (destroyedAny)
+        for (const auto& go : objects_) go->destroying_ = false;
 }
 
 void Runtime::DestroyComponentNow(Component* c) {
@@ -336,14 +352,27 @@ void Runtime::DestroyNow(GameObject* go) {
             c->tokens_.clear();
         }
     }
-    // Unlink, then free children before parents.
-    Transform* t = go->transform();
-    if (t->parent())
-        t->RemoveFromParent();
-    else
-        RemoveRoot(go);
+    // Unlink, then free children before parents. The handlers above may have re-parented objects of the
+    // subtree elsewhere, or live objects under it: unlink each doomed object from wherever it is now, and
+    // send objects that joined the subtree meanwhile to the roots, to go in a later round of this flush.
     std::vector<GameObject*> doomed(subtree.rbegin(), subtree.rend());
-    for (GameObject* g : doomed) g->transform_->children_.clear();
+    const std::unordered_set<GameObject*> doomedSet(doomed.begin(), doomed.end());
+    for (GameObject* g : doomed) {
+        Transform* t = g->transform_;
+        const auto kids = t->children_;
+        for (Transform* k : kids) {
+            k->RemoveFromParent();
+            if (doomedSet.count(k->gameObject())) continue;
+            AddRoot(k->gameObject());
+            k->MarkDirty();
+            k->gameObject()->destroying_ = false;
+            RequestDestroy(k->gameObject());
+        }
+        if (t->parent())
+            t->RemoveFromParent();
+        else
+            RemoveRoot(g);
+    }
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [&](const auto& p) {
                                       return std::find(doomed.begin(), doomed.end(), p.get()) != doomed.end();
@@ -391,6 +420,7 @@ void Runtime::Resume(const std::shared_ptr<detail::RoutineState>& state) {
 void Runtime::SuspendRoutine(detail::RoutineState& state, detail::WaitAwaiter& wait) {
     state.wait = wait.kind;
     state.suspendFrame = frameCount;
+    state.ownsChild = false;
     switch (wait.kind) {
         case detail::WaitKind::GameSeconds:
             state.until = time + wait.seconds;
@@ -408,8 +438,12 @@ void Runtime::SuspendRoutine(detail::RoutineState& state, detail::WaitAwaiter& w
             break;
         case detail::WaitKind::Routine:
             if (wait.childFrame) {
-                state.child = StartRoutine(state.host.Get(), wait.childFrame);
+                auto child = StartRoutine(state.host.Get(), wait.childFrame);
                 wait.childFrame = {};
+                state.child = child;
+                state.ownsChild = true;
+                // Stopped while the child ran its first stretch: the child goes with it.
+                if (state.stopRequested) StopRoutine(child);
             } else {
                 state.child = wait.child;
             }
@@ -422,6 +456,9 @@ void Runtime::SuspendRoutine(detail::RoutineState& state, detail::WaitAwaiter& w
 void Runtime::StopRoutine(const std::shared_ptr<detail::RoutineState>& state) {
     if (!state || state->done) return;
     state->stopRequested = true;
+    // A child started by co_await is part of this routine and may hold references into its frame: it
+    // stops first, innermost frame first, as an unwinding stack would.
+    if (state->ownsChild) StopRoutine(state->child.lock());
     if (!state->running) state->DestroyFrame();
 }
 
@@ -457,7 +494,9 @@ void Runtime::ResumeRoutines(bool endOfFrame) {
                     ready = unscaledTime >= s->until;
                     break;
                 case detail::WaitKind::Until:
-                    Guarded("routine condition", [&] { ready = !s->condition || s->condition(); });
+                    // A failing condition is a failure inside the routine: logged once, and it ends it.
+                    if (!Guarded("routine condition", [&] { ready = !s->condition || s->condition(); }))
+                        StopRoutine(s);
                     break;
                 case detail::WaitKind::Routine: {
                     auto child = s->child.lock();

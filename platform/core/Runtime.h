@@ -130,6 +130,7 @@ class Runtime {
     void ActivateComponent(Component* c);
     void DeactivateComponent(Component* c);
     void QueueStart(Component* c);
+    void QueueActivation(Component* c) { batchQueue_.emplace_back(c); }
     void RequestDestroy(GameObject* go, double delay = 0.0);
     void RequestDestroy(Component* c);
     std::shared_ptr<detail::RoutineState> StartRoutine(Component* host,

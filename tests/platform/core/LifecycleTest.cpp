@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -200,6 +201,145 @@ TEST_F(RuntimeTest, ReparentingKeepsWorldPose) {
     EXPECT_NEAR((b->transform()->localPosition() - Vector3{-5, 0, 0}).Magnitude(), 0.0f, 1e-4);
     b->transform()->SetParent(nullptr);
     EXPECT_NEAR((b->transform()->position() - Vector3{10, 0, 5}).Magnitude(), 0.0f, 1e-4);
+}
+
+// Runs a hook from its OnDestroy, with its own object.
+class DestroyHook : public Component {
+  public:
+    explicit DestroyHook(std::function<void(GameObject*)> hook) : hook_(std::move(hook)) {}
+    void OnDestroy() override { hook_(gameObject()); }
+
+  private:
+    std::function<void(GameObject*)> hook_;
+};
+
+TEST_F(RuntimeTest, DestroyHandlersMayReparentInAndOutOfTheDoomedTree) {
+    // Each hook runs in the OnDestroy of "Doomed" (which has the child "Kid"), with the live root "Live".
+    struct Case {
+        const char* what;
+        std::function<void(GameObject* doomed, GameObject* live)> hook;
+    };
+    const Case cases[] = {
+        {"child detached to the roots",
+         [](GameObject* doomed, GameObject*) { doomed->transform()->GetChild(0)->SetParent(nullptr); }},
+        {"child moved under a live object",
+         [](GameObject* doomed, GameObject* live) {
+             doomed->transform()->GetChild(0)->SetParent(live->transform());
+         }},
+        {"live child moved under the doomed object",
+         [](GameObject* doomed, GameObject* live) {
+             GameObject::Create("Joiner")->transform()->SetParent(doomed->transform());
+             (void)live;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* live = GameObject::Create("Live");
+        auto* doomed = GameObject::Create("Doomed");
+        auto* kid = GameObject::Create("Kid");
+        kid->transform()->SetParent(doomed->transform());
+        kid->AddComponent<Recorder>(&journal, "kid");
+        doomed->AddComponent<DestroyHook>([&c, live](GameObject* self) { c.hook(self, live); });
+        Handle<GameObject> hl(live), hk(kid);
+
+        Destroy(doomed);
+        rt.Step();
+        // What was in the tree when the destruction ran, and what joined it, is gone; nothing dangles.
+        EXPECT_FALSE(hk);
+        ASSERT_TRUE(hl);
+        EXPECT_EQ(live->transform()->childCount(), 0);
+        ASSERT_EQ(rt.Roots().size(), 1u);
+        EXPECT_EQ(rt.Roots()[0], live);
+        ASSERT_EQ(rt.Objects().size(), 1u);
+        EXPECT_EQ(rt.Objects()[0].get(), live);
+        Destroy(live);
+        rt.Step();
+    }
+}
+
+TEST_F(RuntimeTest, ChildReparentedOutOfADoomedTreeBeforeTheEndOfFrameLivesOn) {
+    auto* parent = GameObject::Create("P");
+    auto* child = GameObject::Create("C");
+    child->transform()->SetParent(parent->transform());
+    child->AddComponent<Recorder>(&journal, "c");
+    rt.Step();
+    Destroy(parent);
+    child->transform()->SetParent(nullptr);  // say, an effect leaving its dying owner
+    rt.Step();
+    journal.clear();
+    rt.Step();
+    EXPECT_FALSE(child->IsDestroying());
+    EXPECT_EQ(GameObject::Find("C"), child);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.Update", "c.LateUpdate"}));
+    Destroy(child);  // and it can still be destroyed
+    rt.Step();
+    EXPECT_TRUE(rt.Objects().empty());
+}
+
+// Opens a batch of its own in Awake, as instantiating a template does.
+class BatchInAwake : public Component {
+  public:
+    explicit BatchInAwake(std::vector<std::string>* journal) : journal_(journal) {}
+    void Awake() override {
+        journal_->push_back("a.Awake-begin");
+        Runtime::Current().BeginBatch();
+        GameObject::Create("Spawned")->AddComponent<Recorder>(journal_, "spawned");
+        Runtime::Current().EndBatch();
+        journal_->push_back("a.Awake-end");
+    }
+    void OnEnable() override { journal_->push_back("a.OnEnable"); }
+
+  private:
+    std::vector<std::string>* journal_;
+};
+
+TEST_F(RuntimeTest, BatchClosedInsideACreationStepCreatesOnlyItsOwnObjects) {
+    rt.BeginBatch();
+    GameObject::Create("A")->AddComponent<BatchInAwake>(&journal);
+    GameObject::Create("B")->AddComponent<Recorder>(&journal, "b");
+    rt.EndBatch();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake-begin", "spawned.Awake", "spawned.OnEnable",
+                                                 "a.Awake-end", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+}
+
+TEST_F(RuntimeTest, EnablingInsideABatchRunsTheStepsWhenItCloses) {
+    auto* go = GameObject::Create("X");
+    auto* rec = go->AddComponent<Recorder>(&journal, "x");
+    rt.Step();
+    journal.clear();
+    rt.BeginBatch();  // a scene build touching an object that already lives
+    rec->SetEnabled(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"x.OnDisable"}));
+    rec->SetEnabled(true);
+    EXPECT_EQ(journal.size(), 1u);
+    rt.EndBatch();
+    rt.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"x.OnDisable", "x.OnEnable", "x.Update", "x.LateUpdate"}));
+}
+
+// Re-activates its object from its own OnDisable (once).
+class Reactivator : public Component {
+  public:
+    void OnDisable() override {
+        if (done_) return;
+        done_ = true;
+        gameObject()->SetActive(true);
+    }
+
+  private:
+    bool done_ = false;
+};
+
+TEST_F(RuntimeTest, ObjectReactivatedFromOnDisableKeepsItsOtherComponentsEnabled) {
+    auto* go = GameObject::Create("X");
+    go->AddComponent<Reactivator>();
+    go->AddComponent<Recorder>(&journal, "x");
+    rt.Step();
+    journal.clear();
+    go->SetActive(false);
+    EXPECT_TRUE(go->activeInHierarchy());
+    rt.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"x.Update", "x.LateUpdate"}));
 }
 
 }  // namespace

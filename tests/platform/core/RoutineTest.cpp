@@ -175,5 +175,79 @@ TEST_F(RuntimeTest, DestroyedHostEndsItsRoutinesSilently) {
     EXPECT_LE(counter, 2);
 }
 
+class Nesting : public Component {
+  public:
+    std::vector<std::string> log;
+    Routine Inner(std::vector<int>& outerLocal) {
+        co_await NextFrame();
+        outerLocal.push_back(1);  // the outer frame must still exist here
+        log.push_back("inner-end");
+    }
+    Routine Outer() {
+        std::vector<int> local;
+        co_await Inner(local);
+        log.push_back("outer-end");
+    }
+    Routine StopsOuterFromInner(RoutineHandle* outer) {
+        outer->Stop();
+        co_await NextFrame();
+        log.push_back("inner-end");
+    }
+    Routine OuterStoppedByInner(RoutineHandle* self) {
+        co_await NextFrame();  // so that the handle is known when the child starts
+        co_await StopsOuterFromInner(self);
+        log.push_back("outer-end");
+    }
+    Routine Independent() {
+        co_await NextFrame();
+        co_await NextFrame();
+        log.push_back("independent-end");
+    }
+    Routine WaitsForOther(RoutineHandle other) {
+        co_await WaitForRoutine(other);
+        log.push_back("waiter-end");
+    }
+};
+
+TEST_F(RuntimeTest, StoppingARoutineStopsTheChildItAwaits) {
+    auto* n = GameObject::Create("N")->AddComponent<Nesting>();
+    auto outer = n->StartCoroutine(n->Outer());
+    outer.Stop();
+    rt.Run(3);
+    EXPECT_TRUE(n->log.empty());
+
+    // Stopped by its own child during the child's first stretch.
+    RoutineHandle self;
+    self = n->StartCoroutine(n->OuterStoppedByInner(&self));
+    rt.Run(3);
+    EXPECT_FALSE(self.IsRunning());
+    EXPECT_TRUE(n->log.empty());
+
+    // A routine waited for by handle is not the waiter's own: it runs on.
+    auto other = n->StartCoroutine(n->Independent());
+    auto waiter = n->StartCoroutine(n->WaitsForOther(other));
+    waiter.Stop();
+    rt.Run(4);
+    EXPECT_EQ(n->log, (std::vector<std::string>{"independent-end"}));
+}
+
+TEST_F(RuntimeTest, FailingWaitConditionEndsTheRoutineWithOneError) {
+    LogCapture log;
+    auto* h = GameObject::Create("H")->AddComponent<Host>();
+    int tests = 0;
+    auto handle = h->StartCoroutine([](Host* host, int* count) -> Routine {
+        co_await WaitUntil([count]() -> bool {
+            ++*count;
+            throw std::runtime_error("condition failed");
+        });
+        host->log.push_back("after");
+    }(h, &tests));
+    rt.Run(5);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(tests, 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(h->log.empty());
+}
+
 }  // namespace
 }  // namespace platform::testing
