@@ -346,9 +346,12 @@ void Runtime::DestroyNow(GameObject* go) {
         }
     }
     for (auto g = subtree.rbegin(); g != subtree.rend(); ++g) {
-        for (const auto& c : (*g)->components_) {
-            if (c->awoken_ && c.get() != (*g)->transform_) Guarded("OnDestroy", [&] { c->OnDestroy(); });
-            StopRoutinesOf(c.get());
+        // Snapshot: an OnDestroy handler may add a component to its own dying object.
+        std::vector<Component*> comps;
+        for (const auto& c : (*g)->components_) comps.push_back(c.get());
+        for (Component* c : comps) {
+            if (c->awoken_ && c != (*g)->transform_) Guarded("OnDestroy", [&] { c->OnDestroy(); });
+            StopRoutinesOf(c);
             c->tokens_.clear();
         }
     }

@@ -344,3 +344,27 @@ TEST_F(RuntimeTest, ObjectReactivatedFromOnDisableKeepsItsOtherComponentsEnabled
 
 }  // namespace
 }  // namespace platform::testing
+
+namespace platform::testing {
+namespace {
+
+// Adds a component to its own object while that object is being destroyed.
+class AddsOnDestroy : public Component {
+  protected:
+    void OnDestroy() override {
+        for (int i = 0; i < 8; ++i) gameObject()->AddComponent<AddsOnDestroy>();
+    }
+};
+
+TEST_F(RuntimeTest, OnDestroyMayAddComponentsToItsDyingObject) {
+    auto* go = GameObject::Create("Dying");
+    go->AddComponent<AddsOnDestroy>();
+    Handle<GameObject> h(go);
+    Destroy(go);
+    rt.Step();
+    EXPECT_FALSE(h);
+    EXPECT_TRUE(rt.Objects().empty());
+}
+
+}  // namespace
+}  // namespace platform::testing
