@@ -36,6 +36,33 @@ function(zov_library name)
   target_link_libraries(${name} PUBLIC zov_options ${ARG_DEPS})
 endfunction()
 
+# zov_whole(out target): how to link a library so that none of its object files is dropped (whole archive
+# for a static library; a header-only target as it is).
+function(zov_whole out target)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "STATIC_LIBRARY")
+    set(${out} "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>" PARENT_SCOPE)
+  else()
+    set(${out} ${target} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# zov_read_layers(file): reads the layering table. Sets ZOV_GAME_FOLDERS (every folder but platform and
+# apps, lowest first) and ZOV_LAYER_DEPS_<folder> (the folders it links directly).
+macro(zov_read_layers file)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  file(STRINGS ${file} zov_layer_lines REGEX "^[a-z_]")
+  set(ZOV_GAME_FOLDERS "")
+  foreach(zov_line ${zov_layer_lines})
+    string(REGEX REPLACE "[ \t]+" ";" zov_words "${zov_line}")
+    list(POP_FRONT zov_words zov_folder)
+    if(NOT zov_folder STREQUAL "platform" AND NOT zov_folder STREQUAL "apps")
+      list(APPEND ZOV_GAME_FOLDERS ${zov_folder})
+      set(ZOV_LAYER_DEPS_${zov_folder} ${zov_words})
+    endif()
+  endforeach()
+endmacro()
+
 # zov_test(name DIR folder DEPS ...): one GoogleTest executable of every .cpp under the folder.
 function(zov_test name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})

@@ -13,7 +13,8 @@ class AndroidXmlDocument : public platform::XmlDocument {
   public:
     static constexpr char AndroidXmlNamespace[] = "http://schemas.android.com/apk/res/android";
 
-    // Reads the file; throws platform::XmlError.
+    // Reads the file; throws platform::XmlError, also when the file binds the prefix "android" to another
+    // namespace address anywhere.
     explicit AndroidXmlDocument(const std::filesystem::path& path);
 
     // Writes back to the file it was read from; returns that path.

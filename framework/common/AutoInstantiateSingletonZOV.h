@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/common/SingletonBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Scene.h"
@@ -22,12 +23,12 @@
 namespace ZOVExtension {
 
 template <class T>
-class AutoInstantiateSingletonZOV : public platform::Component {
+class AutoInstantiateSingletonZOV : public SingletonBase<T> {
   public:
     // The service, created on the first call (and again after it has been destroyed). Valid until the end
     // of the frame; do not store it.
     static T* Ins() {
-        if (T* live = instance.Get()) return live;
+        if (T* live = SingletonBase<T>::Registered()) return live;
         // A SetUp that reaches Ins() gets the object being set up rather than creating another one, and
         // another one from its SetUp, and so on.
         if (creating) return underConstruction.Get();
@@ -44,7 +45,7 @@ class AutoInstantiateSingletonZOV : public platform::Component {
         }
         creating = false;
         underConstruction.Reset();
-        instance = created;
+        SingletonBase<T>::Register(created);
         platform::SceneManager::DontDestroyOnLoad(go);
         return created;
     }
@@ -53,15 +54,10 @@ class AutoInstantiateSingletonZOV : public platform::Component {
     // Only SetUp: a component of this kind placed in a scene never becomes the instance.
     void Awake() override {
         if (creating && underConstruction.IsNone()) underConstruction = dynamic_cast<T*>(this);
-        SetUp();
+        this->SetUp();
     }
-    void OnDestroy() override {
-        if (instance.Get() == this) instance.Reset();
-    }
-    virtual void SetUp() {}
 
   private:
-    static inline platform::Handle<T> instance;
     static inline platform::Handle<T> underConstruction;
     static inline bool creating = false;
 };

@@ -1,24 +1,12 @@
 #pragma once
-// The older polled timer family, same firing rule as CooldownTimer (see there). Kept for its users; new
-// code uses FixedCooldownTimer and RandomCooldownTimer.
+// The older polled timer family, kept for its users; new code uses FixedCooldownTimer and
+// RandomCooldownTimer. Same body and firing rule as CooldownTimer (see there); a type of its own so the two
+// families stay apart where code names them.
+
+#include "framework/common/CooldownTimer.h"
 
 namespace ZOVExtension {
 
-class Caller {
-  public:
-    virtual ~Caller() = default;
-
-    bool Call();
-    bool CanCall() const;
-    void SetNextTime(float value) { nextTime = value; }
-    float GetTimeLeft() const;
-    virtual void ResetNextTime() {}
-
-    // Game time of the mark, seconds.
-    float nextTime = 0.0f;
-
-  protected:
-    static float CurrentTime(bool fixedTime);
-};
+class Caller : public CooldownTimer {};
 
 }  // namespace ZOVExtension

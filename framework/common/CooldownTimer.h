@@ -3,6 +3,10 @@
 // A firing happens when the frame's game time is strictly past the mark; the next mark is then taken from
 // the clock at that moment (not from the old mark), so a late poll fires once and never catches up. While
 // the time scale is 0 game time stands still and nothing fires.
+//
+// This is the one body of both timer families: the older Caller, DelayCaller and RandomDelayCaller are thin
+// names over it (Caller.h, DelayCaller.h, RandomDelayCaller.h), and the delay rules are shared through
+// FixedDelay<Base> (FixedCooldownTimer.h) and RandomDelay<Base> (RandomCooldownTimer.h).
 
 namespace ZOVExtension {
 

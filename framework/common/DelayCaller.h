@@ -1,22 +1,15 @@
 #pragma once
 
 #include "framework/common/Caller.h"
+#include "framework/common/FixedCooldownTimer.h"
 
 namespace ZOVExtension {
 
 // Obsolete: "Use FixedCooldownTimer Instead". Not marked [[deprecated]]: its remaining users build with
-// warnings as errors.
-class DelayCaller : public Caller {
+// warnings as errors. The body is FixedCooldownTimer's.
+class DelayCaller : public FixedDelay<Caller> {
   public:
-    DelayCaller() = default;
-    explicit DelayCaller(float delaySeconds) : timeDelay(delaySeconds) {}
-
-    void ResetNextTime() override { nextTime = CurrentTime(fixedTime) + timeDelay; }
-    void SetDelayTime(float time) { timeDelay = time; }
-    void SetTimeDelay(float time) { timeDelay = time; }
-
-    float timeDelay = 0.0f;
-    bool fixedTime = false;
+    using FixedDelay::FixedDelay;
 };
 
 }  // namespace ZOVExtension

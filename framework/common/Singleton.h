@@ -3,35 +3,22 @@
 // The last one created wins; Ins() never creates one and is none once the registered object is gone.
 // Subclasses put their set-up in SetUp; one that overrides Awake or OnDestroy calls the base first.
 
-#include <typeinfo>
-
-#include "platform/core/Component.h"
-#include "platform/core/Handle.h"
+#include "framework/common/SingletonBase.h"
 
 namespace ZOVExtension {
 
 template <class T>
-class Singleton : public platform::Component {
+class Singleton : public SingletonBase<T> {
   public:
     // The registered instance, or null. Valid until the end of the frame; do not store it.
-    static T* Ins() { return instance.Get(); }
+    static T* Ins() { return SingletonBase<T>::Registered(); }
 
   protected:
     // Registers, then runs SetUp, so SetUp may already use Ins().
     void Awake() override {
-        T* self = dynamic_cast<T*>(this);
-        if (!self) throw std::bad_cast();  // a subclass that names another class as its T
-        instance = self;
-        SetUp();
+        SingletonBase<T>::Register(this->Self());
+        this->SetUp();
     }
-    void OnDestroy() override {
-        if (instance.Get() == this) instance.Reset();
-    }
-    virtual void SetUp() {}
-
-  private:
-    // Weak, so a destroyed object (or a torn-down runtime) reads as none.
-    static inline platform::Handle<T> instance;
 };
 
 }  // namespace ZOVExtension

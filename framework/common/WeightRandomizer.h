@@ -1,7 +1,16 @@
 #pragma once
 // Weighted random choice: an item is drawn with probability weight / total. Zero and negative weights are
 // left out of the total; a negative weight still lowers the running sum (see GetRandomItem).
+//
+// Lifetime: the randomizer holds the very list it is given (constructor or SetItems), not a copy, and shares
+// its ownership: the list lives as long as its last holder, and changes made to it through any holder show
+// in the next draw.
+//
+//   auto items = std::make_shared<WeightRandomizer<Worker>::List>();
+//   WeightRandomizer<Worker> randomizer(items);
+//   items->emplace_back(rare, 0.1f);  // drawn from now on
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -20,26 +29,33 @@ struct WeightData {
 template <class T>
 class WeightRandomizer {
   public:
-    WeightRandomizer() = default;
-    explicit WeightRandomizer(std::vector<WeightData<T>> list) : items(std::move(list)) {}
+    using List = std::vector<WeightData<T>>;
 
-    void SetItems(std::vector<WeightData<T>> list) { items = std::move(list); }
-    void AddItem(T data, float weight) { items.emplace_back(std::move(data), weight); }
+    // A new empty list of its own.
+    WeightRandomizer() : items(std::make_shared<List>()) {}
+    // Keeps the given list (none: a new empty one).
+    explicit WeightRandomizer(std::shared_ptr<List> list) : items(Own(std::move(list))) {}
+
+    // Replaces the list by the given one, kept the same way.
+    void SetItems(std::shared_ptr<List> list) { items = Own(std::move(list)); }
+    // Appends to the held list, so every holder of the list sees the new item.
+    void AddItem(T data, float weight) { items->emplace_back(std::move(data), weight); }
     // The list itself, in insertion order; changes made through it change later draws.
-    std::vector<WeightData<T>>& Items() { return items; }
-    const std::vector<WeightData<T>>& Items() const { return items; }
+    List& Items() { return *items; }
+    const List& Items() const { return *items; }
+    const std::shared_ptr<List>& SharedItems() const { return items; }
 
     // Sum of the weights above 0.
     float TotalWeight() const {
         float total = 0.0f;
-        for (const auto& item : items)
+        for (const auto& item : *items)
             if (item.Weight > 0.0f) total += item.Weight;
         return total;
     }
 
     // r uniform in [0, total], then PickAt(r). An empty list gives T's default.
     T GetRandomItem() const {
-        if (items.empty()) return T{};
+        if (items->empty()) return T{};
         return PickAt(platform::Random::Range(0.0f, TotalWeight()));
     }
 
@@ -47,17 +63,20 @@ class WeightRandomizer {
     // earlier item; when none does (negative weights pulled the sums below r), the first item. An empty list
     // gives T's default.
     T PickAt(float r) const {
-        if (items.empty()) return T{};
+        if (items->empty()) return T{};
         float running = 0.0f;
-        for (const auto& item : items) {
+        for (const auto& item : *items) {
             running += item.Weight;
             if (r <= running) return item.Data;
         }
-        return items.front().Data;
+        return items->front().Data;
     }
 
   private:
-    std::vector<WeightData<T>> items;
+    static std::shared_ptr<List> Own(std::shared_ptr<List> list) {
+        return list ? std::move(list) : std::make_shared<List>();
+    }
+    std::shared_ptr<List> items;  // never null
 };
 
 }  // namespace ZOVExtension

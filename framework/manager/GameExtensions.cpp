@@ -9,8 +9,6 @@
 #include "platform/system/Application.h"
 #include "platform/system/Display.h"
 #include "platform/system/LocalClock.h"
-#include "ui_framework/gui/GUIController.h"
-#include "ui_framework/gui/RateGUI.h"
 
 namespace ZOVExtension {
 
@@ -47,10 +45,7 @@ bool GameExtensions::CanRate() {
 }
 
 bool GameExtensions::RateApp(std::function<void()> finish) {
-    GUI::RateGUI* popup = GUI::GUIController::Ins()->Open<GUI::RateGUI>();
-    if (!popup) return false;
-    popup->CloseCallback = std::move(finish);
-    return true;
+    return ratePopupOpener && ratePopupOpener(std::move(finish));
 }
 
 void GameExtensions::OpenGoogleStore() {

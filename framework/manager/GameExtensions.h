@@ -32,8 +32,12 @@ class GameExtensions {
     // The stored RateCount is exactly 1 or 5.
     static bool CanRate();
     // Opens the rating popup with finish as its close callback. False (finish not taken) when the popup
-    // cannot be opened.
+    // cannot be opened, also when no opener is installed.
     static bool RateApp(std::function<void()> finish);
+    // The rating popup belongs to the UI layer above this one, so that layer installs how it is opened
+    // (ui_framework/gui/RateGUI.cpp, at start-up). The opener returns false when no popup opened.
+    using RatePopupOpener = bool (*)(std::function<void()> finish);
+    static void SetRatePopupOpener(RatePopupOpener opener) { ratePopupOpener = opener; }
     // Stores that the app was rated and opens its store page.
     static void OpenGoogleStore();
     // StoreHost + "/store/apps/details?id=" + the package identifier.
@@ -43,6 +47,11 @@ class GameExtensions {
     static std::string ProductNameSimplified();
     // Sum of squared distances between consecutive points of an edge polyline.
     static float GetTotalSquareMagnitude(const std::vector<platform::Vector2>& edgePoints);
+
+  private:
+    // A plain pointer: constant-initialised, so an opener installed from another file's static
+    // initialiser is never overwritten afterwards.
+    static inline RatePopupOpener ratePopupOpener = nullptr;
 };
 
 }  // namespace ZOVExtension

@@ -1,6 +1,7 @@
 #pragma once
 // One group of an audio mixer: a named bus with a volume in decibels, routed into its parent group.
 // Sources hold their output group by shared pointer, so a group stays valid while anything plays on it.
+// Its out-of-line members are defined in AudioMixer.cpp.
 
 #include <memory>
 #include <string>

@@ -21,6 +21,12 @@ AudioSystem* AudioSource::System() const {
 }
 
 void AudioSource::Awake() {
+    // Settings read from content or copied from a template skipped the setters: hold them to their ranges.
+    SetVolume(volume_);
+    SetPitch(pitch_);
+    SetSpatialBlend(spatialBlend_);
+    SetMinDistance(minDistance_);
+    SetMaxDistance(maxDistance_);
     if (AudioSystem* sys = System()) sys->Register(this);
 }
 

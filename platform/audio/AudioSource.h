@@ -73,6 +73,7 @@ class AudioSource final : public Component {
 
   private:
     friend class AudioSystem;
+    friend struct AudioContentTypes;  // field descriptions for content and clones
     struct OneShot {
         VoiceId voice;
         std::shared_ptr<AudioClip> clip;

@@ -2,6 +2,7 @@
 // A named action read from its bindings. Button actions ("Jump", "Down", "Up", "Attack") are held while
 // any binding is held; the value action ("Move") reads a key composite first and the stick (past its dead
 // zone) otherwise.
+// Its out-of-line members are defined in InputSystem.cpp.
 
 #include <string>
 #include <vector>

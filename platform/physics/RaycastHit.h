@@ -1,4 +1,6 @@
 #pragma once
+// A hit of a physics query. Its out-of-line members are defined in Collider.cpp.
+
 #include "platform/math/Vector3.h"
 
 namespace platform {

@@ -198,11 +198,13 @@ bool SqlitePreferenceStore::Open(std::string& reason, int& code) {
     // Until the file has passed its checks, closing must not fold a write-ahead log into it: a file we
     // reject is moved aside untouched, log included.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // The full check, not the quick one: a file whose rows are out of key order passes the quick check,
+    // and keys stored in the wrong place can then never be read back. The store is small.
     std::string check, mode;
-    bool ok = QueryText(db_, "PRAGMA quick_check", check, reason, code);
+    bool ok = QueryText(db_, "PRAGMA integrity_check", check, reason, code);
     if (ok && check != "ok") {
         code = SQLITE_CORRUPT;
-        reason = "quick check failed: " + check;
+        reason = "integrity check failed: " + check;
         ok = false;
     }
     const Layout layout = ok ? InspectLayout(db_, reason, code) : Layout::Unusable;
@@ -279,19 +281,103 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenFile(const fs:
     // Another process (a second copy of the game) holds the file: it is healthy, leave it where it is.
     if (IsBusy(code)) return inMemory(fmt::format("the file is in use ({})", reason));
 
+    // A damaged store of ours keeps what can still be read; another program's file or another layout is
+    // only moved aside.
+    const bool damaged = (code & 0xff) == SQLITE_CORRUPT;
+    fs::path aside;
     if (fs::exists(fs::symlink_status(file, ec))) {
         std::string moveError;
-        const fs::path aside = MoveAside(file, moveError);
+        aside = MoveAside(file, moveError);
         if (aside.empty())
             return inMemory(
                 fmt::format("cannot be used ({}) and could not be moved aside ({})", reason, moveError));
-        Log::Error(
-            fmt::format("Preference store {}: cannot be used ({}); moved it aside to {} and started empty",
-                        name, reason, aside.string()));
     }
     std::string freshReason;
-    if (store->Open(freshReason, code)) return store;
+    const bool fresh = store->Open(freshReason, code);
+    if (!aside.empty()) {
+        std::string outcome = fresh ? "started empty" : "could not start a new store there";
+        if (fresh && damaged) {
+            const Salvage kept = store->CopyReadableRows(aside);
+            outcome = fmt::format(
+                "started a new store with the {} rows that could still be read ({} malformed "
+                "rows left out{})",
+                kept.copied, kept.malformed,
+                kept.stop.empty() ? "" : "; the rest could not be read: " + kept.stop);
+        }
+        Log::Error(fmt::format("Preference store {}: cannot be used ({}); moved it aside to {} and {}", name,
+                               reason, aside.string(), outcome));
+    }
+    if (fresh) return store;
     return inMemory(fmt::format("could not create a new store ({})", freshReason));
+}
+
+SqlitePreferenceStore::Salvage SqlitePreferenceStore::CopyReadableRows(const fs::path& damaged) {
+    Salvage result;
+    const std::string wal = damaged.native() + "-wal";
+    std::error_code ec;
+    const bool hadLog = fs::exists(fs::symlink_status(wal, ec));
+    sqlite3* source = nullptr;
+    int code = sqlite3_open_v2(damaged.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::string reason;
+    if (code == SQLITE_OK) {
+        sqlite3_extended_result_codes(source, 1);
+        // Only rows of our own layout are ours to copy.
+        if (InspectLayout(source, reason, code) != Layout::Ours) {
+            result.stop = reason.empty() ? "its layout cannot be read" : reason;
+        } else {
+            sqlite3_stmt* rows = nullptr;
+            // A plain scan in storage order reaches rows that look-ups by key can no longer find.
+            code = sqlite3_prepare_v2(source, "SELECT key, kind, value FROM prefs", -1, &rows, nullptr);
+            sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+            while (code == SQLITE_OK && (code = sqlite3_step(rows)) == SQLITE_ROW) {
+                code = SQLITE_OK;
+                const bool keyOk = sqlite3_column_type(rows, 0) == SQLITE_TEXT;
+                const bool kindOk = sqlite3_column_type(rows, 1) == SQLITE_INTEGER;
+                const sqlite3_int64 kind = sqlite3_column_int64(rows, 1);
+                const int type = sqlite3_column_type(rows, 2);
+                const sqlite3_int64 number = sqlite3_column_int64(rows, 2);
+                bool valueOk = false;
+                if (kindOk && kind == static_cast<int>(Kind::Int))
+                    valueOk = type == SQLITE_INTEGER && number >= std::numeric_limits<int32_t>::min() &&
+                              number <= std::numeric_limits<int32_t>::max();
+                else if (kindOk && kind == static_cast<int>(Kind::Float))
+                    valueOk = type == SQLITE_INTEGER && number >= 0 &&
+                              number <= std::numeric_limits<uint32_t>::max();
+                else if (kindOk && kind == static_cast<int>(Kind::String))
+                    valueOk = type == SQLITE_TEXT;
+                if (!keyOk || !valueOk) {
+                    ++result.malformed;
+                    continue;
+                }
+                sqlite3_stmt* set = set_.get();
+                ResetScope scope(set);
+                const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+                const int keySize = sqlite3_column_bytes(rows, 0);
+                if (sqlite3_bind_text64(set, 1, key ? key : "", keySize, SQLITE_TRANSIENT, SQLITE_UTF8) ==
+                        SQLITE_OK &&
+                    sqlite3_bind_int64(set, 2, kind) == SQLITE_OK &&
+                    sqlite3_bind_value(set, 3, sqlite3_column_value(rows, 2)) == SQLITE_OK &&
+                    sqlite3_step(set) == SQLITE_DONE)
+                    ++result.copied;
+                else
+                    ++result.malformed;
+            }
+            if (code != SQLITE_DONE) result.stop = ErrorText(source, code);
+            sqlite3_finalize(rows);
+            if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+                sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+                result.stop = "the copied rows could not be stored: " + ErrorText(db_, SQLITE_ERROR);
+                result.copied = 0;
+            }
+        }
+    } else {
+        result.stop = ErrorText(source, code);
+    }
+    sqlite3_close(source);
+    // Reading a log-mode copy may have made its index (and an empty log); they are not part of the copy.
+    fs::remove(damaged.native() + "-shm", ec);
+    if (!hadLog && fs::exists(wal, ec) && fs::file_size(wal, ec) == 0) fs::remove(wal, ec);
+    return result;
 }
 
 // [Read] -------------------------------------------------------------------------------------------------

@@ -17,9 +17,11 @@ class SqlitePreferenceStore final : public PreferenceStore {
     // Never null. Only an out-of-memory failure makes it a store that keeps nothing (logged).
     static std::unique_ptr<SqlitePreferenceStore> OpenInMemory();
     // Never null. Creates the parent directories. A file that cannot be opened, is not a database, fails
-    // its quick check or has another layout is renamed to "<file>.corrupt-<unix seconds>[-<n>]" (never
-    // over an existing file) together with its journal, the error is logged naming the file, and an empty
-    // store is created at the original path. If that fails too, the store lives in memory (logged).
+    // the full integrity check or has another layout is renamed to "<file>.corrupt-<unix seconds>[-<n>]"
+    // (never over an existing file) together with its journal, the error is logged naming the file, and a
+    // new store is created at the original path. When the file was a damaged store of ours, every row that
+    // can still be read from the moved copy (which stays as it was) is copied into the new store, and the
+    // counts are logged with the error. If the new store cannot be made, it lives in memory (logged).
     static std::unique_ptr<SqlitePreferenceStore> OpenFile(const std::filesystem::path& file);
 
     ~SqlitePreferenceStore() override;
@@ -53,6 +55,14 @@ class SqlitePreferenceStore final : public PreferenceStore {
     // reason and the SQLite result code, and leaves the store closed.
     bool Open(std::string& reason, int& code);
     void Close();
+
+    struct Salvage {
+        int copied = 0;     // rows copied into this store
+        int malformed = 0;  // rows read but left out: a key, kind or value of the wrong form
+        std::string stop;   // why reading ended before the last row, or empty
+    };
+    // Copies the readable rows of a damaged store file (opened read-only) into this open store.
+    Salvage CopyReadableRows(const std::filesystem::path& damaged);
 
     // Steps the lookup for the key; true when a row of that kind is current (read column 1, then let the
     // caller's reset scope end).

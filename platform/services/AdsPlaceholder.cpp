@@ -1,5 +1,7 @@
 #include "platform/services/AdsPlaceholder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace platform {
@@ -7,7 +9,10 @@ namespace platform {
 bool AdsPlaceholder::Open(Screen screen, double countdownSeconds, Handlers handlers) {
     if (screen_ != Screen::None || screen == Screen::None) return false;
     screen_ = screen;
-    countdown_ = screen == Screen::Rewarded ? countdownSeconds : 0.0;
+    // A countdown that is not a finite number would never run out, and the ad could never be closed.
+    countdown_ = screen == Screen::Rewarded && std::isfinite(countdownSeconds)
+                     ? std::clamp(countdownSeconds, 0.0, kMaxCountdownSeconds)
+                     : 0.0;
     handlers_ = std::move(handlers);
     if (screen == Screen::Rewarded && countdown_ <= 0.0 && handlers_.rewarded) handlers_.rewarded();
     return true;

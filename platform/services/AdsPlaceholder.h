@@ -18,7 +18,10 @@ class AdsPlaceholder {
         std::function<void()> closed;
     };
 
-    // Opens a full-screen ad, replacing nothing: a second open while one is up is refused (false).
+    static constexpr double kMaxCountdownSeconds = 600.0;
+
+    // Opens a full-screen ad, replacing nothing: a second open while one is up is refused (false). The
+    // rewarded countdown is held to [0, kMaxCountdownSeconds]; one that is not a finite number is 0.
     bool Open(Screen screen, double countdownSeconds, Handlers handlers);
     // Advances the countdown by real seconds.
     void Update(double realDelta);

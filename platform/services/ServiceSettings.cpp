@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -20,6 +22,36 @@ const std::vector<std::string_view> kKeys = {
     "ads.unit.rewarded",    "ads.load_delay_seconds", "ads.load_outcome",      "ads.show_outcome",
     "ads.rewarded_seconds", "attribution.app_token",  "remote_config.file",
 };
+
+// The numeric settings and the values each may take; anything else (not a number, not finite, outside the
+// range) is refused when the settings are read, so every reader gets its default instead.
+struct NumberRange {
+    std::string_view key;
+    double min;
+    double max;
+};
+const NumberRange kNumberRanges[] = {
+    {"ads.load_delay_seconds", 0.0, 600.0},
+    {"ads.rewarded_seconds", 0.0, 600.0},
+};
+
+const NumberRange* RangeOf(std::string_view key) {
+    for (const auto& r : kNumberRanges)
+        if (r.key == key) return &r;
+    return nullptr;
+}
+
+enum class NumberCheck { Ok, NotANumber, NotFinite, OutOfRange };
+
+NumberCheck ParseNumber(std::string_view key, const std::string& text, double& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc::result_out_of_range) return NumberCheck::OutOfRange;
+    if (ec != std::errc() || end != text.data() + text.size()) return NumberCheck::NotANumber;
+    if (!std::isfinite(value)) return NumberCheck::NotFinite;
+    const NumberRange* range = RangeOf(key);
+    if (range && (value < range->min || value > range->max)) return NumberCheck::OutOfRange;
+    return NumberCheck::Ok;
+}
 
 void ReadFileValues(std::string_view text, std::map<std::string, std::string, std::less<>>& out) {
     const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
@@ -63,6 +95,25 @@ ServiceSettings ServiceSettings::FromText(std::string_view fileText,
         auto it = environment.find(EnvironmentName(key));
         if (it != environment.end()) settings.values_[std::string(key)] = it->second;
     }
+    for (const auto& range : kNumberRanges) {
+        auto it = settings.values_.find(range.key);
+        if (it == settings.values_.end()) continue;
+        double value = 0.0;
+        const NumberCheck check = ParseNumber(range.key, it->second, value);
+        if (check == NumberCheck::Ok) continue;
+        const std::string env = EnvironmentName(range.key);
+        const std::string origin = environment.count(env) ? env : std::string(kFileName);
+        const char* why = check == NumberCheck::NotANumber  ? "is not a number"
+                          : check == NumberCheck::NotFinite ? "is not a finite number"
+                                                            : "is out of range";
+        // Numeric settings are never secret, but a long text is cut so the log line stays readable.
+        const std::string shown = it->second.size() > 32 ? it->second.substr(0, 32) + "..." : it->second;
+        Log::Error(
+            fmt::format("Service settings: {} = \"{}\" (from {}) {}: it must lie in [{}, {}]; the default "
+                        "is used",
+                        range.key, shown, origin, why, range.min, range.max));
+        settings.values_.erase(it);
+    }
     return settings;
 }
 
@@ -90,10 +141,8 @@ double ServiceSettings::GetNumber(std::string_view key, double defaultValue) con
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     double value = 0.0;
-    const auto& s = it->second;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size()) return defaultValue;
-    return value;
+    // Values set after loading skip the report, not the check.
+    return ParseNumber(key, it->second, value) == NumberCheck::Ok ? value : defaultValue;
 }
 
 bool ServiceSettings::Has(std::string_view key) const {

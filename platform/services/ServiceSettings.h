@@ -10,10 +10,13 @@
 //   ads.unit.interstitial    secret
 //   ads.unit.banner          secret
 //   ads.unit.rewarded        secret
-//   ads.load_delay_seconds            desktop placeholder: real seconds from a load to its outcome (1)
+//   ads.load_delay_seconds            desktop placeholder: real seconds from a load to its outcome (1),
+//                                     0 to 600
 //   ads.load_outcome                  desktop placeholder: "loaded" or "failed" ("loaded")
 //   ads.show_outcome                  desktop placeholder: "shown" or "failed" ("shown")
-//   ads.rewarded_seconds              desktop placeholder: countdown before the reward (5)
+//   ads.rewarded_seconds              desktop placeholder: countdown before the reward (5), 0 to 600
+// A numeric setting that is not a finite number within its range is refused when the settings are read
+// (logged, naming the setting and where it came from), so its reader gets its default.
 //   attribution.app_token    secret   the attribution service's app token
 //   remote_config.file                JSON file of remote values in the data directory ("remote_config.json")
 
@@ -45,6 +48,7 @@ class ServiceSettings {
     static bool IsSecret(std::string_view key);
 
     std::string Get(std::string_view key, std::string_view defaultValue = {}) const;
+    // The number, or defaultValue when absent, not a finite number, or outside the key's range.
     double GetNumber(std::string_view key, double defaultValue) const;
     bool Has(std::string_view key) const;
     void Set(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }

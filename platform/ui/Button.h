@@ -1,5 +1,6 @@
 #pragma once
 // A push button: a click (pointer or Click()) calls the listeners in order, when interactable.
+// Its out-of-line members are defined in Selectable.cpp.
 
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Selectable.h"

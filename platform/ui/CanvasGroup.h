@@ -1,6 +1,7 @@
 #pragma once
 // Alpha and input switches for a whole subtree. Groups nest: alpha multiplies and the switches AND
 // together up the hierarchy, until a group that ignores its parents.
+// Its out-of-line members are defined in Canvas.cpp.
 
 #include "platform/core/Component.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // How a canvas scales with the screen. ScaleWithScreenSize blends the width and height ratios against a
 // reference resolution in log space: match 0 follows the width, 1 the height.
+// Its out-of-line members are defined in Canvas.cpp.
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector2.h"

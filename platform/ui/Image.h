@@ -1,5 +1,6 @@
 #pragma once
 // A picture. Filled images show only a part of the sprite: fillAmount in [0, 1] along the fill method.
+// Its out-of-line members are defined in Graphic.cpp.
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #pragma once
 // A value between minValue and maxValue (left to right), set by code or by pressing and dragging along its
 // rectangle. Change listeners fire only when the value really changes.
+// Its out-of-line members are defined in Selectable.cpp.
 
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Selectable.h"

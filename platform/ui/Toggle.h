@@ -1,5 +1,6 @@
 #pragma once
 // An on/off switch; a click flips it. Listeners hear only real changes.
+// Its out-of-line members are defined in Selectable.cpp.
 
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Selectable.h"

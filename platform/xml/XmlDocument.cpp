@@ -161,6 +161,24 @@ XmlElement XmlDocument::SelectSingleElement(std::string_view xpath) const {
     return all.empty() ? XmlElement() : all.front();
 }
 
+namespace {
+void CollectDeclarations(const xmlNode* node, std::vector<std::pair<std::string, std::string>>& out) {
+    for (; node; node = node->next) {
+        if (node->type != XML_ELEMENT_NODE) continue;
+        for (const xmlNs* ns = node->nsDef; ns; ns = ns->next)
+            out.emplace_back(ns->prefix ? reinterpret_cast<const char*>(ns->prefix) : "",
+                             ns->href ? reinterpret_cast<const char*>(ns->href) : "");
+        CollectDeclarations(node->children, out);
+    }
+}
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> XmlDocument::NamespaceDeclarations() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    if (doc_) CollectDeclarations(xmlDocGetRootElement(doc_), out);
+    return out;
+}
+
 XmlElement XmlDocument::Root() const {
     return XmlElement(doc_ ? xmlDocGetRootElement(doc_) : nullptr);
 }

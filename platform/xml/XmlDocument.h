@@ -71,6 +71,9 @@ class XmlDocument {
     XmlElement SelectSingleElement(std::string_view xpath) const;
     std::vector<XmlElement> SelectElements(std::string_view xpath) const;
     XmlElement Root() const;
+    // Every namespace declaration of the document, in document order: (prefix, uri), the prefix empty for a
+    // default namespace.
+    std::vector<std::pair<std::string, std::string>> NamespaceDeclarations() const;
 
     // Writes UTF-8 without a byte-order mark, one element per line, indented by two spaces; throws XmlError.
     void Save(const std::filesystem::path& file) const;

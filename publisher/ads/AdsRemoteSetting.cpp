@@ -51,19 +51,7 @@ void ReadField(const nlohmann::json& json, const char* key, T& field) {
 
 AdsRemoteSetting AdsRemoteSetting::Zero() {
     AdsRemoteSetting s;
-    s.IsShowBanner = false;
-    s.IsBannerInStart = false;
-    s.MaxClickBanner = 0;
-    s.TimeBetweenShowFull = 0;
-    s.TimeDelayInterAfterAOA = 0;
-    s.MaxClickFull = 0;
-    s.MaxClickVideo = 0;
-    s.IsShowAOA = false;
-    s.MaxTimeLoadAOAInStart = 0.0f;
-    s.TimeBetweenRefocusShow = 0;
-    s.TimeDelayAOAAfterInterReward = 0;
-    s.IsRefocusShowAds = false;
-    s.SkipAOAInFirstTimeLogin = false;
+    ForEachField([&s](const char*, auto member) { s.*member = {}; });
     return s;
 }
 
@@ -78,40 +66,15 @@ std::optional<AdsRemoteSetting> AdsRemoteSetting::Parse(std::string_view text) {
 }
 
 void to_json(nlohmann::json& json, const AdsRemoteSetting& s) {
-    json = nlohmann::json{
-        {"IsShowBanner", s.IsShowBanner},
-        {"IsBannerInStart", s.IsBannerInStart},
-        {"MaxClickBanner", s.MaxClickBanner},
-        {"TimeBetweenShowFull", s.TimeBetweenShowFull},
-        {"TimeDelayInterAfterAOA", s.TimeDelayInterAfterAOA},
-        {"MaxClickFull", s.MaxClickFull},
-        {"MaxClickVideo", s.MaxClickVideo},
-        {"IsShowAOA", s.IsShowAOA},
-        {"MaxTimeLoadAOAInStart", s.MaxTimeLoadAOAInStart},
-        {"TimeBetweenRefocusShow", s.TimeBetweenRefocusShow},
-        {"TimeDelayAOAAfterInterReward", s.TimeDelayAOAAfterInterReward},
-        {"IsRefocusShowAds", s.IsRefocusShowAds},
-        {"SkipAOAInFirstTimeLogin", s.SkipAOAInFirstTimeLogin},
-    };
+    json = nlohmann::json::object();
+    AdsRemoteSetting::ForEachField([&](const char* key, auto member) { json[key] = s.*member; });
 }
 
 void from_json(const nlohmann::json& json, AdsRemoteSetting& s) {
     if (!json.is_object())
         throw nlohmann::json::type_error::create(302, "ads settings are not an object", &json);
     AdsRemoteSetting r = AdsRemoteSetting::Zero();
-    ReadField(json, "IsShowBanner", r.IsShowBanner);
-    ReadField(json, "IsBannerInStart", r.IsBannerInStart);
-    ReadField(json, "MaxClickBanner", r.MaxClickBanner);
-    ReadField(json, "TimeBetweenShowFull", r.TimeBetweenShowFull);
-    ReadField(json, "TimeDelayInterAfterAOA", r.TimeDelayInterAfterAOA);
-    ReadField(json, "MaxClickFull", r.MaxClickFull);
-    ReadField(json, "MaxClickVideo", r.MaxClickVideo);
-    ReadField(json, "IsShowAOA", r.IsShowAOA);
-    ReadField(json, "MaxTimeLoadAOAInStart", r.MaxTimeLoadAOAInStart);
-    ReadField(json, "TimeBetweenRefocusShow", r.TimeBetweenRefocusShow);
-    ReadField(json, "TimeDelayAOAAfterInterReward", r.TimeDelayAOAAfterInterReward);
-    ReadField(json, "IsRefocusShowAds", r.IsRefocusShowAds);
-    ReadField(json, "SkipAOAInFirstTimeLogin", r.SkipAOAInFirstTimeLogin);
+    AdsRemoteSetting::ForEachField([&](const char* key, auto member) { ReadField(json, key, r.*member); });
     s = r;
 }
 

@@ -30,6 +30,25 @@ struct AdsRemoteSetting {
     static std::optional<AdsRemoteSetting> Parse(std::string_view text);
 
     bool operator==(const AdsRemoteSetting&) const = default;
+
+    // Calls visit(key, member) for every field, in declaration order: the one list of the record's keys,
+    // used to zero it, write it and read it.
+    template <class Visit>
+    static void ForEachField(Visit&& visit) {
+        visit("IsShowBanner", &AdsRemoteSetting::IsShowBanner);
+        visit("IsBannerInStart", &AdsRemoteSetting::IsBannerInStart);
+        visit("MaxClickBanner", &AdsRemoteSetting::MaxClickBanner);
+        visit("TimeBetweenShowFull", &AdsRemoteSetting::TimeBetweenShowFull);
+        visit("TimeDelayInterAfterAOA", &AdsRemoteSetting::TimeDelayInterAfterAOA);
+        visit("MaxClickFull", &AdsRemoteSetting::MaxClickFull);
+        visit("MaxClickVideo", &AdsRemoteSetting::MaxClickVideo);
+        visit("IsShowAOA", &AdsRemoteSetting::IsShowAOA);
+        visit("MaxTimeLoadAOAInStart", &AdsRemoteSetting::MaxTimeLoadAOAInStart);
+        visit("TimeBetweenRefocusShow", &AdsRemoteSetting::TimeBetweenRefocusShow);
+        visit("TimeDelayAOAAfterInterReward", &AdsRemoteSetting::TimeDelayAOAAfterInterReward);
+        visit("IsRefocusShowAds", &AdsRemoteSetting::IsRefocusShowAds);
+        visit("SkipAOAInFirstTimeLogin", &AdsRemoteSetting::SkipAOAInFirstTimeLogin);
+    }
 };
 
 void to_json(nlohmann::json& json, const AdsRemoteSetting& setting);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,11 @@
 namespace ZOVExtension {
 namespace {
 
+std::shared_ptr<WeightRandomizer<std::string>::List> Shared(
+    const std::vector<WeightData<std::string>>& items) {
+    return std::make_shared<WeightRandomizer<std::string>::List>(items);
+}
+
 struct PickCase {
     const char* name;
     std::vector<WeightData<std::string>> items;
@@ -22,7 +28,7 @@ class WeightWindowTest : public ::testing::TestWithParam<PickCase> {};
 
 TEST_P(WeightWindowTest, DrawFallsInTheExpectedWindow) {
     const PickCase& c = GetParam();
-    WeightRandomizer<std::string> randomizer(c.items);
+    WeightRandomizer<std::string> randomizer(Shared(c.items));
     EXPECT_EQ(randomizer.PickAt(c.r), c.expected);
 }
 
@@ -45,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, WeightWindowTest,
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(WeightRandomizerTest, TotalLeavesOutZeroAndNegativeWeights) {
-    WeightRandomizer<std::string> randomizer(kNegative);
+    WeightRandomizer<std::string> randomizer(Shared(kNegative));
     EXPECT_FLOAT_EQ(randomizer.TotalWeight(), 4.0f);
     randomizer.AddItem("d", 0.0f);
     EXPECT_FLOAT_EQ(randomizer.TotalWeight(), 4.0f);
@@ -53,8 +59,8 @@ TEST(WeightRandomizerTest, TotalLeavesOutZeroAndNegativeWeights) {
 
 TEST(WeightRandomizerTest, DrawsInProportionToWeightAndNeverPicksNegative) {
     platform::Random::Seed(1234);
-    WeightRandomizer<std::string> oneThree(kOneThree);
-    WeightRandomizer<std::string> negative(kNegative);
+    WeightRandomizer<std::string> oneThree(Shared(kOneThree));
+    WeightRandomizer<std::string> negative(Shared(kNegative));
     int a = 0, b = 0;
     for (int i = 0; i < 4000; ++i) {
         a += oneThree.GetRandomItem() == "a";
@@ -74,14 +80,51 @@ TEST(WeightRandomizerTest, SingleZeroWeightAndEmptyList) {
 
 TEST(UniquePopListTest, EachPassDrawsEveryElementOnce) {
     platform::Random::Seed(99);
-    UniquePopList<int> list({1, 2, 3});
+    UniquePopList<int> list(std::make_shared<std::vector<int>>(std::vector<int>{1, 2, 3}));
     for (int pass = 0; pass < 3; ++pass) {
         std::vector<int> drawn{list.Pop(), list.Pop(), list.Pop()};
         std::sort(drawn.begin(), drawn.end());
         EXPECT_EQ(drawn, (std::vector<int>{1, 2, 3})) << "pass " << pass;
     }
-    UniquePopList<int> empty(std::vector<int>{});
+    UniquePopList<int> empty(std::make_shared<std::vector<int>>());
     EXPECT_EQ(empty.Pop(), 0);
+}
+
+// Both hold the list they were given: a change made to it afterwards, by its owner, shows through.
+TEST(WeightRandomizerTest, SeesLaterChangesOfTheGivenList) {
+    auto items = Shared({{"a", 1}});
+    WeightRandomizer<std::string> randomizer(items);
+    items->emplace_back("b", 3);
+    EXPECT_FLOAT_EQ(randomizer.TotalWeight(), 4.0f);
+    EXPECT_EQ(randomizer.PickAt(2.0f), "b");
+    (*items)[0].Weight = 0.0f;
+    EXPECT_EQ(randomizer.PickAt(0.5f), "b");
+    // The list outlives the caller's handle on it.
+    items.reset();
+    EXPECT_EQ(randomizer.PickAt(3.0f), "b");
+    // A replaced list is followed the same way; AddItem writes into the list held.
+    auto other = Shared({});
+    randomizer.SetItems(other);
+    randomizer.AddItem("c", 1);
+    ASSERT_EQ(other->size(), 1u);
+    EXPECT_EQ(randomizer.GetRandomItem(), "c");
+}
+
+TEST(UniquePopListTest, SeesLaterChangesOfTheGivenSourceFromTheNextPass) {
+    platform::Random::Seed(7);
+    auto source = std::make_shared<std::vector<int>>(std::vector<int>{1, 2});
+    UniquePopList<int> list(source);
+    source->push_back(3);  // before the first pass: drawn in it
+    std::vector<int> first{list.Pop(), list.Pop(), list.Pop()};
+    std::sort(first.begin(), first.end());
+    EXPECT_EQ(first, (std::vector<int>{1, 2, 3}));
+    const int drawn = list.Pop();  // a new pass has started from the source as it was
+    source->clear();
+    source->push_back(9);
+    int restOfPass = 0;
+    for (int i = 0; i < 2; ++i) restOfPass += list.Pop() != 9;
+    EXPECT_EQ(restOfPass, 2) << "the pass under way keeps its copy; drew " << drawn << " first";
+    EXPECT_EQ(list.Pop(), 9);  // the next pass sees the change
 }
 
 }  // namespace

@@ -197,6 +197,34 @@ TEST_F(AndroidManifestTest, EntitiesAreNotExpandedAndNothingOutsideIsRead) {
     EXPECT_NE(text.find("<note>&ext;&net;</note>"), std::string::npos);
 }
 
+// Edits made under an "android" prefix bound elsewhere would be written without the Android namespace: the
+// file is refused with an error naming the prefix and both addresses, on the root or on a nested element.
+TEST_F(AndroidManifestTest, AndroidPrefixBoundToAnotherAddressIsRefused) {
+    for (const char* text :
+         {R"(<manifest xmlns:android="http://example.com/not-android"><application/></manifest>)",
+          R"(<manifest xmlns:android="http://schemas.android.com/apk/res/android"><application>)"
+          R"(<activity xmlns:android="urn:other"/></application></manifest>)"}) {
+        SCOPED_TRACE(text);
+        WriteManifest(text);
+        try {
+            AndroidManifest m(file);
+            ADD_FAILURE() << "the manifest was accepted";
+        } catch (const platform::XmlError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+            EXPECT_NE(message.find("\"android\""), std::string::npos) << message;
+            EXPECT_NE(message.find(kNs), std::string::npos) << message;
+        }
+        EXPECT_EQ(ReadAll(file), text) << "nothing written";
+    }
+    // The Android namespace under another prefix, with "android" unbound, is fine: edits use that prefix.
+    WriteManifest(
+        R"(<manifest xmlns:a="http://schemas.android.com/apk/res/android"><application/></manifest>)");
+    AndroidXmlDocument patched = Patch([](AndroidManifest& m) { m.SetNetworkSecurityConfig(); });
+    EXPECT_EQ(patched.SelectSingleElement("/manifest/application").GetAttribute(kNs, "networkSecurityConfig"),
+              AndroidManifest::kNetworkSecurityConfig);
+}
+
 TEST_F(AndroidManifestTest, UnreadableOrBrokenFilesFail) {
     EXPECT_THROW(AndroidManifest(dir / "absent.xml"), platform::XmlError);
     WriteManifest("<manifest><application></manifest>");

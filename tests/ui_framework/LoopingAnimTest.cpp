@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -56,6 +57,29 @@ TEST_F(LoopingAnimTest, ColoringWalksTheListAndAnEmptyListEnds) {
     anim->Play();  // must not hang the frame
     rt.Run(3);
     EXPECT_EQ(img->color(), platform::Color::Blue());
+}
+
+// The sprite renderer wins over a UI image on the same object; a lone renderer is tweened too.
+TEST_F(LoopingAnimTest, ColoringTweensTheSpriteRendererFirstElseTheImage) {
+    platform::GameObject* canvas = platform::UIFactory::CreateCanvas("C");
+    platform::Image* img = platform::UIFactory::CreateImage("Both", canvas);
+    img->SetColor(platform::Color::White());
+    auto* both = img->gameObject()->AddComponent<platform::SpriteRenderer>();
+    auto* lone = platform::GameObject::Create("Sprite")->AddComponent<platform::SpriteRenderer>();
+    for (platform::GameObject* go : {img->gameObject(), lone->gameObject()}) {
+        auto* anim = go->AddComponent<ColoringAnim>();
+        anim->timeDo = 0.5f;
+        anim->colors = {platform::Color::Red(), platform::Color::Blue()};
+    }
+    rt.Run(15);  // halfway to red
+    EXPECT_NEAR(both->color.g, 0.5f, 0.05f);
+    EXPECT_NEAR(lone->color.g, 0.5f, 0.05f);
+    rt.Run(15);
+    EXPECT_EQ(both->color, platform::Color::Red());
+    EXPECT_EQ(lone->color, platform::Color::Red());
+    EXPECT_EQ(img->color(), platform::Color::White()) << "the image is left alone when a renderer is there";
+    rt.Run(30);
+    EXPECT_EQ(lone->color, platform::Color::Blue());
 }
 
 TEST_F(LoopingAnimTest, ShakingPlayedTwiceStillStopsAtRest) {

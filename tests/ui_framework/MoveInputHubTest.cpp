@@ -2,6 +2,9 @@
 
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -24,18 +27,24 @@ class MoveInputHub : public ZOVExtension::testing::FrameworkTest {
         auto s = std::make_unique<platform::ScriptedInputSource>();
         script = s.get();
         platform::InputSystem::Get().SetSource(std::move(s));
-        platform::GameObject* go = platform::GameObject::Create("TouchArea");
+        // A touch area over the whole 400 x 300 screen: its rectangle's origin is the screen's centre.
+        platform::Screen::SetSize(400, 300);
+        platform::GameObject* go =
+            platform::UIFactory::CreateFullNode("TouchArea", platform::UIFactory::CreateCanvas("Hud"));
         go->SetActive(false);
         joystick = go->AddComponent<OnScreenJoystick>();
         hub = go->AddComponent<ControlPositionJoyStick>();
         hub->_mJoyStick = joystick;
         hub->disableWhenNotUse = true;
-        hub->JoyStickParent = platform::Rect{0, 0, 400, 300};
         tutorial = platform::GameObject::Create("Hint");
         hub->tutorial = tutorial;
         go->SetActive(true);
         token =
             ControlPositionJoyStick::OnChangeMoveInput.Subscribe([this](Vector2 v) { sent.push_back(v); });
+    }
+    void TearDown() override {
+        platform::Screen::Reset();
+        FrameworkTest::TearDown();
     }
     // A pointer event as the UI event system hands it over.
     static platform::PointerEventData& Pointer(Vector2 position, int id) {
@@ -124,7 +133,6 @@ TEST_F(MoveInputHub, EventSystemPointersDriveTheJoystickAndTheViewFollows) {
     auto* areaHub = area->AddComponent<ControlPositionJoyStick>();
     areaHub->SetMainJoyStick(stick);
     areaHub->disableWhenNotUse = true;
-    areaHub->JoyStickParent = platform::Rect{0, 0, 800, 600};
     stick->Show(false);
     auto* view = ZOVExtension::GUI::JoystickView::Build(area, stick);
     platform::GameObject* base = view->baseNode.Get()->gameObject();
@@ -145,7 +153,58 @@ TEST_F(MoveInputHub, EventSystemPointersDriveTheJoystickAndTheViewFollows) {
     Frame();
     EXPECT_EQ(sent.back(), Vector2::Zero());
     EXPECT_FALSE(base->activeSelf());
-    platform::Screen::Reset();
+}
+
+// The hub finds its own rectangle and maps the finger into it, so the joystick base lands under the finger
+// whatever the canvas: scaled (canvas units are 2 pixels), laid out for a camera, or standing in the world
+// and seen through its camera. The handle follows the finger in canvas units too.
+TEST_F(MoveInputHub, JoystickLandsUnderTheFingerOnScaledCameraAndWorldCanvases) {
+    hub->gameObject()->SetActive(false);
+    platform::Screen::SetSize(800, 600);
+    auto touchArea = [](platform::GameObject* canvas) {
+        platform::GameObject* area = platform::UIFactory::CreateFullNode("Area", canvas);
+        auto* stick = area->AddComponent<OnScreenJoystick>();
+        auto* areaHub = area->AddComponent<ControlPositionJoyStick>();
+        areaHub->SetMainJoyStick(stick);
+        return areaHub;
+    };
+    auto place = [](ControlPositionJoyStick* h, Vector2 screen) {
+        h->OnPointerDown(Pointer(screen, 1));
+        return h->_mJoyStick.Get()->anchoredPosition;
+    };
+
+    platform::GameObject* scaled = platform::UIFactory::CreateCanvas("Scaled");
+    scaled->AddComponent<platform::CanvasScaler>()->scaleFactor = 2.0f;
+    ControlPositionJoyStick* scaledHub = touchArea(scaled);
+    EXPECT_EQ(scaledHub->JoyStickParent.Get(), scaledHub->GetComponent<platform::RectTransform>());
+    EXPECT_EQ(place(scaledHub, {200, 150}), Vector2(-100, -75)) << "(200, 150) px from the centre, in units";
+    OnScreenJoystick* stick = scaledHub->_mJoyStick.Get();
+    scaledHub->OnDrag(Pointer({300, 150}, 1));  // 100 px = 50 units: half the handle range
+    EXPECT_NEAR(stick->Input().x, 0.5f, 1e-5f);
+
+    platform::GameObject* cameraGo = platform::GameObject::Create("Main Camera");
+    cameraGo->SetTag("MainCamera");
+    platform::Camera* camera = cameraGo->AddComponent<platform::Camera>();
+    platform::GameObject* forCamera =
+        platform::UIFactory::CreateCanvas("ForCamera", platform::RenderMode::ScreenSpaceCamera);
+    forCamera->GetComponent<platform::Canvas>()->worldCamera = camera;
+    ControlPositionJoyStick* cameraHub = touchArea(forCamera);
+    EXPECT_EQ(cameraHub->_mCamera.Get(), camera);
+    EXPECT_EQ(place(cameraHub, {600, 450}), Vector2(200, 150));
+
+    // A world canvas 10 units in front of the camera, 800 x 600 units at a hundredth of a unit each.
+    platform::GameObject* world =
+        platform::UIFactory::CreateCanvas("World", platform::RenderMode::WorldSpace);
+    world->transform()->SetPosition({0, 0, 10});
+    world->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+    world->GetComponent<platform::RectTransform>()->SetSizeDelta({800, 600});
+    ControlPositionJoyStick* worldHub = touchArea(world);
+    const auto* area = worldHub->JoyStickParent.Get();
+    const platform::Vector3 target = area->WorldMatrix().MultiplyPoint3x4({120, -80, 0});
+    const platform::Vector3 screen = camera->WorldToScreenPoint(target);
+    const Vector2 local = place(worldHub, {screen.x, screen.y});
+    EXPECT_NEAR(local.x, 120.0f, 0.5f);
+    EXPECT_NEAR(local.y, -80.0f, 0.5f);
 }
 
 }  // namespace

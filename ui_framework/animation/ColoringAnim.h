@@ -1,12 +1,15 @@
 #pragma once
-// Walks a colour list for ever on the image of its object: each colour in `timeDo` seconds of game time,
-// linear. An empty list ends the walk (instead of spinning within one frame).
+// Walks a colour list for ever: each colour in `timeDo` seconds of game time, linear, on the sprite
+// renderer of its object, or else on its UI image (both found at creation); with neither, each colour
+// waits one frame. An empty list ends the walk (instead of spinning within one frame).
 
 #include <string>
 #include <vector>
 
 #include "platform/core/Handle.h"
 #include "platform/math/Color.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/TweenHandle.h"
 #include "platform/ui/Image.h"
 #include "ui_framework/animation/LoopingAnim.h"
 
@@ -23,10 +26,13 @@ class ColoringAnim : public LoopingAnim {
     std::string TweenId() const { return "ColoringAnim" + std::to_string(GetInstanceID()); }
 
   protected:
-    void Awake() override { image = GetComponent<platform::Image>(); }
+    void Awake() override;
 
   private:
     platform::Routine IEColoring();
+    // The colour tween on the renderer, else the image; none without either.
+    platform::TweenHandle ColorTo(const platform::Color& color);
+    platform::Handle<platform::SpriteRenderer> spriteRenderer;
     platform::Handle<platform::Image> image;
     platform::RoutineHandle routine;
 };

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/content/TypeRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "ui_framework/audio/AudioManager.h"
+
+// Registered so that the audio-item template can be placed in content and copied whole; its source is
+// found on first use.
+ZOV_REGISTER_COMPONENT(ZOVExtension::Audio::AudioItem, "AudioItem");
 
 namespace ZOVExtension::Audio {
 

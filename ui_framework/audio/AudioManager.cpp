@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/content/Instantiate.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -114,24 +115,17 @@ AudioItem* AudioManager::GetAudioItem() {
 }
 
 AudioItem* AudioManager::InstantiateItem() {
-    const AudioItem* templ = audioItemTemplate.Get();
-    if (!templ) platform::Log::Warning("AudioManager has no audio item template; using a plain item");
-    platform::GameObject* go =
-        platform::GameObject::Create(templ ? templ->gameObject()->name() : "AudioItem");
-    go->transform()->SetParent(transform(), false);
-    auto* source = go->AddComponent<platform::AudioSource>();
-    if (const platform::AudioSource* t = templ ? templ->GetComponent<platform::AudioSource>() : nullptr) {
-        // The template's source settings are the asset data each copy starts from.
-        source->SetClip(t->clip());
-        source->SetLoop(t->loop());
-        source->SetVolume(t->volume());
-        source->SetPitch(t->pitch());
-        source->SetOutputAudioMixerGroup(t->outputAudioMixerGroup());
-        source->SetSpatialBlend(t->spatialBlend());
-        source->SetRolloffMode(t->rolloffMode());
-        source->SetMinDistance(t->minDistance());
-        source->SetMaxDistance(t->maxDistance());
+    if (AudioItem* templ = audioItemTemplate.Get()) {
+        // A copy of the whole template: its children, its components and every setting of its source.
+        if (platform::GameObject* go = platform::Instantiate(templ->gameObject(), transform()))
+            if (AudioItem* item = go->GetComponent<AudioItem>()) return item;
+        platform::Log::Warning("AudioManager could not copy its audio item template; using a plain item");
+    } else {
+        platform::Log::Warning("AudioManager has no audio item template; using a plain item");
     }
+    platform::GameObject* go = platform::GameObject::Create("AudioItem");
+    go->transform()->SetParent(transform(), false);
+    go->AddComponent<platform::AudioSource>();
     return go->AddComponent<AudioItem>();
 }
 

@@ -2,10 +2,8 @@
 
 #include <utility>
 
-#include "framework/manager/ZOVEManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Guard.h"
-#include "ui_framework/gui/BasePauseGUI.h"
 
 namespace ZOVExtension::GUI {
 
@@ -63,39 +61,6 @@ void BaseGUI::Close() {
 
 void BaseGUI::OnClosed() {
     gameObject()->SetActive(false);
-}
-
-void BasePopupGUI::SetUp() {
-    BaseGUI::SetUp();
-    for (const auto& h : closeButtons) {
-        if (platform::Button* b = h.Get()) b->onClick.AddListener(this, [this] { Close(); });
-    }
-}
-
-void BasePopupGUI::Open() {
-    BaseGUI::Open();
-    ++OpeningCount;
-}
-
-void BasePopupGUI::OnClosed() {
-    BaseGUI::OnClosed();
-    --OpeningCount;
-}
-
-void BasePauseGUI::Open() {
-    BasePopupGUI::Open();
-    if (!isPaused) {
-        isPaused = true;
-        ZOVEManager::Ins()->Pause();
-    }
-}
-
-void BasePauseGUI::Close() {
-    BasePopupGUI::Close();
-    if (isPaused) {
-        isPaused = false;
-        ZOVEManager::Ins()->UnPause();
-    }
 }
 
 }  // namespace ZOVExtension::GUI

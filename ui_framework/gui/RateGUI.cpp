@@ -2,8 +2,23 @@
 
 #include "framework/manager/GameExtensions.h"
 #include "platform/tween/Tween.h"
+#include "ui_framework/gui/GUIController.h"
 
 namespace ZOVExtension::GUI {
+
+namespace {
+
+bool OpenRatePopup(std::function<void()> finish) {
+    RateGUI* popup = GUIController::Ins()->Open<RateGUI>();
+    if (!popup) return false;
+    popup->CloseCallback = std::move(finish);
+    return true;
+}
+
+// The framework's rate-the-app rule sits below the UI layer and reaches the popup through this opener.
+[[maybe_unused]] const bool kRateOpenerInstalled = (GameExtensions::SetRatePopupOpener(&OpenRatePopup), true);
+
+}  // namespace
 
 void RateGUI::SetUp() {
     BasePopupGUI::SetUp();

@@ -2,10 +2,12 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/RectTransformUtility.h"
 
 using platform::Vector2;
 
 void ControlPositionJoyStick::Awake() {
+    JoyStickParent = GetComponent<platform::RectTransform>();
     SetMainJoyStick(_mJoyStick.Get());
     auto& input = platform::InputSystem::Get();
     moveInput = input.FindAction("Move");
@@ -26,6 +28,10 @@ void ControlPositionJoyStick::SetMainJoyStick(OnScreenJoystick* joystick) {
     downToken_.Release();
     _mJoyStick = joystick;
     if (!joystick) return;
+    platform::Canvas* canvas = gameObject()->GetComponentInParent<platform::Canvas>(true);
+    _mCanvas = canvas;
+    _mCanvasRect = canvas ? canvas->GetComponent<platform::RectTransform>() : nullptr;
+    _mCamera = canvas ? canvas->EventCamera() : platform::Camera::main();
     upToken_ = joystick->onPointerUp.Subscribe([this] { OnPointerUpCallback(); });
     dragToken_ = joystick->onDrag.Subscribe([this] { OnDragCallback(); });
     downToken_ = joystick->onPointerDown.Subscribe([this] { OnPointerDownCallback(); });
@@ -35,8 +41,15 @@ void ControlPositionJoyStick::SetMainJoyStick(OnScreenJoystick* joystick) {
     ShowByUse(joystick);
 }
 
-Vector2 ControlPositionJoyStick::GetAnchorPos(const platform::Rect& parent, const Vector2& screenPos) const {
-    return screenPos - parent.center();
+Vector2 ControlPositionJoyStick::GetAnchorPos(const platform::RectTransform* UIElementParent,
+                                              const Vector2& screenPos) const {
+    const platform::Canvas* canvas = _mCanvas.Get();
+    const bool overlay =
+        !canvas || canvas->rootCanvas()->renderMode == platform::RenderMode::ScreenSpaceOverlay;
+    Vector2 local = Vector2::Zero();
+    platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        UIElementParent, screenPos, overlay ? nullptr : _mCamera.Get(), local);
+    return local;
 }
 
 void ControlPositionJoyStick::Update() {
@@ -56,7 +69,7 @@ void ControlPositionJoyStick::OnPointerDown(platform::PointerEventData& e) {
     OnStartTouch.Invoke();
     OnScreenJoystick* j = _mJoyStick.Get();
     if (j) {
-        j->anchoredPosition = GetAnchorPos(JoyStickParent, e.position);
+        j->anchoredPosition = GetAnchorPos(JoyStickParent.Get(), e.position);
         j->OnPointerDown(e);
         j->Show(true);
     }

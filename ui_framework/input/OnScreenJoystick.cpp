@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+
 namespace ZOVExtension::GUI {
 
 using platform::Vector2;
@@ -20,7 +23,10 @@ void OnScreenJoystick::OnPointerDown(const platform::PointerEventData& e) {
 
 void OnScreenJoystick::OnDrag(const platform::PointerEventData& e) {
     if (!held_) return;
-    const float range = std::max(handleRange, 1.0f);
+    // The range is in canvas units, as the view draws it; the finger moves in screen pixels.
+    const platform::Canvas* canvas = gameObject()->GetComponentInParent<platform::Canvas>(true);
+    const bool screenCanvas = canvas && canvas->rootCanvas()->renderMode != platform::RenderMode::WorldSpace;
+    const float range = std::max(handleRange * (screenCanvas ? canvas->scaleFactor() : 1.0f), 1.0f);
     Vector2 v = (e.position - origin_) / range;
     const float m = v.Magnitude();
     if (m > 1.0f) v = v / m;

@@ -1,7 +1,8 @@
 #pragma once
 // The on-screen joystick: a base that the hub places under the finger and a handle that follows the drag
-// within handleRange pixels. Its input is the handle's offset over the range (length at most 1), zero inside
-// the dead zone. Drawing reads `visible`, `anchoredPosition` and Input(); the logic needs no drawing.
+// within handleRange canvas units (on a screen canvas, pixels over the canvas's scale factor). Its input is
+// the handle's offset over the range (length at most 1), zero inside the dead zone. Drawing reads `visible`,
+// `anchoredPosition` and Input(); the logic needs no drawing.
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -12,11 +13,11 @@ namespace ZOVExtension::GUI {
 
 class OnScreenJoystick : public platform::Component {
   public:
-    float handleRange = 100.0f;  // pixels
+    float handleRange = 100.0f;  // canvas units
     float deadZone = 0.1f;
     bool snapX = false;
     bool snapY = false;
-    // Where the base sits in its parent area (pixels from the area's centre) and whether it is shown.
+    // Where the base sits in its parent area (canvas units from the area's pivot) and whether it is shown.
     platform::Vector2 anchoredPosition;
     bool visible = true;
 

@@ -262,6 +262,60 @@ TEST_F(PreferenceFileTest, UnusableFileIsMovedAsideAndStoreStartsEmpty) {
     }
 }
 
+// A store whose rows lie out of key order passes SQLite's quick check, but look-ups by key miss them, so
+// later sets of such keys could never be read back. The full check at open catches it: the file is moved
+// aside untouched and the rows that can still be read start the new store.
+TEST_F(PreferenceFileTest, FileFailingTheFullCheckKeepsItsReadableRowsInTheNewStore) {
+    {
+        // Rows written in descending key order, then the schema told they are ascending.
+        RawDatabase db(File());
+        db.Exec(
+            "PRAGMA journal_mode = WAL;"
+            "CREATE TABLE prefs (key TEXT PRIMARY KEY DESC NOT NULL, kind INTEGER NOT NULL, value NOT NULL)"
+            " WITHOUT ROWID;"
+            "PRAGMA user_version = 1;"
+            "INSERT INTO prefs VALUES ('coins', 0, 250), ('volume', 1, " +
+            std::to_string(std::bit_cast<uint32_t>(0.5f)) +
+            "), ('name', 2, 'Zed'), ('broken', 0, 'not a number'), ('odd kind', 9, 1);"
+            "PRAGMA writable_schema = ON;"
+            "UPDATE sqlite_schema SET sql = 'CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER "
+            "NOT NULL, value NOT NULL) WITHOUT ROWID' WHERE name = 'prefs';");
+    }
+    {
+        RawDatabase db(File());
+        ASSERT_EQ(db.QueryText("PRAGMA quick_check"), "ok") << "the damage the quick check misses";
+        ASSERT_NE(db.QueryText("PRAGMA integrity_check"), "ok");
+        ASSERT_EQ(db.QueryText("SELECT value FROM prefs WHERE key = 'coins'"), "") << "a look-up misses it";
+    }
+    const std::string before = ReadBytes(File());
+
+    LogCapture log;
+    {
+        auto store = SqlitePreferenceStore::OpenFile(File());
+        ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(log.Contains(File().string()));
+        EXPECT_TRUE(log.Contains("integrity check failed"));
+        EXPECT_TRUE(log.Contains("with the 3 rows that could still be read (2 malformed rows left out)"));
+        EXPECT_FALSE(store->IsInMemory());
+        EXPECT_EQ(store->GetInt("coins"), 250);
+        EXPECT_EQ(store->GetFloat("volume"), 0.5f);
+        EXPECT_EQ(store->GetString("name"), "Zed");
+        EXPECT_FALSE(store->HasKey("broken"));
+        store->SetInt("coins", 300);
+        EXPECT_EQ(store->GetInt("coins"), 300) << "a later set of a damaged key reads back";
+    }
+    const auto aside = FilesMovedAside(dir_.Path(), "prefs.sqlite3");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(ReadBytes(aside[0]) == before) << "the copy differs from the file";
+    EXPECT_FALSE(fs::exists(aside[0].native() + "-shm")) << "reading the copy left its index behind";
+
+    log.Clear();
+    auto reopened = PreferenceStore::OpenFile(File());
+    EXPECT_EQ(reopened->GetInt("coins"), 300);
+    EXPECT_EQ(reopened->GetString("name"), "Zed");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
 TEST_F(PreferenceFileTest, MovingAsideNeverOverwritesAnEarlierCopy) {
     LogCapture log;
     const std::set<std::string> garbage = {GarbageBytes(1, 512), GarbageBytes(2, 512), GarbageBytes(3, 512)};

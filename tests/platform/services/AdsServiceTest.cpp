@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -81,6 +82,39 @@ TEST_F(AdsServiceTest, DesktopRewardedPlaceholderCountsDownGrantsAndCloses) {
     EXPECT_EQ(journal, (std::vector<std::string>{"loaded", "displayed shop", "revenue", "reward", "clicked",
                                                  "hidden"}));
     EXPECT_FALSE(ads.IsReady(AdFormat::Rewarded, "u"));
+}
+
+// A countdown that is not a finite number (a setting that slipped past the settings check) must not make a
+// rewarded ad that can never close and blocks every later ad; one beyond the cap is held to it.
+TEST_F(AdsServiceTest, RewardedPlaceholderWithANonFiniteOrHugeCountdownStillCloses) {
+    for (double seconds : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        AdsPlaceholder placeholder;
+        bool rewarded = false;
+        AdsPlaceholder::Handlers handlers;
+        handlers.rewarded = [&] { rewarded = true; };
+        ASSERT_TRUE(placeholder.Open(AdsPlaceholder::Screen::Rewarded, seconds, std::move(handlers)));
+        EXPECT_TRUE(rewarded) << seconds;
+        EXPECT_TRUE(placeholder.Close()) << seconds;
+        EXPECT_EQ(placeholder.screen(), AdsPlaceholder::Screen::None);
+    }
+    AdsPlaceholder placeholder;
+    ASSERT_TRUE(placeholder.Open(AdsPlaceholder::Screen::Rewarded, 1e10, {}));
+    EXPECT_DOUBLE_EQ(placeholder.CountdownLeft(), AdsPlaceholder::kMaxCountdownSeconds);
+    placeholder.Update(AdsPlaceholder::kMaxCountdownSeconds);
+    EXPECT_TRUE(placeholder.Close());
+
+    // Through the service: a NaN setting set after loading gives the default countdown, so the ad closes.
+    ServiceSettings settings = ServiceSettings::FromText(R"({"ads.load_delay_seconds": 0})", {});
+    settings.Set("ads.rewarded_seconds", "nan");
+    DesktopAdsService ads(settings);
+    ads.Initialize();
+    ads.Load(AdFormat::Rewarded, "u");
+    rt.Run(2);
+    ASSERT_TRUE(ads.IsReady(AdFormat::Rewarded, "u"));
+    ads.Show(AdFormat::Rewarded, "u", "shop");
+    EXPECT_FALSE(ads.Placeholder().CanClose());
+    rt.Run(51);  // the default five seconds
+    EXPECT_TRUE(ads.Placeholder().Close());
 }
 
 TEST_F(AdsServiceTest, DesktopOutcomesFromSettings) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/SpriteRenderer.h"
 #include "tests/ui_framework/audio/AudioFixture.h"
 #include "ui_framework/audio/AudioExtension.h"
 
@@ -64,6 +65,55 @@ TEST_F(AudioManagerTest, DestroyedManagerNoLongerListens) {
     EXPECT_EQ(ZOVAudioSettings::OnChangeAudioVolumn.Count(), 0u);
     ZOVAudioSettings::SetVolumn(Type::SFX, 0.5f);  // must not reach the destroyed manager
     EXPECT_NEAR(Db("SfxVolume"), 0.0f, 1e-4f);
+}
+
+// A new pooled item is a copy of the whole template, not a bare object with some source settings copied.
+TEST_F(AudioManagerTest, NewItemIsACopyOfTheTemplateWithChildrenComponentsAndEverySourceSetting) {
+    AudioManager* m = MakeManager();
+    platform::GameObject* templ = m->audioItemTemplate.Get()->gameObject();
+    platform::GameObject* child = platform::GameObject::Create("Echo");
+    child->transform()->SetParent(templ->transform(), false);
+    child->AddComponent<platform::AudioSource>();
+    templ->AddComponent<platform::SpriteRenderer>()->color = platform::Color::Red();
+    platform::AudioSource* s = templ->GetComponent<platform::AudioSource>();
+    const auto clip = SilentClip("hum", 0.3);
+    s->SetClip(clip);
+    s->SetLoop(true);
+    s->SetVolume(0.25f);
+    s->SetPitch(1.5f);
+    s->SetOutputAudioMixerGroup(m->GetMixerGroup(Type::BgMusic));
+    s->SetSpatialBlend(0.75f);
+    s->SetRolloffMode(platform::AudioRolloffMode::Linear);
+    s->SetMinDistance(2.0f);
+    s->SetMaxDistance(40.0f);
+
+    AudioItem* item = m->GetAudioItem();
+    ASSERT_NE(item, nullptr);
+    platform::GameObject* copy = item->gameObject();
+    ASSERT_NE(copy, templ);
+    EXPECT_EQ(copy->transform()->parent(), m->transform());
+    EXPECT_EQ(copy->name(), templ->name());
+    ASSERT_EQ(copy->transform()->childCount(), 1);
+    EXPECT_EQ(copy->transform()->GetChild(0)->gameObject()->name(), "Echo");
+    ASSERT_NE(copy->GetComponent<platform::SpriteRenderer>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<platform::SpriteRenderer>()->color, platform::Color::Red());
+    const platform::AudioSource* c = item->Source();
+    EXPECT_EQ(c, copy->GetComponent<platform::AudioSource>()) << "its own source, not the template's";
+    EXPECT_EQ(c->clip(), clip);
+    EXPECT_TRUE(c->loop());
+    EXPECT_FLOAT_EQ(c->volume(), 0.25f);
+    EXPECT_FLOAT_EQ(c->pitch(), 1.5f);
+    EXPECT_EQ(c->outputAudioMixerGroup(), m->GetMixerGroup(Type::BgMusic));
+    EXPECT_FLOAT_EQ(c->spatialBlend(), 0.75f);
+    EXPECT_EQ(c->rolloffMode(), platform::AudioRolloffMode::Linear);
+    EXPECT_FLOAT_EQ(c->minDistance(), 2.0f);
+    EXPECT_FLOAT_EQ(c->maxDistance(), 40.0f);
+    // Played through the pool it still goes to the group asked for.
+    m->PlaySFX(SilentClip("coin", 0.2));
+    ASSERT_EQ(m->transform()->childCount(), 2);
+    const AudioItem* played = m->transform()->GetChild(1)->gameObject()->GetComponent<AudioItem>();
+    EXPECT_EQ(const_cast<AudioItem*>(played)->Source()->outputAudioMixerGroup(), m->GetMixerGroup(Type::SFX));
+    EXPECT_TRUE(played->IsPlaying());
 }
 
 TEST_F(AudioManagerTest, EffectReturnsToThePoolOnRealTimeWhileTheGameIsPaused) {
