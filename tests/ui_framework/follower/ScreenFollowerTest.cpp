@@ -140,6 +140,19 @@ TEST_F(ScreenFollowerTest, RespawnRecyclesTheOldFollowerFirstSoAPointNeverOwnsTw
     EXPECT_EQ(ActiveFollowers(), 0);
 }
 
+TEST_F(ScreenFollowerTest, FollowerRecycledElsewhereIsNoLongerThePointsOwn) {
+    auto* follower = point->Follower();
+    follower->Recycle();
+    EXPECT_EQ(point->SpawnedFollower(), nullptr);
+    // Hiding and showing the point leaves the parked follower parked.
+    point->gameObject()->SetActive(false);
+    point->gameObject()->SetActive(true);
+    EXPECT_FALSE(follower->gameObject()->activeSelf());
+    EXPECT_EQ(ActiveFollowers(), 0);
+    ASSERT_NE(point->Follower(), nullptr) << "asking spawns a fresh one";
+    EXPECT_EQ(ActiveFollowers(), 1);
+}
+
 TEST_F(ScreenFollowerTest, LostTargetParksAndADestroyedPointTakesItsFollower) {
     auto* other = platform::GameObject::Create("Other")->AddComponent<BasicFP>();
     other->followerTemplate = point->followerTemplate;
