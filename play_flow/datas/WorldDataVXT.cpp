@@ -10,6 +10,9 @@ ZOV_CONTENT_REGISTRAR(WorldDataVXT) =
         platform::TypeRegistry::Instance().Record<WorldDataVXT>("WorldDataVXT"))
         .Field("CommingSoon", &WorldDataVXT::CommingSoon)
         .Field("Tag", &WorldDataVXT::Tag)
+        .Field("Workers", &WorldDataVXT::Workers)
+        .Field("AllWorkers", &WorldDataVXT::AllWorkers)
+        .Field("AllLuckys", &WorldDataVXT::AllLuckys)
         .Field("defaultMoney", &WorldDataVXT::defaultMoney);
 
 BigNumber WorldDataVXT::Money() const {

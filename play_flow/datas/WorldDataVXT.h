@@ -39,5 +39,11 @@ class WorldDataVXT : public ZOVExtension::BaseData {
     bool CommingSoon = false;
     // Tag picture on the world-selection screen, hidden while CommingSoon.
     std::shared_ptr<platform::Sprite> Tag;
+    // The world's worker catalogue: the conveyor roster, every worker that may sit in a slot, and the
+    // lucky boxes. They are worker lists of the economy, which builds on this layer, so they are held by
+    // their base here and read through the economy's WorldWorkersExtension.
+    std::shared_ptr<ZOVExtension::BaseData> Workers;
+    std::shared_ptr<ZOVExtension::BaseData> AllWorkers;
+    std::shared_ptr<ZOVExtension::BaseData> AllLuckys;
     BigNumber defaultMoney;
 };

@@ -1,0 +1,28 @@
+#pragma once
+// The check of a world's worker catalogue, run when a world's conveyor starts. Each fault names the content
+// file of the record at fault and the field, and is logged as an error. The game then goes on with the
+// fallback each rule states:
+//   a missing or empty list             - nothing spawns from it (no lucky boxes for an empty AllLuckys)
+//   an empty entry                      - skipped
+//   Index not the conveyor position     - reported only; queries use Index
+//   SpawnConfigs.DistancePower <= 0     - read as 1
+//   SpawnConfigs.HighestOffset outside  - the expected worker is clamped to the list
+//   more than four rare variants        - only the first four appear
+//   a lucky box with fewer than two     - never offered as a lucky box
+//     outcomes
+//   lucky boxes not by ascending Price  - reported only
+//   a worker missing from AllWorkers    - reported only (its saved slots cannot come back)
+
+#include <vector>
+
+#include "platform/content/ContentError.h"
+#include "play_flow/datas/ListWorldDataVXT.h"
+#include "play_flow/datas/WorldDataVXT.h"
+
+class WorkerContentCheck {
+  public:
+    // The faults of one world's catalogue, logged.
+    static std::vector<platform::ContentError> CheckWorld(const WorldDataVXT& world);
+    // The faults of every world that can be entered (worlds still coming soon have no catalogue yet).
+    static std::vector<platform::ContentError> CheckWorlds(const ListWorldDataVXT& worlds);
+};
