@@ -66,6 +66,8 @@ TEST_F(DataManagerTest, SettersStoreFirstThenRaise) {
 }
 
 TEST_F(DataManagerTest, ListsLoadAsynchronouslyOneAfterTheOther) {
+    // The game's own lists hold records of the layers above this one; this layer's fixture lists do not.
+    platform::Resources::SetContentRoot(PlayFlowTestContent());
     platform::LogCapture log;
     StartData();
     EXPECT_FALSE(data->IsLoaded());
