@@ -30,7 +30,10 @@ platform::Routine GetPointBar::IEGet(int quantities, Vector3 position, std::func
                                      std::function<void()> finish) {
     auto waiting = std::make_shared<int>(quantities);
     for (int i = 0; i < quantities; ++i) Launch(i, position, waiting, stepFinish);
-    if (*waiting > 0) co_await platform::WaitUntil([waiting] { return *waiting <= 0; });
+    // The frame keeps the count alive; the condition captures only a plain pointer, because GCC 12 destroys
+    // non-trivial captures of a temporary inside co_await twice.
+    const int* left = waiting.get();
+    if (*left > 0) co_await platform::WaitUntil([left] { return *left <= 0; });
     if (finish) finish();
 }
 
