@@ -2,12 +2,16 @@
 
 #include "framework/extensions/PrefsExtension.h"
 #include "platform/content/Resources.h"
+#include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "publisher/ads/AdManager.h"
 
 using platform::PlayerPrefs;
 using ZOVExtension::PrefsExtension;
+
+// The data manager has no scene fields; it is placed in the first scene.
+ZOV_REGISTER_COMPONENT(DataManagerVXT, "DataManagerVXT");
 
 namespace {
 

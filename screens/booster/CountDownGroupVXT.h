@@ -1,0 +1,28 @@
+#pragma once
+// A linear countdown on a screen text, a world-space text and a fill image (each optional), on the scaled
+// clock. A new countdown replaces the running one.
+
+#include <functional>
+
+#include "platform/content/TypeRegistry.h"
+#include "platform/core/Handle.h"
+#include "platform/tween/TweenHandle.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+// Hour is declared but formats like Second.
+enum class TypeTime { Second = 0, Minute = 1, Hour = 2 };
+
+class CountDownGroupVXT : public platform::RegisteredComponent<CountDownGroupVXT> {
+  public:
+    platform::Handle<platform::Image> progressImage;
+    platform::Handle<platform::Text> timeText;
+    platform::Handle<platform::Text> timeTextMesh;  // under a world-space canvas
+    TypeTime typeTime = TypeTime::Second;
+    platform::TweenHandle tween;
+
+    // time seconds of game time; finish (may be empty) at the end.
+    void CountDown(float time, std::function<void()> finish = {});
+    // The text for v seconds left: mm:ss in Minute mode, else v rounded up.
+    static std::string Format(float v, TypeTime type);
+};

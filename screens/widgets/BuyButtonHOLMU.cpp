@@ -1,0 +1,12 @@
+#include "screens/widgets/BuyButtonHOLMU.h"
+
+#include <fmt/format.h>
+
+ZOV_REGISTER_COMPONENT(BuyButtonHOLMU, "BuyButtonHOLMU")
+    .Field("priceText", &BuyButtonHOLMU::priceText)
+    .Field("price", &BuyButtonHOLMU::price);
+
+void BuyButtonHOLMU::SetPrice(const ZOVExtension::BigNumber& value) {
+    price = value;
+    if (platform::Text* text = priceText.Get()) text->SetText(fmt::format("{0}", price));
+}

@@ -1,0 +1,38 @@
+#include "screens/widgets/CoinBarVXT.h"
+
+#include <fmt/format.h>
+
+#include "play_flow/managers/DataManagerVXT.h"
+#include "ui_framework/widgets/UIPosition.h"
+
+ZOV_REGISTER_COMPONENT(CoinBarVXT, "CoinBarVXT")
+    .Field("coinText", &CoinBarVXT::coinText)
+    .Field("getPoint", &CoinBarVXT::getPoint)
+    .Field("getCoinPosition", &CoinBarVXT::getCoinPosition);
+
+std::shared_ptr<WorldDataVXT> CoinBarVXT::CurrentWorld() {
+    const DataManagerVXT* data = DataManagerVXT::Ins();
+    if (!data || !data->Worlds()) return nullptr;
+    return data->Worlds()->GetCurrentWorld();
+}
+
+void CoinBarVXT::Start() {
+    OnLoadWorld(CurrentWorld().get());
+    Own(WorldDataVXT::OnChangeMoney.Subscribe(
+        [this](const ZOVExtension::BigNumber& value) { UpdateValue(value); }));
+    Own(WorldDataVXT::OnGetMoney.Subscribe(
+        [this](const ZOVExtension::BigNumber& amount, int quantity) { OnGetCoin(amount, quantity); }));
+}
+
+void CoinBarVXT::UpdateValue(const ZOVExtension::BigNumber& value) {
+    if (platform::Text* text = coinText.Get()) text->SetText(fmt::format("{0}", value));
+}
+
+void CoinBarVXT::OnGetCoin(const ZOVExtension::BigNumber& /*amount*/, int quantity) {
+    if (ZOVExtension::UI::GetPointBar* bar = getPoint.Get())
+        bar->Get(quantity, ZOVExtension::UI::UIPosition::Get(getCoinPosition.Get()));
+}
+
+void CoinBarVXT::OnLoadWorld(const WorldDataVXT* world) {
+    if (world) UpdateValue(world->Money());
+}
