@@ -69,7 +69,8 @@ git ls-files --cached --others --exclude-standard -- '*.h' '*.hpp' '*.cpp' '*.cc
       # The layer whose rules apply, and what it is allowed beyond them.
       layer = ""; extra_tests = 0; outside_ok = allowed; outside_any = 0
       if (top == "tests") {
-        layer = path[2] == "manifest_patcher" ? "apps" : path[2]
+        # The patcher tool and the whole content set of the game are tested like apps/, with every layer.
+        layer = (path[2] == "manifest_patcher" || path[2] == "content") ? "apps" : path[2]
         extra_tests = 1
         outside_ok = allowed " " tests_ok
         if (path[2] == "platform") outside_any = 1
