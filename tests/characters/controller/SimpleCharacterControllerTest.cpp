@@ -49,6 +49,12 @@ class MoverDriver : public platform::Component {
     }
 };
 
+// A conveyor: what stands on it is carried along x, and lifted a little.
+class Conveyor : public platform::Component, public SCharacter::IEnvForceGround {
+  public:
+    Vector3 Force(const Vector3&) const override { return Vector3(3, 0.5f, 0); }
+};
+
 std::shared_ptr<SCharacterControllerConfigVXT> MakeConfig() {
     auto c = std::make_shared<SCharacterControllerConfigVXT>();
     c->CanClimb = true;
@@ -269,6 +275,27 @@ TEST_F(ControllerTest, FlyingIsGroundedAnywhereAndRisingIsNeverGrounded) {
     mover->CheckGround();
     EXPECT_FALSE(mover->isGrounded) << "moving up over a ground";
     EXPECT_NE(mover->StandingGroundCollider(), nullptr);
+}
+
+TEST_F(ControllerTest, AForceGroundCarriesWhatStandsOnIt) {
+    BoxCollider* belt = Box("Belt", Vector3(0, 0.1f, 20), Vector3(20, 0.2f, 4));
+    belt->gameObject()->AddComponent<Conveyor>();
+    Place(Vector3(-5, 0.5f, 20));
+    RunFor(0.5);
+    ASSERT_TRUE(mover->isGrounded);
+    ASSERT_NE(mover->StandingForceGround(), nullptr);
+    EXPECT_EQ(mover->Velocity().x, 3.0f);
+    EXPECT_FLOAT_EQ(mover->Velocity().y, -1.0f + 0.5f) << "the ground's force counts in the velocity";
+    const float x = Position().x;
+    RunFor(1.0);
+    EXPECT_NEAR(Position().x - x, 3.0f, 0.1f);
+    EXPECT_NEAR(Position().y, 0.2f, 0.02f);
+
+    // Off the belt the carrying stops.
+    Place(Vector3(0, 0.05f, -5));
+    RunFor(0.25);
+    EXPECT_EQ(mover->StandingForceGround(), nullptr);
+    EXPECT_EQ(mover->Velocity().x, 0.0f);
 }
 
 TEST_F(ControllerTest, BodyOnAnEdgeSlidesOff) {
