@@ -102,7 +102,7 @@ void Animator::Awake() {
 
 void Animator::Rebind() {
     ++binds_;
-    bound_ = controller.get();
+    bound_ = controller;  // held, so the tables stay valid until the next rebind
     params_.clear();
     states_.clear();
     transitions_.clear();
@@ -191,7 +191,7 @@ int Animator::ParamIndex(std::string_view name) const {
 }
 
 Animator::Param* Animator::FindParam(int hash) {
-    if (bound_ != controller.get()) Rebind();
+    if (bound_.get() != controller.get()) Rebind();
     for (auto& p : params_)
         if (p.hash == hash) return &p;
     return nullptr;
@@ -239,7 +239,7 @@ bool Animator::HasParameter(std::string_view name) const {
 }
 
 std::string_view Animator::CurrentStateName() const {
-    if (current_ < 0 || bound_ != controller.get()) return {};
+    if (current_ < 0 || bound_.get() != controller.get()) return {};
     return states_[static_cast<size_t>(current_)].def->name;
 }
 
@@ -315,10 +315,12 @@ bool Animator::FireEvents(float from, float to, bool includeFrom) {
     const int binds = binds_;
     for (const auto& e : events) {
         if (e.time < from || e.time > to || (!includeFrom && e.time == from)) continue;
-        for (const auto& c : go->Components()) {
+        // By index: a handler may add components to this object.
+        const auto& components = go->Components();
+        for (size_t i = 0; i < components.size(); ++i) {
+            Component* c = components[i].get();
             if (c->IsDestroying() || !c->enabled()) continue;
-            if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(c.get()))
-                receiver->OnAnimationEvent(e.name);
+            if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(c)) receiver->OnAnimationEvent(e.name);
         }
         // A handler that rebinds the controller or deactivates the object ends this frame's events.
         if (binds_ != binds || !go->activeInHierarchy()) return false;
@@ -362,7 +364,7 @@ void Animator::Advance(float dt) {
 }
 
 void Animator::Update() {
-    if (bound_ != controller.get()) Rebind();
+    if (bound_.get() != controller.get()) Rebind();
     if (current_ < 0) return;
     const float dt =
         updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();

@@ -133,7 +133,7 @@ class Animator final : public RegisteredComponent<Animator> {
     bool FireEvents(float from, float to, bool includeFrom);
     void Pose();
 
-    const AnimatorController* bound_ = nullptr;
+    std::shared_ptr<const AnimatorController> bound_;
     std::vector<Param> params_;
     std::vector<State> states_;
     std::vector<Transition> transitions_;
