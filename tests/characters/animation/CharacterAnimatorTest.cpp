@@ -22,6 +22,7 @@ using platform::Time;
 // the event hub.
 class CharacterAnimatorTest : public CharactersTest {
   protected:
+    explicit CharacterAnimatorTest(double frameDelta = 1.0 / 64.0) : CharactersTest(frameDelta) {}
     void SetUp() override {
         CharactersTest::SetUp();
         platform::GameObject* go =
@@ -92,7 +93,13 @@ TEST_F(CharacterAnimatorTest, PausedGameHoldsTheActionUnlessTheAnimatorRunsOnRea
     EXPECT_EQ(animator->updateMode, platform::AnimatorUpdateMode::Normal);
 }
 
-TEST_F(CharacterAnimatorTest, MoveBlendClosesATenthOfTheGapPerFrameWhateverTheFrameRate) {
+// Twenty frames a second instead of sixty-four.
+class CharacterAnimatorSlowFramesTest : public CharacterAnimatorTest {
+  protected:
+    CharacterAnimatorSlowFramesTest() : CharacterAnimatorTest(1.0 / 20.0) {}
+};
+
+void ExpectTenthOfTheGapPerFrame(platform::Runtime& rt, CharacterAnimatorVXT* driver, Animator* animator) {
     // 5 x the 0.02 s physics step: a tenth of what is left, each frame.
     driver->SetMoveSpeed(1.0f);
     float expected = 0.0f;
@@ -101,6 +108,14 @@ TEST_F(CharacterAnimatorTest, MoveBlendClosesATenthOfTheGapPerFrameWhateverTheFr
         expected += (1.0f - expected) * 0.1f;
         EXPECT_NEAR(animator->GetFloat(P::MoveSpeed), expected, 1e-5f);
     }
+}
+
+TEST_F(CharacterAnimatorTest, MoveBlendClosesATenthOfTheGapPerFrame) {
+    ExpectTenthOfTheGapPerFrame(rt, driver, animator);
+}
+
+TEST_F(CharacterAnimatorSlowFramesTest, MoveBlendClosesATenthOfTheGapPerFrameAtLowFrameRates) {
+    ExpectTenthOfTheGapPerFrame(rt, driver, animator);
 }
 
 TEST_F(CharacterAnimatorTest, ChangeStateFiresOnlyOnAChangeOrAfterACancel) {
