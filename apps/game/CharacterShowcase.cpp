@@ -9,6 +9,7 @@ ZOV_REGISTER_COMPONENT(CharacterShowcase, "CharacterShowcase")
     .Field("controller", &CharacterShowcase::controller)
     .Field("graphic", &CharacterShowcase::graphic)
     .Field("skins", &CharacterShowcase::skins)
+    .Field("vehicle", &CharacterShowcase::vehicle)
     .Field("waypoints", &CharacterShowcase::waypoints)
     .Field("moveSpeed", &CharacterShowcase::moveSpeed)
     .Field("jumpForce", &CharacterShowcase::jumpForce)
@@ -76,6 +77,12 @@ void CharacterShowcase::Update() {
         nextSkin = now + skinEvery;
         skin = (skin + 1) % static_cast<int>(skins.size());
         g->ChangeModel(skins[static_cast<size_t>(skin)]);
+        if (vehicle && skin % 2 == 1) {
+            g->SetVehicle(vehicle);
+            if (CharacterModelVXT* m = g->Model()) m->ActiveVehicle(true);
+        } else if (g->HasVehicle()) {
+            g->RemoveVehicle();
+        }
     }
 
     c->UpdateMovement();

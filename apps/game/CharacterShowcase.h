@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in for the player until it arrives: walks the graybox character of the first scene round a loop of
-// points through its controller, jumps, lands, spins an attack and changes skin now and then, so the rig
-// can be watched in the window and stepped headless.
+// points through its controller, jumps, lands, spins an attack, changes skin now and then and wears the
+// vehicle every other skin, so the rig can be watched in the window and stepped headless.
 
 #include <memory>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "platform/core/Handle.h"
 #include "platform/math/Vector3.h"
 #include "play_flow/datas/SkinDataVXT.h"
+#include "play_flow/datas/VehicleDataVXT.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ class CharacterShowcase : public platform::RegisteredComponent<CharacterShowcase
     platform::Handle<SCharacter::SimpleCharacterControllerVXT> controller;
     platform::Handle<CharacterGraphicVXT> graphic;
     std::vector<std::shared_ptr<SkinDataVXT>> skins;
+    // Worn for show only: the controller is not told to fly.
+    std::shared_ptr<VehicleDataVXT> vehicle;
     std::vector<platform::Vector3> waypoints;
     float moveSpeed = 4.0f;
     float jumpForce = 10.0f;
