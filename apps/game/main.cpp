@@ -20,6 +20,7 @@
 #include "platform/core/Time.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/window/GameWindow.h"
 
 int main(int argc, char** argv) {
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
 
     const game::DesktopServices services(dataDir, win != nullptr);
     if (!game::Boot(runtime)) return 1;
+    // The window hands pointer input to the UI event system while the runtime walks its systems; made now,
+    // it is not added to that list in the middle of the walk.
+    if (win) platform::EventSystem::Get();
 
     const auto realStart = std::chrono::steady_clock::now();
     auto realSeconds = [&] {

@@ -37,6 +37,7 @@ std::shared_ptr<Material> Material::InstanceOf(const Material& source) {
     copy->offsets_ = source.offsets_;
     copy->keywords_ = source.keywords_;
     copy->color_ = source.color_;
+    copy->renderQueue_ = source.renderQueue_;
     return copy;
 }
 

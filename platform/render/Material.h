@@ -66,6 +66,17 @@ class Material final : public ScriptableObject {
     bool IsKeywordEnabled(std::string_view keyword) const;
     const std::vector<std::string>& shaderKeywords() const { return keywords_; }
 
+    // Drawing pass: below 2450 the surface is opaque (its alpha ignored), from 2450 it is blended with its
+    // alpha; -1 (the default) decides by the main colour's alpha alone.
+    int renderQueue() const { return renderQueue_; }
+    void SetRenderQueue(int queue) {
+        renderQueue_ = queue;
+        ++version_;
+    }
+    // Read by the drawing pass: a "_DisolveValue" in 0..1 fades the surface out (1 is gone), the way the
+    // characters' dissolve material shows.
+    static constexpr std::string_view kDissolveValue = "_DisolveValue";
+
     // Bumped on every change; lets drawing code cache derived state.
     unsigned version() const { return version_; }
 
@@ -81,6 +92,7 @@ class Material final : public ScriptableObject {
     std::vector<Offset> offsets_;
     std::vector<std::string> keywords_;
     Color color_ = Color::White();
+    int renderQueue_ = -1;
     unsigned version_ = 0;
 };
 

@@ -42,7 +42,8 @@ struct RenderContentTypes {
             .Field("colors", &Material::colors_)
             .Field("vectors", &Material::vectors_)
             .Field("textureOffsets", &Material::offsets_)
-            .Field("keywords", &Material::keywords_);
+            .Field("keywords", &Material::keywords_)
+            .Field("renderQueue", &Material::renderQueue_);
         RendererFields(r.Component<MeshRenderer>("MeshRenderer"))
             .Field("primitive", &MeshRenderer::primitive);
         RendererFields(r.Component<SpriteRenderer>("SpriteRenderer"))

@@ -24,6 +24,18 @@ Color MainColor(const Renderer& r) {
     return m ? m->color() : Color::White();
 }
 
+// A mesh surface's colour as its material's drawing mode shows it.
+Color SurfaceColor(const Renderer& r) {
+    const auto m = r.sharedMaterial();
+    if (!m) return Color::White();
+    Color c = m->color();
+    const int queue = m->renderQueue();
+    if (queue >= 0 && queue < 2450) c.a = 1.0f;
+    if (m->HasProperty(Material::kDissolveValue))
+        c.a *= 1.0f - std::clamp(m->GetFloat(Material::kDissolveValue), 0.0f, 1.0f);
+    return c;
+}
+
 struct TransparentItem {
     int layer;
     int order;
@@ -106,8 +118,11 @@ SceneDrawList SceneDrawList::Build(const Camera& camera) {
         if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
             const auto mesh = mr->drawnMesh();
             if (!mesh) continue;
-            const Color c = MainColor(*r);
-            AddMesh(c.a < 1.0f ? item(*r, t->position()) : list.opaque, *mesh, t->localToWorldMatrix(), c);
+            const Color c = SurfaceColor(*r);
+            if (c.a <= 0.0f) continue;
+            const int queue = r->sharedMaterial() ? r->sharedMaterial()->renderQueue() : -1;
+            AddMesh(c.a < 1.0f || queue >= 2450 ? item(*r, t->position()) : list.opaque, *mesh,
+                    t->localToWorldMatrix(), c);
         } else if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
             const Vector2 size = sr->size();
             if (size.x <= 0.0f || size.y <= 0.0f) continue;

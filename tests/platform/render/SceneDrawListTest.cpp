@@ -98,3 +98,48 @@ TEST_F(SceneDrawListTest, LinesParticlesAndTheLight) {
 
 }  // namespace
 }  // namespace platform::testing
+
+namespace platform::testing {
+namespace {
+
+// The drawing pass honours a material's mode and the characters' dissolve amount.
+TEST_F(SceneDrawListTest, RenderQueueAndDissolveDecideHowASurfaceIsDrawn) {
+    struct Case {
+        int queue;
+        float alpha;
+        float dissolve;  // < 0: no dissolve property
+        bool opaque, transparent;
+        float drawnAlpha;
+    };
+    const Case cases[] = {
+        {-1, 1.0f, -1, true, false, 1.0f},    // by alpha: solid
+        {-1, 0.5f, -1, false, true, 0.5f},    // by alpha: blended
+        {2000, 0.3f, -1, true, false, 1.0f},  // opaque mode ignores alpha
+        {3000, 1.0f, -1, false, true, 1.0f},  // transparent mode blends even when solid
+        {3000, 1.0f, 0.25f, false, true, 0.75f},
+        {3000, 1.0f, 1.0f, false, false, 0},  // fully dissolved: nothing drawn
+    };
+    for (const Case& c : cases) {
+        GameObject* go = GameObject::Create("Surface");
+        auto* r = go->AddComponent<MeshRenderer>();
+        Material* m = r->material();
+        m->SetColor(Color(1, 1, 1, c.alpha));
+        m->SetRenderQueue(c.queue);
+        if (c.dissolve >= 0) m->SetFloat(Material::kDissolveValue, c.dissolve);
+        const SceneDrawList list = SceneDrawList::Build(*camera);
+        EXPECT_EQ(!list.opaque.empty(), c.opaque) << c.queue << " " << c.alpha << " " << c.dissolve;
+        EXPECT_EQ(!list.transparent.empty(), c.transparent) << c.queue << " " << c.alpha << " " << c.dissolve;
+        const auto& drawn = c.opaque ? list.opaque : list.transparent;
+        if (!drawn.empty()) {
+            EXPECT_FLOAT_EQ(drawn.front().color.a, c.drawnAlpha);
+        }
+        go->SetActive(false);
+    }
+    // The instance copy keeps the mode.
+    Material shared;
+    shared.SetRenderQueue(3000);
+    EXPECT_EQ(Material::InstanceOf(shared)->renderQueue(), 3000);
+}
+
+}  // namespace
+}  // namespace platform::testing

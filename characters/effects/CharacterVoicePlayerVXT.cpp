@@ -1,0 +1,30 @@
+#include "characters/effects/CharacterVoicePlayerVXT.h"
+
+#include "characters/graphic/CharacterModelVXT.h"
+#include "ui_framework/audio/AudioManager.h"
+
+ZOV_REGISTER_VALUE(ZOVExtension::RandomCooldownTimer)
+    .Field("timeDelayMin", &ZOVExtension::RandomCooldownTimer::timeDelayMin)
+    .Field("timeDelayMax", &ZOVExtension::RandomCooldownTimer::timeDelayMax);
+ZOV_REGISTER_COMPONENT(CharacterVoicePlayerVXT, "CharacterVoicePlayerVXT")
+    .Field("timer", &CharacterVoicePlayerVXT::timer);
+
+using ZOVExtension::Audio::AudioManager;
+using ZOVExtension::Audio::AudioMixerGroupType;
+
+void CharacterVoicePlayerVXT::Start() {
+    if (auto* audio = AudioManager::Ins()) soundPlayer = audio->GetAudioItem(AudioMixerGroupType::SFX);
+}
+
+void CharacterVoicePlayerVXT::Update() {
+    auto* item = soundPlayer.Get();
+    if (!item || item->IsPlaying()) return;
+    if (!IsGameplayPlaying || !IsGameplayPlaying()) return;
+    if (!timer.Call()) return;
+    CharacterModelVXT* model = PlayerModel ? PlayerModel() : nullptr;
+    if (model && model->VoiceSound) item->PlaySoundOnce(model->VoiceSound);
+}
+
+void CharacterVoicePlayerVXT::PlaySound(const std::shared_ptr<platform::AudioClip>& sound) {
+    if (auto* item = soundPlayer.Get(); item && sound) item->PlaySoundOnce(sound);
+}
