@@ -66,7 +66,7 @@ void TweenManager::Advance(detail::TweenState& s) {
     }
     if (s.paused) return;
     const Runtime& rt = Runtime::Current();
-    double dt = s.realTime ? rt.unscaledDeltaTime : rt.deltaTime;
+    double dt = s.realTime ? rt.unscaledDeltaTime() : rt.deltaTime();
     if (!s.started) {
         if (s.delay > 0.0) {
             s.delayElapsed += dt;
