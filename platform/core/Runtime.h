@@ -115,7 +115,8 @@ class Runtime {
     // notifications). Each item runs guarded.
     void Post(std::function<void()> work);
 
-    // Objects. Creation order is kept (finds and traversals follow it).
+    // Objects. Creation order is kept (finds and traversals follow it). Inside a destruction round, objects
+    // whose destroy steps have run stay listed (destroying, handles none) until the round frees them.
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
     const std::vector<GameObject*>& Roots() const { return roots_; }
     GameObject* CreateObject(std::string name);
