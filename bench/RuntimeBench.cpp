@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/Event.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
 
 namespace {
 
@@ -59,5 +61,35 @@ void BM_EventDispatch(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_EventDispatch)->Arg(1)->Arg(16)->Arg(256);
+
+// Destroying many objects whose components host routines, in one end-of-frame flush: as roots
+// (range 1 = 0) or as children of one root (range 1 = 1).
+void BM_DestroyObjectsWithRoutines(benchmark::State& state) {
+    platform::Runtime rt(std::make_unique<platform::ManualClock>());
+    const int count = int(state.range(0));
+    const bool underOneRoot = state.range(1) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::GameObject* root = underOneRoot ? platform::GameObject::Create("root") : nullptr;
+        std::vector<platform::GameObject*> objects;
+        objects.reserve(size_t(count));
+        for (int i = 0; i < count; ++i) {
+            auto* go = platform::GameObject::Create("w");
+            if (root) go->transform()->SetParent(root->transform());
+            auto* w = go->AddComponent<Waiter>();
+            w->StartCoroutine(w->Loop());
+            objects.push_back(go);
+        }
+        rt.Step();
+        state.ResumeTiming();
+        if (root)
+            platform::Destroy(root);
+        else
+            for (auto* go : objects) platform::Destroy(go);
+        rt.Step();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DestroyObjectsWithRoutines)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace

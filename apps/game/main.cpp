@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         for (long i = 0; i < frames; ++i) runtime.Step();
         std::printf(
             "headless run: %d frames, %.2f s game time, %.2f s real time, %zu objects alive (seed %u)\n",
-            platform::Time::frameCount(), runtime.time, realSeconds(), runtime.Objects().size(), seed);
+            platform::Time::frameCount(), runtime.time(), realSeconds(), runtime.Objects().size(), seed);
         return 0;
     }
     while (!win->QuitRequested()) {

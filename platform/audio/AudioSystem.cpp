@@ -24,7 +24,7 @@ void AudioSystem::Register(AudioSource* source) {
 }
 
 void AudioSystem::Update() {
-    const double dt = Runtime::Current().unscaledDeltaTime;
+    const double dt = Runtime::Current().unscaledDeltaTime();
     std::erase_if(sources_, [](const Handle<AudioSource>& h) { return h.IsNone(); });
     const auto snapshot = sources_;  // a source's stop may not change the list, but be safe
     for (const auto& h : snapshot)

@@ -1,13 +1,15 @@
 #include "platform/core/Component.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/RoutineScheduler.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeInternal.h"
 #include "platform/core/Transform.h"
 
 namespace platform {
 
 Component::~Component() {
-    if (auto* rt = Runtime::TryCurrent()) rt->StopRoutinesOf(this);
+    if (Runtime::TryCurrent()) detail::RuntimeInternal::Routines().StopAllOf(this);
 }
 
 Transform* Component::transform() const {
@@ -22,13 +24,12 @@ void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
     if (!owner_ || !owner_->activeInHierarchy()) return;
-    Runtime& rt = Runtime::Current();
     if (value) {
         // Inside a batch the steps wait for its end, like those of the objects being built.
-        if (rt.InBatch())
-            rt.QueueActivation(this);
+        if (Runtime::Current().InBatch())
+            detail::RuntimeInternal::QueueActivation(this);
         else
-            rt.ActivateComponent(this);
+            detail::RuntimeInternal::ActivateComponent(this);
     } else if (enableCalled_) {
         enableCalled_ = false;
         Guarded("OnDisable", [&] { OnDisable(); });
@@ -36,17 +37,15 @@ void Component::SetEnabled(bool value) {
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
-    auto frame = routine.Release();
-    auto state = Runtime::Current().StartRoutine(this, frame);
-    return RoutineHandle(state);
+    return RoutineHandle(detail::RuntimeInternal::Routines().Start(this, routine.Release()));
 }
 
 void Component::StopCoroutine(const RoutineHandle& handle) {
-    Runtime::Current().StopRoutine(handle.State().lock());
+    detail::RuntimeInternal::Routines().Stop(handle.State().lock());
 }
 
 void Component::StopAllCoroutines() {
-    Runtime::Current().StopRoutinesOf(this);
+    detail::RuntimeInternal::Routines().StopAllOf(this);
 }
 
 }  // namespace platform

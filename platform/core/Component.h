@@ -3,6 +3,7 @@
 // (once, the first frame it is active, before its first Update), FixedUpdate, Update, LateUpdate,
 // OnDisable (on deactivation and before destruction), OnDestroy. See Runtime.h for the frame order.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ class GameObject;
 class Transform;
 class Collider;
 class Runtime;
+namespace detail {
+class RoutineScheduler;
+}
 
 class Component : public Object {
   public:
@@ -67,6 +71,7 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class Runtime;
+    friend class detail::RoutineScheduler;
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -76,6 +81,7 @@ class Component : public Object {
     bool startQueued_ = false;
     bool destroying_ = false;
     std::vector<EventToken> tokens_;
+    std::vector<std::weak_ptr<detail::RoutineState>> routines_;  // hosted here, so stopping them is a lookup
 };
 
 }  // namespace platform

@@ -2,7 +2,8 @@
 // Multicast events. Handlers run in subscription order over a snapshot, each inside a guard. Subscribing
 // returns a token that removes the handler when it is released or destroyed; a component that keeps its
 // tokens (Component::Own) releases them when it is destroyed, so no event ever calls a destroyed object.
-// A handler removed during a dispatch is not called later in that dispatch.
+// Handlers added under an owner object hold it weakly: once the owner is destroyed they are skipped and
+// dropped. A handler removed during a dispatch is not called later in that dispatch.
 
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Guard.h"
+#include "platform/core/Handle.h"
 
 namespace platform {
 
@@ -55,13 +57,19 @@ class Event {
         return MakeToken(Add(nullptr, std::move(handler)));
     }
 
-    // Subscribes under an identity (the object the handler belongs to); Remove(owner) takes back the last
-    // registration made under that identity, like removing a delegate.
-    void Add(const void* owner, Handler handler) { Add(owner, std::move(handler), 0); }
+    // Subscribes under an owner, the object the handler belongs to (a member handler borrows it). The owner
+    // is held as a handle: once it is destroyed the handler is skipped and dropped, so a forgotten Remove
+    // never calls a dead object. Remove(owner) takes back the last registration made under that owner, like
+    // removing a delegate.
+    void Add(const Object* owner, Handler handler) { Add(owner, Handle<Object>(owner), std::move(handler)); }
+    // Subscribes under an identity that is not an object; the caller must Remove it before it goes.
+    void Add(const void* owner, Handler handler) { Add(owner, Handle<Object>(), std::move(handler)); }
+    void Remove(const Object* owner) { Remove(static_cast<const void*>(owner)); }
     void Remove(const void* owner) {
+        if (owner == nullptr) return;
         auto& entries = core_->entries;
         for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-            if ((*it)->owner == owner && owner != nullptr) {
+            if ((*it)->owner == owner && !(*it)->OwnerGone()) {
                 (*it)->alive = false;
                 entries.erase(std::next(it).base());
                 return;
@@ -72,15 +80,25 @@ class Event {
     void Invoke(Args... args) const {
         if (core_->entries.empty()) return;
         auto snapshot = core_->entries;  // handlers may subscribe or unsubscribe while we dispatch
+        bool ownerGone = false;
         for (const auto& entry : snapshot) {
             if (!entry->alive) continue;
+            if (entry->OwnerGone()) {
+                ownerGone = true;
+                continue;
+            }
             Guarded("event handler", [&] { entry->handler(args...); });
         }
+        if (ownerGone) core_->DropGoneOwners();
     }
     void operator()(Args... args) const { Invoke(args...); }
 
-    size_t Count() const { return core_->entries.size(); }
-    bool Empty() const { return core_->entries.empty(); }
+    // Live handlers (those of destroyed owners are not counted).
+    size_t Count() const {
+        return size_t(std::count_if(core_->entries.begin(), core_->entries.end(),
+                                    [](const auto& e) { return !e->OwnerGone(); }));
+    }
+    bool Empty() const { return Count() == 0; }
     void Clear() {
         for (auto& e : core_->entries) e->alive = false;
         core_->entries.clear();
@@ -89,21 +107,39 @@ class Event {
   private:
     struct Entry {
         uint64_t id;
-        const void* owner;
+        const void* owner;  // identity for Remove
+        Handle<Object> ownerObject;
+        bool hasOwnerObject;
         Handler handler;
         bool alive = true;
+        bool OwnerGone() const { return hasOwnerObject && !ownerObject; }
     };
     struct Core {
         std::vector<std::shared_ptr<Entry>> entries;
         uint64_t nextId = 1;
+        void DropGoneOwners() {
+            std::erase_if(entries, [](const auto& e) {
+                if (!e->OwnerGone()) return false;
+                e->alive = false;
+                return true;
+            });
+        }
     };
 
-    uint64_t Add(const void* owner, Handler handler, int) {
-        auto entry = std::make_shared<Entry>(Entry{core_->nextId++, owner, std::move(handler)});
+    void Add(const void* owner, Handle<Object> ownerObject, Handler handler) {
+        // Subscriptions of dead owners on an event that is seldom raised must not pile up: drop them before
+        // the list grows.
+        auto& entries = core_->entries;
+        if (entries.size() == entries.capacity()) core_->DropGoneOwners();
+        const bool hasOwnerObject = static_cast<bool>(ownerObject);
+        entries.push_back(std::make_shared<Entry>(
+            Entry{core_->nextId++, owner, std::move(ownerObject), hasOwnerObject, std::move(handler)}));
+    }
+    uint64_t Add(std::nullptr_t, Handler handler) {
+        auto entry = std::make_shared<Entry>(Entry{core_->nextId++, nullptr, {}, false, std::move(handler)});
         core_->entries.push_back(entry);
         return entry->id;
     }
-    uint64_t Add(std::nullptr_t, Handler handler) { return Add(nullptr, std::move(handler), 0); }
 
     EventToken MakeToken(uint64_t id) {
         std::weak_ptr<Core> weak = core_;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeInternal.h"
 #include "platform/core/Transform.h"
 
 namespace platform {
@@ -60,11 +61,11 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->owner_ = this;
     components_.push_back(std::move(component));
     if (!activeInHierarchy_ || destroying_) return;  // creation waits for the first activation
-    Runtime& rt = Runtime::Current();
-    if (rt.InBatch())
-        rt.OnBecameActive(this), void();  // queues every component; already-awoken ones are no-ops
+    if (Runtime::Current().InBatch())
+        detail::RuntimeInternal::OnBecameActive(
+            this);  // queues every component; already-awoken ones are no-ops
     else
-        rt.ActivateComponent(c);
+        detail::RuntimeInternal::ActivateComponent(c);
 }
 
 void GameObject::SetActive(bool value) {
@@ -78,11 +79,10 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     const bool now = activeSelf_ && parentActive;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    Runtime& rt = Runtime::Current();
     if (now)
-        rt.OnBecameActive(this);
+        detail::RuntimeInternal::OnBecameActive(this);
     else
-        rt.OnBecameInactive(this);
+        detail::RuntimeInternal::OnBecameInactive(this);
     // Children read their parent's state afresh: a step above may have changed it again.
     auto children = transform_->Children();
     for (Transform* child : children) {
@@ -92,15 +92,15 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
 }
 
 void Destroy(GameObject* object) {
-    if (object) Runtime::Current().RequestDestroy(object);
+    if (object) detail::RuntimeInternal::RequestDestroy(object);
 }
 
 void Destroy(Component* component) {
-    if (component) Runtime::Current().RequestDestroy(component);
+    if (component) detail::RuntimeInternal::RequestDestroy(component);
 }
 
 void Destroy(GameObject* object, float delaySeconds) {
-    if (object) Runtime::Current().RequestDestroy(object, delaySeconds);
+    if (object) detail::RuntimeInternal::RequestDestroy(object, delaySeconds);
 }
 
 }  // namespace platform

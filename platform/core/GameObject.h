@@ -17,6 +17,9 @@ namespace platform {
 
 class Transform;
 class Runtime;
+namespace detail {
+struct RuntimeInternal;
+}
 
 class GameObject final : public Object {
   public:
@@ -83,6 +86,7 @@ class GameObject final : public Object {
   private:
     friend class Runtime;
     friend class Transform;
+    friend struct detail::RuntimeInternal;
 
     GameObject();
     void Attach(std::unique_ptr<Component> component);
@@ -95,6 +99,7 @@ class GameObject final : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
+    bool gone_ = false;  // destroy steps done, handles retired; freed at the end of the destruction round
     int sceneId_ = 0;
 };
 

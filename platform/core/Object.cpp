@@ -1,7 +1,12 @@
 #include "platform/core/Object.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <string>
 #include <vector>
+
+#include "platform/core/Log.h"
 
 namespace platform {
 
@@ -20,13 +25,33 @@ Registry& TheRegistry() {
     static Registry registry;
     return registry;
 }
+
+void ReleaseSlot(uint32_t slot) {
+    auto& reg = TheRegistry();
+    Slot& s = reg.slots[slot];
+    s.object = nullptr;
+    if (++s.generation == 0) ++s.generation;  // stale handles now miss; 0 never names a live object
+    reg.freeSlots.push_back(slot);
+}
+
+InstanceId& LastInstanceId() {
+    static InstanceId last = 0;
+    return last;
+}
 }  // namespace
 
 InstanceId Object::NextInstanceId() {
-    static InstanceId next = 0;
-    // Ids start at 1 and never wrap back to reuse: 2^31 objects is far beyond a play session.
-    if (next == std::numeric_limits<InstanceId>::max()) next = 0;
-    return ++next;
+    // Ids start at 1. Wrapping would hand out the id of an object that may still live, and ids key tween ids
+    // and lookups: stop instead. 2^31 objects is far beyond a play session.
+    InstanceId& last = LastInstanceId();
+    if (last == std::numeric_limits<InstanceId>::max()) {
+        const std::string message = "Out of instance ids: all " + std::to_string(last) +
+                                    " have been handed out and ids are never reused";
+        Log::Error(message);
+        std::fprintf(stderr, "fatal: %s\n", message.c_str());
+        std::abort();
+    }
+    return ++last;
 }
 
 Object::Object() : instanceId_(NextInstanceId()) {
@@ -40,23 +65,30 @@ Object::Object() : instanceId_(NextInstanceId()) {
     }
     Slot& s = reg.slots[slot_];
     s.object = this;
-    generation_ = ++s.generation;
+    if (++s.generation == 0) ++s.generation;
+    generation_ = s.generation;
 }
 
 Object::~Object() {
-    auto& reg = TheRegistry();
-    Slot& s = reg.slots[slot_];
-    s.object = nullptr;
-    ++s.generation;  // stale handles now miss
-    reg.freeSlots.push_back(slot_);
+    if (generation_ != 0) ReleaseSlot(slot_);
 }
 
 namespace detail {
+void RetireHandles(Object& object) {
+    if (object.generation_ == 0) return;
+    ReleaseSlot(object.slot_);
+    object.generation_ = 0;
+}
+
 Object* RegistryLookup(uint32_t slot, uint32_t generation) {
     auto& reg = TheRegistry();
     if (slot >= reg.slots.size()) return nullptr;
     const Slot& s = reg.slots[slot];
     return s.generation == generation ? s.object : nullptr;
+}
+
+void SetLastInstanceIdForTesting(InstanceId last) {
+    LastInstanceId() = last;
 }
 }  // namespace detail
 

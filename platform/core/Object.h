@@ -10,6 +10,13 @@ namespace platform {
 
 using InstanceId = int32_t;
 
+class Object;
+namespace detail {
+// Makes every handle to the object read as none while it still exists: the runtime retires destroyed
+// objects at once and frees them together at the end of the destruction round.
+void RetireHandles(Object& object);
+}  // namespace detail
+
 class Object {
   public:
     Object();
@@ -26,21 +33,26 @@ class Object {
     uint32_t RegistrySlot() const { return slot_; }
     uint32_t RegistryGeneration() const { return generation_; }
 
-    // The next id of the process-wide counter (assets that are not Objects may draw from it too).
+    // The next id of the process-wide counter (assets that are not Objects may draw from it too). Ids are
+    // never reused: once the last one has been handed out, asking for another is a fatal error.
     static InstanceId NextInstanceId();
 
   protected:
     std::string name_;
 
   private:
+    friend void detail::RetireHandles(Object& object);
+
     InstanceId instanceId_;
     uint32_t slot_;
-    uint32_t generation_;
+    uint32_t generation_;  // 0 once retired
 };
 
 namespace detail {
 // Slot table behind weak handles. Single-threaded, like all game code.
 Object* RegistryLookup(uint32_t slot, uint32_t generation);
+// Tests only: the id the counter handed out last, so that running out can be tried.
+void SetLastInstanceIdForTesting(InstanceId last);
 }  // namespace detail
 
 }  // namespace platform

@@ -4,17 +4,19 @@
 
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/Log.h"
+#include "platform/core/RoutineScheduler.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeInternal.h"
 
 namespace platform {
 
 bool RoutineHandle::IsRunning() const {
     auto s = state_.lock();
-    return s && !s->done;
+    return s && !s->Ended();
 }
 
 void RoutineHandle::Stop() {
-    if (auto* rt = Runtime::TryCurrent()) rt->StopRoutine(state_.lock());
+    if (Runtime::TryCurrent()) detail::RuntimeInternal::Routines().Stop(state_.lock());
 }
 
 namespace detail {
@@ -49,7 +51,7 @@ void RoutinePromise::unhandled_exception() {
 void WaitAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> h) {
     RoutineState* state = h.promise().state;
     if (!state) return;
-    Runtime::Current().SuspendRoutine(*state, *this);
+    RuntimeInternal::Routines().Suspend(*state, *this);
 }
 
 }  // namespace detail

@@ -51,20 +51,23 @@ enum class WaitKind { None, NextFrame, GameSeconds, RealSeconds, Until, EndOfFra
 
 struct RoutinePromise;
 
-struct RoutineState {
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
     std::coroutine_handle<RoutinePromise> handle;
     Handle<Component> host;
     WaitKind wait = WaitKind::None;
-    double until = 0.0;                 // GameSeconds / RealSeconds target
-    int suspendFrame = 0;               // frame count when the wait began
-    std::function<bool()> condition;    // Until
-    std::weak_ptr<RoutineState> child;  // Routine
-    bool ownsChild = false;             // the child was started by co_await and stops with this routine
+    double until = 0.0;                  // GameSeconds / RealSeconds target
+    int suspendFrame = 0;                // frame count when the wait began
+    std::function<bool()> condition;     // Until
+    std::weak_ptr<RoutineState> child;   // Routine
+    bool ownsChild = false;              // the child was started by co_await and stops with this routine
+    std::weak_ptr<RoutineState> parent;  // the routine whose co_await started this one
     bool running = false;
     bool done = false;
     bool stopRequested = false;
 
     ~RoutineState();
+    // Ended or stopped; a stopped frame may still exist while code it lent state to runs.
+    bool Ended() const { return done || stopRequested; }
     void DestroyFrame();
 };
 

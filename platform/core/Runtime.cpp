@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cassert>
-#include <unordered_set>
 
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/RuntimeInternal.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/core/Transform.h"
 
 namespace platform {
@@ -14,15 +16,17 @@ namespace {
 Runtime* gCurrent = nullptr;
 }
 
-Runtime::Runtime(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
+Runtime::Runtime(std::unique_ptr<Clock> clock)
+    : clock_(std::move(clock)),
+      routines_(std::make_unique<detail::RoutineScheduler>(*this)),
+      scenes_(std::make_unique<detail::SceneLoader>(*this)) {
     assert(gCurrent == nullptr && "only one Runtime at a time");
     gCurrent = this;
-    activeSceneId_ = nextSceneId_++;
 }
 
 Runtime::~Runtime() {
     DestroyAll();
-    routines_.clear();
+    routines_->Clear();
     while (!systems_.empty()) systems_.pop_back();  // reverse order of creation
     gCurrent = nullptr;
 }
@@ -39,18 +43,28 @@ Runtime* Runtime::TryCurrent() {
 // ---------------------------------------------------------------------------------------------------------
 // Frame
 
+template <class Hook>
+void Runtime::ForEachSystem(const char* what, Hook hook) {
+    // By index: a hook may add systems, which moves the list; those join this walk.
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        FrameSystem* system = systems_[i].get();
+        Guarded(what, [&] { (system->*hook)(); });
+    }
+}
+
 void Runtime::Step() {
-    const double real = std::min(std::max(clock_->NextFrameDelta(), 0.0), kMaxFrameDelta);
-    ++frameCount;
-    unscaledDeltaTime = real;
-    unscaledTime += real;
-    deltaTime = real * timeScale;
-    time += deltaTime;
+    if (phase_ != FramePhase::Idle) {
+        detail::UsageError(
+            "Runtime::Step called inside a frame's steps; a frame cannot run inside another. Step from "
+            "outside the frame loop; the call was ignored.");
+        return;
+    }
+    AdvanceClocks();
 
     phase_ = FramePhase::Input;
-    for (auto& s : systems_) Guarded("input", [&] { s->PollInput(); });
+    ForEachSystem("input", &FrameSystem::PollInput);
     RunPosted();
-    ProcessSceneLoads();
+    scenes_->ProcessPending();
 
     phase_ = FramePhase::Fixed;
     RunFixedSteps();
@@ -62,21 +76,21 @@ void Runtime::Step() {
     ForEachLiveComponent([](Component* c) { Guarded("Update", [&] { c->Update(); }); });
 
     phase_ = FramePhase::Routines;
-    ResumeRoutines(false);
+    routines_->ResumeAll(false);
 
     phase_ = FramePhase::Systems;
-    for (size_t i = 0; i < systems_.size(); ++i) Guarded("system update", [&] { systems_[i]->Update(); });
+    ForEachSystem("system update", &FrameSystem::Update);
 
     phase_ = FramePhase::LateUpdate;
     ForEachLiveComponent([](Component* c) { Guarded("LateUpdate", [&] { c->LateUpdate(); }); });
 
     phase_ = FramePhase::EndOfFrame;
-    ResumeRoutines(true);
+    routines_->ResumeAll(true);
 
     phase_ = FramePhase::Destroy;
     FlushDestroy();
-    for (auto& s : systems_) Guarded("end of frame", [&] { s->EndFrame(); });
-    for (auto& s : systems_) Guarded("draw", [&] { s->Draw(); });
+    ForEachSystem("end of frame", &FrameSystem::EndFrame);
+    ForEachSystem("draw", &FrameSystem::Draw);
     phase_ = FramePhase::Idle;
 }
 
@@ -92,6 +106,18 @@ bool Runtime::RunUntil(const std::function<bool()>& condition, int maxFrames) {
     return condition();
 }
 
+void Runtime::AdvanceClocks() {
+    double real = std::min(std::max(clock_->NextFrameDelta(), 0.0), kMaxFrameDelta);
+    // The first frame's time is above 0 even on a clock that reports no time for it (game code takes a
+    // time of 0 for "never"); a time scale of 0 still keeps game time at 0.
+    if (frameCount_ == 0 && real <= 0.0) real = kFirstFrameMinDelta;
+    ++frameCount_;
+    unscaledDeltaTime_ = real;
+    unscaledTime_ += real;
+    deltaTime_ = real * timeScale_;
+    time_ += deltaTime_;
+}
+
 void Runtime::Post(std::function<void()> work) {
     posted_.push_back(std::move(work));
 }
@@ -105,12 +131,12 @@ void Runtime::RunPosted() {
 
 void Runtime::RunFixedSteps() {
     // Fixed steps follow game time; none run while time is frozen.
-    while (fixedTime + fixedDeltaTime <= time + 1e-9) {
-        fixedTime += fixedDeltaTime;
-        inFixedStep = true;
+    while (fixedTime_ + fixedDeltaTime_ <= time_ + 1e-9) {
+        fixedTime_ += fixedDeltaTime_;
+        inFixedStep_ = true;
         ForEachLiveComponent([](Component* c) { Guarded("FixedUpdate", [&] { c->FixedUpdate(); }); });
-        for (auto& s : systems_) Guarded("fixed step", [&] { s->FixedStep(); });
-        inFixedStep = false;
+        ForEachSystem("fixed step", &FrameSystem::FixedStep);
+        inFixedStep_ = false;
     }
 }
 
@@ -192,7 +218,7 @@ void Runtime::OnBecameInactive(GameObject* go) {
 }
 
 void Runtime::DeactivateComponent(Component* c) {
-    StopRoutinesOf(c);
+    routines_->StopAllOf(c);
     if (!c->enableCalled_) return;
     c->enableCalled_ = false;
     Guarded("OnDisable", [&] { c->OnDisable(); });
@@ -215,7 +241,7 @@ void Runtime::EndBatch() {
 GameObject* Runtime::CreateObject(std::string name) {
     auto go = std::unique_ptr<GameObject>(new GameObject());
     go->SetName(std::move(name));
-    go->sceneId_ = activeSceneId_;
+    go->sceneId_ = scenes_->ActiveId();
     GameObject* raw = go.get();
     objects_.push_back(std::move(go));
     roots_.push_back(raw);
@@ -233,11 +259,12 @@ void Runtime::RemoveRoot(GameObject* go) {
 }
 
 int Runtime::RootIndex(const GameObject* go) const {
-    // Sibling index among the roots of the same scene.
+    // Sibling index among the roots of the same scene. Objects already gone in a destruction round still
+    // hold their place in the list until the round ends; they do not count.
     int index = 0;
     for (GameObject* r : roots_) {
         if (r == go) return index;
-        if (r->SceneId() == go->SceneId()) ++index;
+        if (r->SceneId() == go->SceneId() && !r->gone_) ++index;
     }
     return -1;
 }
@@ -247,7 +274,7 @@ void Runtime::SetRootIndex(GameObject* go, int index) {
     int seen = 0;
     auto it = roots_.begin();
     for (; it != roots_.end(); ++it) {
-        if ((*it)->SceneId() != go->SceneId()) continue;
+        if ((*it)->SceneId() != go->SceneId() || (*it)->gone_) continue;
         if (seen == index) break;
         ++seen;
     }
@@ -260,7 +287,7 @@ void Runtime::SetRootIndex(GameObject* go, int index) {
 void Runtime::RequestDestroy(GameObject* go, double delay) {
     if (!go || go->destroying_) return;
     if (delay > 0.0) {
-        delayedDestroys_.emplace_back(time + delay, Handle<GameObject>(go));
+        delayedDestroys_.emplace_back(time_ + delay, Handle<GameObject>(go));
         return;
     }
     // Mark the subtree so finds and handles-in-flight see it going.
@@ -285,15 +312,18 @@ void Runtime::RequestDestroy(Component* c) {
 }
 
 void Runtime::FlushDestroy() {
-    for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
-        if (it->first <= time) {
-            if (GameObject* go = it->second.Get()) RequestDestroy(go);
-            it = delayedDestroys_.erase(it);
+    // Delayed destroys that are due, in the order they were asked for.
+    size_t kept = 0;
+    for (size_t i = 0; i < delayedDestroys_.size(); ++i) {
+        if (delayedDestroys_[i].first <= time_) {
+            if (GameObject* go = delayedDestroys_[i].second.Get()) RequestDestroy(go);
         } else {
-            ++it;
+            delayedDestroys_[kept++] = delayedDestroys_[i];
         }
     }
-    // OnDestroy handlers may destroy more; keep going until nothing is left.
+    delayedDestroys_.resize(kept);
+    // OnDestroy handlers may destroy more; keep going until nothing is left. Each round frees what it
+    // destroyed in one pass over the object list.
     bool destroyedAny = false;
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
         auto comps = std::move(destroyComponents_);
@@ -307,6 +337,7 @@ void Runtime::FlushDestroy() {
                 DestroyNow(go);
                 destroyedAny = true;
             }
+        FreeGone();
     }
     // An object re-parented out of a doomed subtree after the request still carries the mark it got
     // then; it was not destroyed, so it lives on, and must not stay hidden from steps and finds for good.
@@ -318,7 +349,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     GameObject* owner = c->owner_;
     DeactivateComponent(c);
     if (c->awoken_) Guarded("OnDestroy", [&] { c->OnDestroy(); });
-    StopRoutinesOf(c);
+    routines_->StopAllOf(c);
     c->tokens_.clear();
     auto& comps = owner->components_;
     auto it = std::find_if(comps.begin(), comps.end(), [c](const auto& p) { return p.get() == c; });
@@ -342,252 +373,103 @@ void Runtime::DestroyNow(GameObject* go) {
             g->activeInHierarchy_ = false;
             OnBecameInactive(g);
         } else {
-            for (const auto& c : g->components_) StopRoutinesOf(c.get());
+            for (const auto& c : g->components_) routines_->StopAllOf(c.get());
         }
     }
+    std::vector<Component*> comps;
     for (auto g = subtree.rbegin(); g != subtree.rend(); ++g) {
         // Snapshot: an OnDestroy handler may add a component to its own dying object.
-        std::vector<Component*> comps;
+        comps.clear();
         for (const auto& c : (*g)->components_) comps.push_back(c.get());
         for (Component* c : comps) {
             if (c->awoken_ && c != (*g)->transform_) Guarded("OnDestroy", [&] { c->OnDestroy(); });
-            StopRoutinesOf(c);
+            routines_->StopAllOf(c);
             c->tokens_.clear();
         }
     }
-    // Unlink, then free children before parents. The handlers above may have re-parented objects of the
-    // subtree elsewhere, or live objects under it: unlink each doomed object from wherever it is now, and
-    // send objects that joined the subtree meanwhile to the roots, to go in a later round of this flush.
-    std::vector<GameObject*> doomed(subtree.rbegin(), subtree.rend());
-    const std::unordered_set<GameObject*> doomedSet(doomed.begin(), doomed.end());
-    for (GameObject* g : doomed) {
+    // Unlink. The handlers above may have re-parented objects of the subtree elsewhere, or live objects
+    // under it: each doomed object leaves a live parent it now has (or the roots), and live objects found
+    // under a doomed one go to the roots, to go in a later round of this flush. Links between doomed
+    // objects are simply dropped.
+    for (GameObject* g : subtree) g->gone_ = true;
+    for (GameObject* g : subtree) {
         Transform* t = g->transform_;
-        const auto kids = t->children_;
-        for (Transform* k : kids) {
-            k->RemoveFromParent();
-            if (doomedSet.count(k->gameObject())) continue;
+        if (Transform* parent = t->parent_; parent && !parent->gameObject()->gone_) t->RemoveFromParent();
+        // A doomed root leaves the roots when the round frees it (RootIndex skips it until then).
+        for (Transform* k : t->children_) {
+            if (k->gameObject()->gone_) continue;
+            k->parent_ = nullptr;
             AddRoot(k->gameObject());
             k->MarkDirty();
             k->gameObject()->destroying_ = false;
             RequestDestroy(k->gameObject());
         }
-        if (t->parent())
-            t->RemoveFromParent();
-        else
-            RemoveRoot(g);
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [&](const auto& p) {
-                                      return std::find(doomed.begin(), doomed.end(), p.get()) != doomed.end();
-                                  }),
-                   objects_.end());
+    for (GameObject* g : subtree) {
+        g->transform_->parent_ = nullptr;
+        g->transform_->children_.clear();
+        // Handles read none from here on, as if it were freed already.
+        detail::RetireHandles(*g);
+        for (const auto& c : g->components_) detail::RetireHandles(*c);
+    }
+    goneCount_ += subtree.size();
+}
+
+void Runtime::FreeGone() {
+    if (goneCount_ == 0) return;
+    std::erase_if(roots_, [](const GameObject* r) { return r->gone_; });
+    std::vector<std::unique_ptr<GameObject>> gone;
+    gone.reserve(goneCount_);
+    size_t kept = 0;
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        if (objects_[i]->gone_)
+            gone.push_back(std::move(objects_[i]));
+        else if (kept++ != i)
+            objects_[kept - 1] = std::move(objects_[i]);
+    }
+    objects_.resize(kept);
+    goneCount_ = 0;
+    // Newest first: children, made after their parents, mostly go before them.
+    while (!gone.empty()) gone.pop_back();
 }
 
 void Runtime::DestroyAll() {
     while (!roots_.empty()) {
-        GameObject* go = roots_.back();
-        RequestDestroy(go);
-        DestroyNow(go);
+        // Last root first. What the steps make joins the roots and goes in the next round.
+        const std::vector<GameObject*> roots = roots_;
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+            if (!(*it)->gone_) DestroyNow(*it);
+        FreeGone();
     }
     destroyObjects_.clear();
     destroyComponents_.clear();
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// Routines
-
-std::shared_ptr<detail::RoutineState> Runtime::StartRoutine(
-    Component* host, std::coroutine_handle<detail::RoutinePromise> frame) {
-    if (!frame) return nullptr;
-    if (!host || host->destroying_ || !host->owner_->activeInHierarchy()) {
-        frame.destroy();
-        return nullptr;
-    }
-    auto state = std::make_shared<detail::RoutineState>();
-    state->handle = frame;
-    state->host = Handle<Component>(host);
-    frame.promise().state = state.get();
-    routines_.push_back(state);
-    Resume(state);
-    return state;
-}
-
-void Runtime::Resume(const std::shared_ptr<detail::RoutineState>& state) {
-    state->wait = detail::WaitKind::None;
-    state->running = true;
-    state->handle.resume();  // failures are caught by the promise and end the routine
-    state->running = false;
-    if (state->done || state->stopRequested) state->DestroyFrame();
-}
-
-void Runtime::SuspendRoutine(detail::RoutineState& state, detail::WaitAwaiter& wait) {
-    state.wait = wait.kind;
-    state.suspendFrame = frameCount;
-    state.ownsChild = false;
-    switch (wait.kind) {
-        case detail::WaitKind::GameSeconds:
-            state.until = time + wait.seconds;
-            break;
-        case detail::WaitKind::RealSeconds:
-            state.until = unscaledTime + wait.seconds;
-            break;
-        case detail::WaitKind::Until:
-            state.condition = std::move(wait.condition);
-            break;
-        case detail::WaitKind::EndOfFrame:
-            // Suspended at or after this frame's end-of-frame pass: wait for the next one.
-            if (phase_ == FramePhase::EndOfFrame || phase_ == FramePhase::Destroy)
-                state.suspendFrame = frameCount + 1;
-            break;
-        case detail::WaitKind::Routine:
-            if (wait.childFrame) {
-                auto child = StartRoutine(state.host.Get(), wait.childFrame);
-                wait.childFrame = {};
-                state.child = child;
-                state.ownsChild = true;
-                // Stopped while the child ran its first stretch: the child goes with it.
-                if (state.stopRequested) StopRoutine(child);
-            } else {
-                state.child = wait.child;
-            }
-            break;
-        default:
-            break;
-    }
-}
-
-void Runtime::StopRoutine(const std::shared_ptr<detail::RoutineState>& state) {
-    if (!state || state->done) return;
-    state->stopRequested = true;
-    // A child started by co_await is part of this routine and may hold references into its frame: it
-    // stops first, innermost frame first, as an unwinding stack would.
-    if (state->ownsChild) StopRoutine(state->child.lock());
-    if (!state->running) state->DestroyFrame();
-}
-
-void Runtime::StopRoutinesOf(const Component* host) {
-    for (size_t i = 0; i < routines_.size(); ++i) {
-        auto state = routines_[i];
-        if (!state->done && state->host.Get() == host) StopRoutine(state);
-    }
-}
-
-void Runtime::ResumeRoutines(bool endOfFrame) {
-    auto snapshot = routines_;
-    for (const auto& s : snapshot) {
-        if (s->done || s->running) continue;
-        Component* host = s->host.Get();
-        if (!host || host->destroying_ || !host->owner_->activeInHierarchy()) {
-            StopRoutine(s);
-            continue;
-        }
-        bool ready = false;
-        if (endOfFrame) {
-            ready = s->wait == detail::WaitKind::EndOfFrame && frameCount >= s->suspendFrame;
-        } else if (s->wait != detail::WaitKind::EndOfFrame && frameCount > s->suspendFrame) {
-            switch (s->wait) {
-                case detail::WaitKind::NextFrame:
-                case detail::WaitKind::None:
-                    ready = true;
-                    break;
-                case detail::WaitKind::GameSeconds:
-                    ready = time >= s->until;
-                    break;
-                case detail::WaitKind::RealSeconds:
-                    ready = unscaledTime >= s->until;
-                    break;
-                case detail::WaitKind::Until:
-                    // A failing condition is a failure inside the routine: logged once, and it ends it.
-                    if (!Guarded("routine condition", [&] { ready = !s->condition || s->condition(); }))
-                        StopRoutine(s);
-                    break;
-                case detail::WaitKind::Routine: {
-                    auto child = s->child.lock();
-                    ready = !child || child->done;
-                    break;
-                }
-                default:
-                    break;
-            }
-        }
-        if (ready) Resume(s);
-    }
-    std::erase_if(routines_, [](const auto& s) { return s->done; });
-}
-
-// ---------------------------------------------------------------------------------------------------------
-// Scenes
+// Scenes: the loader does the work.
 
 void Runtime::RegisterScene(std::string name, std::function<void()> builder) {
-    sceneBuilders_[std::move(name)] = std::move(builder);
+    scenes_->Register(std::move(name), std::move(builder));
+}
+
+bool Runtime::HasScene(const std::string& name) const {
+    return scenes_->Has(name);
 }
 
 AsyncOperationPtr Runtime::LoadSceneAsync(std::string name) {
-    auto op = std::make_shared<AsyncOperation>();
-    pendingLoads_.emplace_back(std::move(name), op);
-    return op;
+    return scenes_->LoadAsync(std::move(name));
 }
 
 bool Runtime::LoadScene(const std::string& name) {
-    auto op = std::make_shared<AsyncOperation>();
-    BuildScene(name, op);
-    return !op->failed();
+    return scenes_->LoadNow(name);
 }
 
 Scene Runtime::ActiveScene() const {
-    return Scene{activeSceneId_, activeSceneName_, activeSceneLoaded_};
+    return scenes_->Active();
 }
 
 void Runtime::MarkPersistent(GameObject* object) {
-    if (!object) return;
-    Transform* root = object->transform()->root();
-    std::vector<Transform*> stack{root};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        t->gameObject()->sceneId_ = kPersistentScene;
-        for (Transform* c : t->Children()) stack.push_back(c);
-    }
-}
-
-void Runtime::ProcessSceneLoads() {
-    if (pendingLoads_.empty()) return;
-    auto loads = std::move(pendingLoads_);
-    pendingLoads_.clear();
-    for (auto& [name, op] : loads) BuildScene(name, op);
-}
-
-void Runtime::BuildScene(const std::string& name, const AsyncOperationPtr& op) {
-    auto it = sceneBuilders_.find(name);
-    if (it == sceneBuilders_.end()) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
-        op->Fail();
-        return;
-    }
-    // Single mode: everything that is not persistent goes first, with its disable and destroy steps.
-    std::vector<GameObject*> doomed;
-    for (GameObject* r : roots_)
-        if (r->SceneId() != kPersistentScene) doomed.push_back(r);
-    for (GameObject* r : doomed) {
-        RequestDestroy(r);
-        if (Handle<GameObject>(r)) DestroyNow(r);
-    }
-    std::erase_if(destroyObjects_, [](const auto& h) { return !h; });
-
-    activeSceneId_ = nextSceneId_++;
-    activeSceneName_ = name;
-    activeSceneLoaded_ = false;
-    BeginBatch();
-    const bool built = Guarded("scene build '" + name + "'", it->second);
-    EndBatch();
-    activeSceneLoaded_ = true;
-    // A builder that failed (bad content) leaves what it managed to build; the waiter learns it failed.
-    if (!built) {
-        op->Fail();
-        return;
-    }
-    op->Complete();
-    sceneLoaded.Invoke(ActiveScene());
+    scenes_->MarkPersistent(object);
 }
 
 }  // namespace platform

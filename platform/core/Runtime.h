@@ -2,7 +2,7 @@
 // The engine loop. One Runtime exists at a time (tests make one per case); engine-style static APIs
 // (Time, SceneManager, GameObject::Create, ...) reach it through Runtime::Current().
 //
-// Frame order (Step):
+// Frame order (Step, in Runtime.cpp, top to bottom):
 //   1. input polled (or replayed from a script), posted main-thread work handed over, pending scene loads
 //   2. zero or more fixed steps of fixedDeltaTime: components' FixedUpdate, then systems (trigger contacts)
 //   3. Start of components that became active
@@ -12,11 +12,14 @@
 //   7. LateUpdate
 //   8. end-of-frame routine resumptions
 //   9. deferred destruction; then, in a window, drawing
+//
+// The runtime owns the object list and runs activation and destruction; the routine scheduler
+// (RoutineScheduler.h) and the scene loader (SceneLoader.h) are its parts. The operations that GameObject,
+// Component and Transform call on it live behind RuntimeInternal.h.
 
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/AsyncOperation.h"
@@ -24,12 +27,19 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 
 namespace platform {
 
+namespace detail {
+struct RuntimeInternal;
+class RoutineScheduler;
+class SceneLoader;
+}  // namespace detail
+
 // A platform facility driven by the frame loop (input, physics contacts, tweens, UI, audio, drawing).
+// Systems may be added from inside any hook (a handler that makes the first tween of the run adds the
+// tween manager): they join the walk under way and every later one.
 class FrameSystem {
   public:
     virtual ~FrameSystem() = default;
@@ -63,7 +73,7 @@ class Runtime {
     static Runtime& Current();
     static Runtime* TryCurrent();
 
-    // Runs one frame.
+    // Runs one frame. Refused from inside a frame (a step, callback or handler).
     void Step();
     void Run(int frames);
     // Steps until the condition holds, at most maxFrames; returns whether it held.
@@ -71,6 +81,21 @@ class Runtime {
 
     Clock& clock() { return *clock_; }
     FramePhase phase() const { return phase_; }
+
+    // Clocks, read-only (Time.h is the game's view of them; Time::SetTimeScale sets the scale).
+    double time() const { return time_; }
+    double deltaTime() const { return deltaTime_; }
+    double unscaledTime() const { return unscaledTime_; }
+    double unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    double fixedTime() const { return fixedTime_; }
+    double fixedDeltaTime() const { return fixedDeltaTime_; }
+    double timeScale() const { return timeScale_; }
+    int frameCount() const { return frameCount_; }
+    int targetFrameRate() const { return targetFrameRate_; }
+    bool inFixedStep() const { return inFixedStep_; }
+    static constexpr double kMaxFrameDelta = 1.0 / 3.0;
+    // The real delta of a first frame whose clock reports none, so that the first frame's time is above 0.
+    static constexpr double kFirstFrameMinDelta = 1.0 / 1000.0;
 
     // Systems are owned by the runtime and destroyed after every object.
     template <class T>
@@ -90,23 +115,13 @@ class Runtime {
     // notifications). Each item runs guarded.
     void Post(std::function<void()> work);
 
-    // Time state (see Time.h for the public accessors).
-    double time = 0.0;
-    double deltaTime = 0.0;
-    double unscaledTime = 0.0;
-    double unscaledDeltaTime = 0.0;
-    double fixedTime = 0.0;
-    double fixedDeltaTime = 0.02;
-    double timeScale = 1.0;
-    int frameCount = 0;
-    int targetFrameRate = -1;
-    bool inFixedStep = false;
-    static constexpr double kMaxFrameDelta = 1.0 / 3.0;
-
-    // Objects. Creation order is kept (finds and traversals follow it).
+    // Objects. Creation order is kept (finds and traversals follow it). Inside a destruction round, objects
+    // whose destroy steps have run stay listed (destroying, handles none) until the round frees them.
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
     const std::vector<GameObject*>& Roots() const { return roots_; }
     GameObject* CreateObject(std::string name);
+    // Sibling index of a root among the roots of its scene.
+    int RootIndex(const GameObject* go) const;
 
     // While a batch is open (scene build, template instantiation), activation steps are queued and run in
     // order when the outermost batch closes, so every creation step sees a complete object tree.
@@ -114,71 +129,79 @@ class Runtime {
     void EndBatch();
     bool InBatch() const { return batchDepth_ > 0; }
 
-    // Scenes.
+    // Scenes (SceneManager is the game's view).
     void RegisterScene(std::string name, std::function<void()> builder);
-    bool HasScene(const std::string& name) const { return sceneBuilders_.count(name) != 0; }
+    bool HasScene(const std::string& name) const;
     AsyncOperationPtr LoadSceneAsync(std::string name);
-    bool LoadScene(const std::string& name);  // immediate, for boot and tests
+    // Immediate, for boot and tests; refused inside a frame (queued as LoadSceneAsync).
+    bool LoadScene(const std::string& name);
     Scene ActiveScene() const;
     void MarkPersistent(GameObject* object);
     Event<Scene> sceneLoaded;
     static constexpr int kPersistentScene = -1;
 
-    // Internal, used by GameObject, Component and Transform.
+  private:
+    friend struct detail::RuntimeInternal;
+
+    // Frame phases.
+    void AdvanceClocks();
+    template <class Hook>
+    void ForEachSystem(const char* what, Hook hook);
+    void RunPosted();
+    void RunFixedSteps();
+    void RunStarts();
+    template <class F>
+    void ForEachLiveComponent(F&& f);
+    void FlushDestroy();
+
+    // Activation.
     void OnBecameActive(GameObject* go);
     void OnBecameInactive(GameObject* go);
     void ActivateComponent(Component* c);
     void DeactivateComponent(Component* c);
     void QueueStart(Component* c);
-    void QueueActivation(Component* c) { batchQueue_.emplace_back(c); }
-    void RequestDestroy(GameObject* go, double delay = 0.0);
-    void RequestDestroy(Component* c);
-    std::shared_ptr<detail::RoutineState> StartRoutine(Component* host,
-                                                       std::coroutine_handle<detail::RoutinePromise> frame);
-    void StopRoutine(const std::shared_ptr<detail::RoutineState>& state);
-    void StopRoutinesOf(const Component* host);
-    void SuspendRoutine(detail::RoutineState& state, detail::WaitAwaiter& wait);
+
+    // Roots.
     void AddRoot(GameObject* go);
     void RemoveRoot(GameObject* go);
-    int RootIndex(const GameObject* go) const;
     void SetRootIndex(GameObject* go, int index);
 
-  private:
-    void RunPosted();
-    void ProcessSceneLoads();
-    void BuildScene(const std::string& name, const AsyncOperationPtr& op);
-    void RunFixedSteps();
-    void RunStarts();
-    template <class F>
-    void ForEachLiveComponent(F&& f);
-    void ResumeRoutines(bool endOfFrame);
-    void Resume(const std::shared_ptr<detail::RoutineState>& state);
-    void FlushDestroy();
+    // Destruction.
+    void RequestDestroy(GameObject* go, double delay = 0.0);
+    void RequestDestroy(Component* c);
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);
+    void FreeGone();
     void DestroyAll();
 
     std::unique_ptr<Clock> clock_;
     FramePhase phase_ = FramePhase::Idle;
+    double time_ = 0.0;
+    double deltaTime_ = 0.0;
+    double unscaledTime_ = 0.0;
+    double unscaledDeltaTime_ = 0.0;
+    double fixedTime_ = 0.0;
+    double fixedDeltaTime_ = 0.02;
+    double timeScale_ = 1.0;
+    int frameCount_ = 0;
+    int targetFrameRate_ = -1;
+    bool inFixedStep_ = false;
+
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
+    size_t goneCount_ = 0;  // destroyed objects waiting for FreeGone
     std::vector<std::unique_ptr<FrameSystem>> systems_;
     std::vector<Handle<Component>> startQueue_;
     std::vector<Handle<Component>> batchQueue_;
     int batchDepth_ = 0;
-    std::vector<std::shared_ptr<detail::RoutineState>> routines_;
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<std::pair<double, Handle<GameObject>>> delayedDestroys_;
     std::vector<Handle<Component>> destroyComponents_;
     std::vector<std::function<void()>> posted_;
     std::vector<Component*> scratch_;
 
-    std::unordered_map<std::string, std::function<void()>> sceneBuilders_;
-    std::vector<std::pair<std::string, AsyncOperationPtr>> pendingLoads_;
-    int activeSceneId_ = 0;
-    std::string activeSceneName_ = "Untitled";
-    int nextSceneId_ = 1;
-    bool activeSceneLoaded_ = true;
+    std::unique_ptr<detail::RoutineScheduler> routines_;
+    std::unique_ptr<detail::SceneLoader> scenes_;
 };
 
 // The first object (creation order) with a component of type T; inactive ones only with includeInactive.

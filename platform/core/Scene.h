@@ -1,6 +1,7 @@
 #pragma once
 // Scenes: registered by name (a builder that creates the scene's objects), loaded in single mode, which
-// destroys every object that is not persistent. The first scene's managers mark their roots persistent.
+// destroys every object that is not persistent - objects made by the disable and destroy steps of that
+// tear-down included. The first scene's managers mark their roots persistent.
 
 #include <functional>
 #include <string>
@@ -26,7 +27,9 @@ class SceneManager {
     static bool HasScene(const std::string& name);
     // Single mode: the load happens at the start of a later frame; the operation completes then.
     static AsyncOperationPtr LoadSceneAsync(std::string name);
-    // Immediate load (boot and tests).
+    // Immediate load (boot and tests). Inside a frame's steps it would free objects the running pass still
+    // walks: refused there (debug builds stop; release builds log it and queue it as LoadSceneAsync, and it
+    // returns false).
     static bool LoadScene(const std::string& name);
     static Scene GetActiveScene();
     static Event<Scene>& sceneLoaded();

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeInternal.h"
 
 namespace platform {
 
@@ -168,7 +169,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) {
-        Runtime::Current().SetRootIndex(gameObject(), index);
+        detail::RuntimeInternal::SetRootIndex(gameObject(), index);
         return;
     }
     auto& siblings = parent_->children_;
@@ -198,15 +199,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();
 
-    Runtime& rt = Runtime::Current();
-    if (!parent_) rt.RemoveRoot(gameObject());
+    if (!parent_) detail::RuntimeInternal::RemoveRoot(gameObject());
     RemoveFromParent();
     parent_ = newParent;
     if (parent_) {
         parent_->children_.push_back(this);
         gameObject()->sceneId_ = parent_->gameObject()->sceneId_;
     } else {
-        rt.AddRoot(gameObject());
+        detail::RuntimeInternal::AddRoot(gameObject());
     }
     dirty_ = true;
     if (worldPositionStays) {

@@ -12,7 +12,7 @@ class DesktopAdsTicker final : public FrameSystem {
     explicit DesktopAdsTicker(std::weak_ptr<DesktopAdsService::State> state) : state_(std::move(state)) {}
     void Update() override {
         auto state = state_.lock();
-        if (state && state->owner) state->owner->Tick(Runtime::Current().unscaledDeltaTime);
+        if (state && state->owner) state->owner->Tick(Runtime::Current().unscaledDeltaTime());
     }
 
   private:

@@ -57,7 +57,7 @@ TweenHandle TweenHandle::OnWaypointChange(std::function<void(int)> fn) const {
 
 void TweenHandle::Kill(bool complete) const {
     auto s = state_.lock();
-    if (!s || !s->IsAlive()) return;
+    if (!s || !s->Killable()) return;
     if (complete) s->CompleteNow();
     s->killed = true;
 }

@@ -66,7 +66,7 @@ void TweenManager::Advance(detail::TweenState& s) {
     }
     if (s.paused) return;
     const Runtime& rt = Runtime::Current();
-    double dt = s.realTime ? rt.unscaledDeltaTime : rt.deltaTime;
+    double dt = s.realTime ? rt.unscaledDeltaTime() : rt.deltaTime();
     if (!s.started) {
         if (s.delay > 0.0) {
             s.delayElapsed += dt;
@@ -83,9 +83,10 @@ void TweenManager::Advance(detail::TweenState& s) {
         s.elapsed = full;
         s.Goto(full);
         if (s.killed) return;
+        // Ended, but its last callbacks may still kill it (TweenHandle::Kill sees it as ending, not gone).
         s.completed = true;
         Fire(s.onUpdate, "tween on-update");
-        if (s.killed) return;
+        if (s.killed || s.completeFired) return;
         Fire(s.onStepComplete, "tween on-step-complete");
         if (s.killed || s.completeFired) return;
         s.completeFired = true;
@@ -108,7 +109,7 @@ int TweenManager::Kill(const TweenId& id, bool complete) {
     int n = 0;
     const auto snapshot = tweens_;
     for (const auto& s : snapshot) {
-        if (!s->IsAlive() || s->inSequence || !Matches(s->id, id)) continue;
+        if (!s->Killable() || s->inSequence || !Matches(s->id, id)) continue;
         TweenHandle(s).Kill(complete);
         ++n;
     }
@@ -122,7 +123,7 @@ int TweenManager::KillTarget(const Object* target, bool complete) {
     int n = 0;
     const auto snapshot = tweens_;
     for (const auto& s : snapshot) {
-        if (!s->IsAlive() || s->inSequence || !(s->target == h)) continue;
+        if (!s->Killable() || s->inSequence || !(s->target == h)) continue;
         TweenHandle(s).Kill(complete);
         ++n;
     }

@@ -56,7 +56,7 @@ double TweenState::FullDuration() const {
     return duration * std::max(loops, 1);
 }
 
-void TweenState::Goto(double position) {
+void TweenState::Goto(double position, bool endOfLoop) {
     if (!TargetsAlive()) {
         killed = true;
         return;
@@ -74,7 +74,8 @@ void TweenState::Goto(double position) {
         if (loops >= 0 && cycle >= std::max(loops, 1)) {
             cycle = std::max(loops, 1) - 1;
             inLoop = d;
-        } else if (inLoop <= kTimeEpsilon && cycle > 0 && position >= FullDuration() - kTimeEpsilon) {
+        } else if (inLoop <= kTimeEpsilon && cycle > 0 &&
+                   (endOfLoop || position >= FullDuration() - kTimeEpsilon)) {
             cycle -= 1;
             inLoop = d;
         }
@@ -101,16 +102,20 @@ void TweenState::Goto(double position) {
 
 bool TweenState::CompleteNow() {
     if (killed || completeFired) return false;
-    Startup();
-    if (killed) return false;
-    double end = FullDuration();
-    if (std::isinf(end)) end = (std::floor(elapsed / duration) + 1.0) * duration;
-    elapsed = end;
-    Goto(end);
-    if (killed) return false;
-    completed = true;
-    Fire(onUpdate, "tween on-update");
-    if (completeFired) return true;
+    // Already at its end (called from its own last callbacks): only on-complete is still due.
+    if (!completed) {
+        Startup();
+        if (killed) return false;
+        double end = FullDuration();
+        // Endless: the end of the loop under way.
+        if (std::isinf(end)) end = (std::floor(elapsed / duration) + 1.0) * duration;
+        elapsed = end;
+        Goto(end, true);
+        if (killed) return false;
+        completed = true;
+        Fire(onUpdate, "tween on-update");
+        if (killed || completeFired) return true;
+    }
     completeFired = true;
     Fire(onComplete, "tween on-complete");
     return true;
@@ -148,6 +153,7 @@ void TweenState::RenderSequence(double t) {
             c.lastLocal = local;
             if (c.tween->killed) continue;
             Fire(c.tween->onUpdate, "tween on-update");
+            if (c.tween->killed) continue;
             if (local >= full - kTimeEpsilon && !c.tween->completeFired) {
                 c.tween->completeFired = true;
                 Fire(c.tween->onComplete, "tween on-complete");

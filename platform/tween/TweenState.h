@@ -83,13 +83,16 @@ struct TweenState {
     int lastWaypoint = -1;
 
     bool IsAlive() const { return !killed && !completed; }
+    // Alive, or in the callbacks of its end with on-complete still to come: a kill there must stop it.
+    bool Killable() const { return !killed && !completeFired; }
     bool TargetsAlive() const;
     // Captures start values, fixes a speed-based duration, fires on-start. Once.
     void Startup();
     // Full length in seconds; infinity for endless loops.
     double FullDuration() const;
-    // Renders the tween at a position on its own timeline, [0, FullDuration()].
-    void Goto(double position);
+    // Renders the tween at a position on its own timeline, [0, FullDuration()]. endOfLoop: a position on a
+    // loop boundary renders the end of the loop before it, not the start of the next.
+    void Goto(double position, bool endOfLoop = false);
     // Jumps to the end and fires on-update and on-complete (once). Returns false when it cannot.
     bool CompleteNow();
     // Sequences: renders children at a sequence-local time, firing callbacks that were passed.

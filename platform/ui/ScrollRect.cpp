@@ -45,7 +45,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& /*e*/) {
 void ScrollRect::OnDrag(PointerEventData& e) {
     const Vector2 d = e.delta * UnitsPerPixel();
     MoveContent(d);
-    const float dt = float(Runtime::Current().unscaledDeltaTime);
+    const float dt = float(Runtime::Current().unscaledDeltaTime());
     lastDragDelta_ = d;
     if (dt > 0.0f) velocity_ = d / dt;
 }
@@ -65,7 +65,7 @@ void ScrollRect::LateUpdate() {
         velocity_ = {};
         return;
     }
-    const float dt = float(Runtime::Current().unscaledDeltaTime);
+    const float dt = float(Runtime::Current().unscaledDeltaTime());
     MoveContent(velocity_ * dt);
     velocity_ = velocity_ * std::pow(decelerationRate, dt);
 }

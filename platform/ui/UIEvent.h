@@ -1,13 +1,12 @@
 #pragma once
 // A UI callback list (button clicks, value changes): listeners run in the order they were added, over a
-// snapshot, each guarded. A listener added with an owner component is skipped once that owner is
-// destroyed and can be removed by owner.
+// snapshot, each guarded. A listener added with an owner component is skipped and dropped once that owner is
+// destroyed, and can be removed by owner.
 
 #include <functional>
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "platform/core/Handle.h"
 
 namespace platform {
 
@@ -18,10 +17,7 @@ class UIEvent {
         event_.Add(static_cast<const void*>(nullptr), std::move(fn));
     }
     void AddListener(const Component* owner, std::function<void(Args...)> fn) {
-        Handle<Component> h(owner);
-        event_.Add(owner, [h, f = std::move(fn)](Args... args) {
-            if (h) f(args...);
-        });
+        event_.Add(owner, std::move(fn));
     }
     // Removes the last listener added under this owner.
     void RemoveListener(const Component* owner) { event_.Remove(owner); }

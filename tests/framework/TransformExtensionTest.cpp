@@ -121,17 +121,17 @@ TEST_F(TransformExtensionTest, TimedActivationActivatesOneAfterAnother) {
         go->SetActive(false);
     }
     auto* host = Make("Host")->AddComponent<Host>();
-    rt.fixedDeltaTime = 0.02;
+    ASSERT_DOUBLE_EQ(rt.fixedDeltaTime(), 0.02);  // the default the timings below rely on
     auto h = host->StartCoroutine(EntityExtension::IEActive(items, 1.0f));
     EXPECT_TRUE(objs[0]->activeSelf());
     EXPECT_FALSE(objs[1]->activeSelf());
     rt.RunUntil([&] { return platform::Time::time() >= 1.05f; }, 200);
     EXPECT_TRUE(objs[1]->activeSelf());
     EXPECT_FALSE(objs[2]->activeSelf());
-    rt.timeScale = 0.0;
+    platform::Time::SetTimeScale(0.0f);
     rt.Run(200);
     EXPECT_FALSE(objs[2]->activeSelf());
-    rt.timeScale = 1.0;
+    platform::Time::SetTimeScale(1.0f);
     rt.RunUntil([&] { return platform::Time::time() >= 2.05f; }, 200);
     EXPECT_TRUE(objs[2]->activeSelf());
 }

@@ -164,5 +164,28 @@ TEST_F(ListAndTabTest, TabsSelectAndShortTitleListsAreSafe) {
     EXPECT_EQ(group->shown, (std::vector<std::string>{"a", "b", "a"}));
 }
 
+TEST_F(ListAndTabTest, GroupDestroyedBeforeItsTabFiresIsNotCalled) {
+    platform::GameObject* strip = UIFactory::CreateCanvas("TabStrip");  // the tabs live outside the group
+    platform::GameObject* root = UIFactory::CreateCanvas("Shop");
+    root->AddComponent<Animation::GUIAnim>();
+    root->SetActive(false);
+    auto* group = root->AddComponent<Tabs>();
+    group->records = {Record("a"), Record("b")};
+    group->tabsParent = strip->transform();
+    group->tabTemplate = [](platform::Transform* parent) {
+        return UIFactory::CreateButton("Tab", parent->gameObject())->gameObject()->AddComponent<Tab>();
+    };
+    group->EnsureSetUp();
+    ASSERT_EQ(group->tabs.size(), 2u);
+    platform::Handle<Tab> second = static_cast<Tab*>(group->tabs[1].Get());
+    rt.Step();  // tab buttons hook their clicks at their first frame
+    platform::Destroy(root);
+    rt.Step();
+    ASSERT_TRUE(second);
+    second->GetComponent<platform::Button>()->Click();  // no group left to tell
+    EXPECT_FALSE(second->isSelected);
+    EXPECT_EQ(second->OnSelect.Count(), 0u);
+}
+
 }  // namespace
 }  // namespace ZOVExtension::testing

@@ -51,6 +51,8 @@ class GroupGUI : public ZOVExtension::GUI::BasePopupGUI {
         for (size_t i = 0; i < datas.size(); ++i) {
             BaseTab<T>* tab = tabTemplate ? tabTemplate(tabsParent.Get()) : nullptr;
             if (!tab) continue;
+            // Keyed by this group, which the event holds as a handle: a group gone before its tabs is not
+            // called.
             tab->OnSelect.Add(this, [this](BaseTab<T>* t) { OnSelectTab(t); });
             tab->SetData(datas[i]);
             // Fewer titles than records: the rest get an empty title.

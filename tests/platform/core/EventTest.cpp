@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 
 namespace platform {
 namespace {
@@ -66,6 +67,33 @@ TEST(EventTest, TokenMayOutliveTheEvent) {
     }
     token.Release();  // no crash, nothing to do
     EXPECT_FALSE(token.IsActive());
+}
+
+class Listener : public Component {
+  public:
+    std::vector<int>* seen = nullptr;
+    int factor = 1;
+    void On(int v) { seen->push_back(v * factor); }
+};
+
+TEST(EventTest, OwnerKeyedHandlersOfADestroyedObjectAreSkippedAndDropped) {
+    Runtime rt;
+    Event<int> e;
+    std::vector<int> seen;
+    auto* gone = GameObject::Create("Gone")->AddComponent<Listener>();
+    auto* stays = GameObject::Create("Stays")->AddComponent<Listener>();
+    gone->seen = stays->seen = &seen;
+    stays->factor = 10;
+    e.Add(gone, [gone](int v) { gone->On(v); });  // the handler borrows its owner, as member handlers do
+    e.Add(stays, [stays](int v) { stays->On(v); });
+    EXPECT_EQ(e.Count(), 2u);
+    Destroy(gone->gameObject());
+    rt.Step();
+    EXPECT_EQ(e.Count(), 1u);  // dropped without a dispatch
+    e.Invoke(1);
+    EXPECT_EQ(seen, (std::vector<int>{10}));
+    e.Remove(stays);
+    EXPECT_TRUE(e.Empty());
 }
 
 }  // namespace

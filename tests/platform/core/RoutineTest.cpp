@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "tests/platform/core/RuntimeFixture.h"
@@ -247,6 +249,54 @@ TEST_F(RuntimeTest, FailingWaitConditionEndsTheRoutineWithOneError) {
     EXPECT_EQ(tests, 1);
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
     EXPECT_TRUE(h->log.empty());
+}
+
+// Three routines deep, each awaiting the next; the innermost, resumed by the scheduler while the others wait,
+// stops the outermost one and then still uses what it borrowed from the frames above it.
+class StopsItsParents : public Component {
+  public:
+    std::function<void(StopsItsParents*)> stop;
+    RoutineHandle outer;
+    std::vector<std::string> log;
+
+    Routine Inner(std::vector<std::string>& outerLog, const std::string& middleName) {
+        co_await NextFrame();
+        stop(this);
+        outerLog.push_back(middleName + " still there");  // both frames above must still exist here
+        log = outerLog;
+        co_await NextFrame();
+        log.push_back("inner went on");
+    }
+    Routine Middle(std::vector<std::string>& outerLog) {
+        const std::string name = "middle";
+        co_await Inner(outerLog, name);
+        log.push_back("middle went on");
+    }
+    Routine Outer() {
+        std::vector<std::string> local{"outer"};
+        co_await Middle(local);
+        log.push_back("outer went on");
+    }
+};
+
+TEST_F(RuntimeTest, ARunningChildMayStopItsParentsWhichGoWhenItYields) {
+    const struct {
+        const char* how;
+        std::function<void(StopsItsParents*)> stop;
+    } cases[] = {
+        {"deactivating the host", [](StopsItsParents* c) { c->gameObject()->SetActive(false); }},
+        {"stopping every routine of the host", [](StopsItsParents* c) { c->StopAllCoroutines(); }},
+        {"stopping the outermost by handle", [](StopsItsParents* c) { c->outer.Stop(); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.how);
+        auto* c = GameObject::Create("H")->AddComponent<StopsItsParents>();
+        c->stop = each.stop;
+        c->outer = c->StartCoroutine(c->Outer());
+        rt.Run(4);
+        EXPECT_FALSE(c->outer.IsRunning());
+        EXPECT_EQ(c->log, (std::vector<std::string>{"outer", "middle still there"}));
+    }
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeInternal.h"
 
 namespace platform::testing {
 
@@ -37,6 +39,21 @@ class Recorder : public Component {
     void Note(const char* step) { journal_->push_back(label_ + "." + step); }
     std::vector<std::string>* journal_;
     std::string label_;
+};
+
+// Records the calls the platform refuses instead of stopping the process (what debug builds do), so that
+// the release behaviour - log, then carry on with the safe form - can be tested in every build.
+class RecordedUsageErrors {
+  public:
+    RecordedUsageErrors()
+        : previous_(detail::SetUsageErrorHandler([this](std::string_view m) { messages.emplace_back(m); })) {}
+    ~RecordedUsageErrors() { detail::SetUsageErrorHandler(std::move(previous_)); }
+    RecordedUsageErrors(const RecordedUsageErrors&) = delete;
+    RecordedUsageErrors& operator=(const RecordedUsageErrors&) = delete;
+    std::vector<std::string> messages;
+
+  private:
+    detail::UsageErrorHandler previous_;
 };
 
 }  // namespace platform::testing

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Time.h"
+#include "platform/tween/Tween.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
 namespace platform::testing {
@@ -100,10 +102,10 @@ TEST_F(TriggerContacts, InactiveSideGetsNothingAndNoneRunWhileTimeIsFrozen) {
     EXPECT_EQ(zoneCounter->exits, 0);  // its own object is inactive: no steps
     EXPECT_EQ(visitorCounter->exits, 1);
     zone->gameObject()->SetActive(true);
-    rt.timeScale = 0.0;
+    Time::SetTimeScale(0.0f);
     rt.Run(5);
     EXPECT_EQ(visitorCounter->enters, 1);
-    rt.timeScale = 1.0;
+    Time::SetTimeScale(1.0f);
     FixedSteps(1);
     EXPECT_EQ(visitorCounter->enters, 2);
 }
@@ -121,6 +123,26 @@ TEST_F(TriggerContacts, HandlerDeactivatingTheTriggerGetsAnExit) {
     EXPECT_EQ(visitorCounter->enters, 1);
     EXPECT_EQ(visitorCounter->exits, 1);
     EXPECT_EQ(visitorCounter->stays, 0);
+}
+
+// Makes the run's first tween when something enters: the tween manager joins the frame systems while the
+// physics world is still raising contacts from the systems' fixed-step walk.
+class TweensOnEnter : public Component {
+  public:
+    TweenHandle tween;
+    void OnTriggerEnter(Collider*) override { tween = Tween::MoveLocalY(transform(), 1.0f, 0.5f); }
+};
+
+TEST_F(TriggerContacts, AnEnterHandlerMayMakeTheFirstTweenOfTheRun) {
+    auto* tweener = visitor->gameObject()->AddComponent<TweensOnEnter>();
+    rt.AddSystem(std::make_unique<FrameSystem>());  // walked after the physics world, as audio and UI are
+    FixedSteps(1);
+    visitor->transform()->SetPosition({0.5f, 0, 0});
+    FixedSteps(1);
+    ASSERT_TRUE(tweener->tween.IsActive());
+    rt.Run(40);
+    EXPECT_FALSE(tweener->tween.IsActive());
+    EXPECT_NEAR(visitor->transform()->localPosition().y, 1.0f, 1e-5f);
 }
 
 }  // namespace

@@ -345,6 +345,93 @@ TEST_F(TweenTest, EndlessSequenceReplaysEachLoop) {
     EXPECT_NEAR(t->localPosition().x, 0.5f, 1e-3f);
 }
 
+TEST_F(TweenTest, KillInsideTheLastUpdateOrStepCompleteFiresNothingMore) {
+    enum class From { LastUpdate, LastUpdateById, LastStepComplete, SequenceLastUpdate, ChildLastUpdate };
+    for (From from : {From::LastUpdate, From::LastUpdateById, From::LastStepComplete,
+                      From::SequenceLastUpdate, From::ChildLastUpdate}) {
+        SCOPED_TRACE(int(from));
+        Transform* t = NewTransform();
+        int completions = 0;
+        TweenHandle h;
+        // Kills the tween on its last update (or at the end of its last loop), and only then.
+        auto killAtEnd = [&] {
+            if (h.Elapsed() >= h.Duration() * 2 - 1e-4f) h.Kill();
+        };
+        if (from == From::SequenceLastUpdate || from == From::ChildLastUpdate) {
+            auto child = Tween::MoveLocalX(t, 1.0f, 0.25f);
+            auto seq = Tween::Sequence().Append(child);
+            if (from == From::ChildLastUpdate) {
+                // The child's last update is the one that reaches its end value.
+                h = child;
+                child
+                    .OnUpdate([&, t] {
+                        if (t->localPosition().x >= 1.0f - 1e-6f) h.Kill();
+                    })
+                    .OnComplete([&] { ++completions; });
+            } else {
+                h = seq;
+                seq.SetLoops(2);
+                seq.OnUpdate(killAtEnd).OnComplete([&] { ++completions; });
+            }
+        } else {
+            h = Tween::MoveLocalX(t, 1.0f, 0.25f).SetLoops(2).OnComplete([&] { ++completions; });
+            if (from == From::LastUpdate)
+                h.OnUpdate(killAtEnd);
+            else if (from == From::LastUpdateById)
+                h.SetId("fade").OnUpdate([&] {
+                    if (h.Elapsed() >= 0.5f - 1e-4f) Tween::Kill("fade");
+                });
+            else
+                h.OnStepComplete(killAtEnd);
+        }
+        Seconds(1);
+        EXPECT_EQ(completions, 0);
+        EXPECT_FALSE(h.IsActive());
+    }
+}
+
+TEST_F(TweenTest, KillWithCompleteInsideTheLastUpdateCompletesOnce) {
+    Transform* t = NewTransform();
+    int completions = 0, updates = 0;
+    TweenHandle h;
+    h = Tween::MoveLocalX(t, 1.0f, 0.25f)
+            .OnUpdate([&] {
+                ++updates;
+                if (h.Elapsed() >= 0.25f - 1e-4f) h.Kill(true);
+            })
+            .OnComplete([&] { ++completions; });
+    Seconds(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(updates, 15);
+    EXPECT_FLOAT_EQ(t->localPosition().x, 1.0f);
+}
+
+TEST_F(TweenTest, CompleteOnAnEndlessLoopEndsAtTheEndOfTheCurrentLoop) {
+    const struct {
+        LoopType type;
+        double seconds;  // into the run when Complete is called
+        float end;       // where the current loop ends
+    } cases[] = {
+        {LoopType::Restart, 0.25, 1.0f},     {LoopType::Restart, 0.75, 1.0f},
+        {LoopType::Yoyo, 0.25, 1.0f},        {LoopType::Yoyo, 0.75, 0.0f},  // the second loop plays back
+        {LoopType::Incremental, 0.75, 2.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << int(c.type) << " at " << c.seconds);
+        Transform* t = NewTransform();
+        int completions = 0;
+        auto h = Tween::MoveLocalX(t, 1.0f, 0.5f).SetEase(Ease::Linear).SetLoops(-1, c.type).OnComplete([&] {
+            ++completions;
+        });
+        Seconds(c.seconds);
+        h.Complete();
+        EXPECT_NEAR(t->localPosition().x, c.end, 1e-5f);
+        EXPECT_EQ(completions, 1);
+        Seconds(0.5);
+        EXPECT_NEAR(t->localPosition().x, c.end, 1e-5f);
+    }
+}
+
 struct EaseCase {
     Ease ease;
     float atHalf;
