@@ -233,7 +233,7 @@ class CameraViewTest : public CameraControllerTest {
         p->smooth = smooth;
         p->OnView.AddListener([this, name] {
             names.push_back(name);
-            frames.push_back(rt.frameCount);
+            frames.push_back(rt.frameCount());
         });
         return p;
     }
@@ -248,7 +248,7 @@ TEST_F(CameraViewTest, AGroupShowsItsPointsInOrderEachForItsTime) {
     CameraViewPointVXT* second = Point("second", {-5, 0, 0}, 0.5f, 6.0f, false);
     group->viewPoints = {first, second};
     rt.Step();
-    const int start = rt.frameCount;
+    const int start = rt.frameCount();
     group->View();
     EXPECT_TRUE(group->IsViewing());
     EXPECT_TRUE(controller->IsFollowing(first->transform()));
@@ -263,7 +263,7 @@ TEST_F(CameraViewTest, AGroupShowsItsPointsInOrderEachForItsTime) {
     // later.
     EXPECT_NEAR(frames[0] - start, 30, 2);
     EXPECT_NEAR(frames[1] - frames[0], 60, 3);
-    EXPECT_NEAR(rt.frameCount - frames[1], 30, 3);
+    EXPECT_NEAR(rt.frameCount() - frames[1], 30, 3);
     EXPECT_TRUE(controller->IsFollowing(second->transform()));
     EXPECT_EQ(controller->currentCameraIndex, 1) << "a point without smooth retargets the current camera";
 }
