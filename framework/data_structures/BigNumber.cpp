@@ -180,6 +180,10 @@ BigNumber BigNumber::Pow(float f) const {
         const double log1000 = static_cast<double>(f) * std::log(baseValue) / std::log(1000.0) +
                                (static_cast<double>(e) - floorE);
         const double whole = std::floor(log1000);
+        // Checked before the conversion: 999^1e20 is about 1000^1e20, beyond even a 64-bit exponent.
+        if (std::fabs(whole) > static_cast<double>(std::numeric_limits<int32_t>::max()) * 2.0) {
+            throw std::overflow_error(kExponentRangeMessage);
+        }
         n += static_cast<int64_t>(whole);
         m = std::pow(1000.0, log1000 - whole);
     }

@@ -64,8 +64,10 @@ std::chrono::system_clock::time_point DateTime::ToTimePoint() const {
     const Ticks sinceEpoch(utc - UnixEpochTicks);
     // The clock's 64-bit nanoseconds span only about 1677-2262: converting MinValue (the default of stored
     // dates) would overflow, so the ends of the clock stand for everything beyond them.
-    if (sinceEpoch > std::chrono::duration_cast<Ticks>(Clock::duration::max())) return Clock::time_point::max();
-    if (sinceEpoch < std::chrono::duration_cast<Ticks>(Clock::duration::min())) return Clock::time_point::min();
+    if (sinceEpoch > std::chrono::duration_cast<Ticks>(Clock::duration::max()))
+        return Clock::time_point::max();
+    if (sinceEpoch < std::chrono::duration_cast<Ticks>(Clock::duration::min()))
+        return Clock::time_point::min();
     return Clock::time_point(std::chrono::duration_cast<Clock::duration>(sinceEpoch));
 }
 

@@ -204,6 +204,14 @@ TEST(BigNumberTest, ExponentOutOfRangeReportsInsteadOfWrapping) {
     EXPECT_THROW((void)BigNumber(2.0, 1 << 30).Pow(4.0f), std::overflow_error);
 }
 
+// base^f out of the double range with a result exponent beyond even 64 bits (about 1000^1e20 and
+// 1000^-1e19): reported like any exponent past the 32-bit range, not converted out of range.
+TEST(BigNumberTest, PowFarBeyondTheExponentRangeReports) {
+    EXPECT_THROW((void)BigNumber(999.0).Pow(1e20f), std::overflow_error);
+    EXPECT_THROW((void)BigNumber(0.5).Pow(1e20f), std::overflow_error);
+    EXPECT_THROW((void)BigNumber(1.5, 1).Pow(3e38f), std::overflow_error);
+}
+
 TEST(BigNumberTest, PowBeyondTheDoubleRangeOfTheBase) {
     // 999^200 is about 10^599.9: out of double range as a plain number, but 818.7 * 1000^199 as money.
     const BigNumber value = BigNumber(999.0).Pow(200.0f);
