@@ -174,10 +174,12 @@ BigNumber BigNumber::Pow(float f) const {
     int64_t n = static_cast<int64_t>(floorE);
     double m =
         std::pow(baseValue, static_cast<double>(f)) * std::pow(1000.0, static_cast<double>(e) - floorE);
-    if (baseValue > 0.0 && (std::isinf(m) || m == 0.0)) {
+    // A negative base (only the two-field constructor makes one) overflows to an infinity of its power's
+    // sign; one that underflows keeps giving zero.
+    if (std::isinf(m) || (baseValue > 0.0 && m == 0.0)) {
         // baseValue^f left the double range although the result fits (999^200 is 1000^~200): redo the
         // mantissa in powers of 1000 through logarithms instead of looping on infinity.
-        const double log1000 = static_cast<double>(f) * std::log(baseValue) / std::log(1000.0) +
+        const double log1000 = static_cast<double>(f) * std::log(std::fabs(baseValue)) / std::log(1000.0) +
                                (static_cast<double>(e) - floorE);
         const double whole = std::floor(log1000);
         // Checked before the conversion: 999^1e20 is about 1000^1e20, beyond even a 64-bit exponent.
@@ -185,7 +187,7 @@ BigNumber BigNumber::Pow(float f) const {
             throw std::overflow_error(kExponentRangeMessage);
         }
         n += static_cast<int64_t>(whole);
-        m = std::pow(1000.0, log1000 - whole);
+        m = std::copysign(std::pow(1000.0, log1000 - whole), m);
     }
     while (m >= 1000.0) {
         m /= 1000.0;

@@ -212,6 +212,17 @@ TEST(BigNumberTest, PowFarBeyondTheExponentRangeReports) {
     EXPECT_THROW((void)BigNumber(1.5, 1).Pow(3e38f), std::overflow_error);
 }
 
+// The two-field constructor takes a negative base; a whole power of one can overflow the double range too
+// (-900^200 is about 705.6 * 1000^196), and dividing infinity by 1000 never ends.
+TEST(BigNumberTest, PowOfANegativeBaseBeyondTheDoubleRangeEnds) {
+    const BigNumber even = BigNumber(-900.0, 0).Pow(200.0f);
+    EXPECT_EQ(even.exponent, 196);
+    EXPECT_NEAR(even.baseValue, std::pow(10.0, 200.0 * std::log10(900.0) - 588.0), 1e-6);
+    const BigNumber odd = BigNumber(-900.0, 0).Pow(201.0f);
+    EXPECT_EQ(odd.exponent, 197);
+    EXPECT_NEAR(odd.baseValue, -std::pow(10.0, 201.0 * std::log10(900.0) - 591.0), 1e-6);
+}
+
 TEST(BigNumberTest, PowBeyondTheDoubleRangeOfTheBase) {
     // 999^200 is about 10^599.9: out of double range as a plain number, but 818.7 * 1000^199 as money.
     const BigNumber value = BigNumber(999.0).Pow(200.0f);
