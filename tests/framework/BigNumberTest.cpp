@@ -126,6 +126,16 @@ TEST(BigNumberTest, BehaviourTable) {
         {"no cc after bb", [] { return BigNumber(3.0, 9).ToString(); }, "3dd"},
         {"exponent 12 is e36", [] { return BigNumber(2.0, 12).ToString(); }, "2e36"},
         {"exponent 13 is e39", [] { return BigNumber(1.25, 13).ToString(); }, "1.25e39"},
+        {"exponent 200 is e600", [] { return BigNumber(5.0, 200).ToString(); }, "5e600"},
+        {"999.999aa shows 1000.00aa", [] { return BigNumber(999.999, 7).ToString(); }, "1000.00aa"},
+        {"999.999e36 shows 1000.00e36", [] { return BigNumber(999.999, 12).ToString(); }, "1000.00e36"},
+        {"a base of 2500 set by hand shows 2500K",
+         [] {
+             BigNumber raw = K(1);
+             raw.baseValue = 2500.0;
+             return raw.ToString();
+         },
+         "2500K"},
         // Storage texts.
         {"12.5M stores 12.5|2", [] { return M(12.5).ValueString(); }, "12.5|2"},
         {"shortest round-trip base", [] { return BigNumber(0.1 + 0.2).ValueString(); },
@@ -240,8 +250,8 @@ TEST(BigNumberTest, NegativeExponentShowsThePlainAmount) {
 TEST(BigNumberTest, TwoDecimalsRoundHalvesAwayFromZero) {
     // printf would give 1.12 for the exactly representable 1.125, and 1.00 for the binary 1.00499...
     const std::vector<std::pair<double, const char*>> cases = {
-        {1.125, "1.13K"},      {1.005, "1.01K"}, {2.675, "2.68K"}, {1.124, "1.12K"},
-        {999.995, "1000.00K"}, {1.999, "2.00K"}, {9.5, "9.50K"},   {1.001, "1.00K"},
+        {1.125, "1.13K"}, {1.005, "1.01K"}, {2.675, "2.68K"}, {1.124, "1.12K"},     {999.995, "1000.00K"},
+        {1.999, "2.00K"}, {9.5, "9.50K"},   {1.001, "1.00K"}, {123.455, "123.46K"}, {999.985, "999.99K"},
     };
     for (const auto& [base, expected] : cases) {
         SCOPED_TRACE(base);
