@@ -28,12 +28,17 @@ class BigNumber {
     BigNumber() = default;
     // A plain amount. Throws std::invalid_argument "Số tiền không thể âm" when value < 0, and
     // std::invalid_argument when value is NaN or infinite.
-    explicit BigNumber(double value);
+    explicit BigNumber(double value) : baseValue(value) {
+        if (value < 0.0) ThrowNegativeAmount();
+        Normalize();
+    }
     // Stores both fields and normalises; no sign check. Throws std::invalid_argument for a NaN or infinite
     // base, std::overflow_error when normalising would carry the exponent past the 32-bit range.
-    BigNumber(double baseValue, int32_t exponent);
-    // Copies and normalises (same failures as the two-field constructor).
-    BigNumber(const BigNumber& other);
+    BigNumber(double baseValue_, int32_t exponent_) : baseValue(baseValue_), exponent(exponent_) {
+        Normalize();
+    }
+    // Copies and normalises (same failures as the two-field constructor); a normal value is only copied.
+    BigNumber(const BigNumber& other) : baseValue(other.baseValue), exponent(other.exponent) { Normalize(); }
     BigNumber& operator=(const BigNumber& other) = default;
 
     static const BigNumber Zero;
@@ -66,7 +71,14 @@ class BigNumber {
     // See the header comment for the normal form. Throws std::invalid_argument for a NaN or infinite base
     // (dividing infinity by 1000 would never end), std::overflow_error when the exponent would leave the
     // 32-bit range. A negative zero becomes zero.
-    void Normalize();
+    void Normalize() {
+        // Nearly every value is already normal: a base in [1, 1000) leaves nothing to do at any exponent.
+        if (baseValue >= 1.0 && baseValue < 1000.0) return;
+        // By value, so that the fields of a temporary need no address and stay in registers.
+        const Fields normal = NormalizeOutOfRange(baseValue, exponent);
+        baseValue = normal.baseValue;
+        exponent = normal.exponent;
+    }
 
     friend BigNumber operator+(const BigNumber& a, const BigNumber& b);
     // a + BigNumber(n): a negative n fails with the negative-amount error.
@@ -87,7 +99,80 @@ class BigNumber {
     friend bool operator>(const BigNumber& a, const BigNumber& b);
     friend bool operator<=(const BigNumber& a, const BigNumber& b);
     friend bool operator>=(const BigNumber& a, const BigNumber& b);
+
+  private:
+    struct Fields {
+        double baseValue;
+        int32_t exponent;
+    };
+    static Fields NormalizeOutOfRange(double base, int32_t exponent_);
+    [[noreturn]] static void ThrowNegativeAmount();
+    [[noreturn]] static void ThrowExponentRange();
+    static int32_t CheckedExponent(int64_t exponent) {
+        if (exponent < INT32_MIN || exponent > INT32_MAX) ThrowExponentRange();
+        return static_cast<int32_t>(exponent);
+    }
+    // 1000^n as the 64-bit float power std::pow gives (n >= 0; infinity from 1000^103 on).
+    static double PowerOf1000(int64_t n) {
+        // Up to 1000^7 the powers are exact doubles, so a table gives std::pow's values to the bit.
+        static constexpr double kExact[] = {1.0, 1e3, 1e6, 1e9, 1e12, 1e15, 1e18, 1e21};
+        return n < 8 ? kExact[n] : FarPowerOf1000(n);
+    }
+    static double FarPowerOf1000(int64_t n);
 };
+
+// The arithmetic and the comparisons are inline: the producers and the HUD use them every frame.
+
+inline BigNumber operator+(const BigNumber& a, const BigNumber& b) {
+    if (a.baseValue == 0.0) return BigNumber(b.baseValue, b.exponent);
+    const BigNumber A(a);
+    // 64-bit difference: exponents at opposite ends of the int range must not wrap.
+    const int64_t d = static_cast<int64_t>(A.exponent) - b.exponent;
+    if (d < 0) return BigNumber(A.baseValue / BigNumber::PowerOf1000(-d) + b.baseValue, b.exponent);
+    if (d > 0) return BigNumber(A.baseValue + b.baseValue / BigNumber::PowerOf1000(d), A.exponent);
+    return BigNumber(A.baseValue + b.baseValue, A.exponent);
+}
+
+inline BigNumber operator+(const BigNumber& a, int32_t n) {
+    return a + BigNumber(static_cast<double>(n));
+}
+
+inline BigNumber operator-(const BigNumber& a, const BigNumber& b) {
+    if (b.baseValue == 0.0) return BigNumber(a.baseValue, a.exponent);
+    const BigNumber A(a);
+    if (A.exponent < b.exponent) return BigNumber(0.0);
+    const int64_t d = static_cast<int64_t>(A.exponent) - b.exponent;
+    double base = d == 0 ? A.baseValue - b.baseValue : A.baseValue - b.baseValue / BigNumber::PowerOf1000(d);
+    if (base < 0.0) base = 0.0;
+    return BigNumber(base, A.exponent);
+}
+
+inline BigNumber operator*(const BigNumber& a, const BigNumber& b) {
+    return BigNumber(a.baseValue * b.baseValue, BigNumber::CheckedExponent(static_cast<int64_t>(a.exponent) +
+                                                                           static_cast<int64_t>(b.exponent)));
+}
+
+inline BigNumber operator*(const BigNumber& a, double m) {
+    if (m == 0.0) return BigNumber(0.0);
+    return BigNumber(a.baseValue * m, a.exponent);
+}
+
+inline BigNumber operator*(const BigNumber& a, float m) {
+    return a * static_cast<double>(m);
+}
+
+inline bool operator<(const BigNumber& a, const BigNumber& b) {
+    return a.exponent == b.exponent ? a.baseValue < b.baseValue : a.exponent < b.exponent;
+}
+inline bool operator>(const BigNumber& a, const BigNumber& b) {
+    return a.exponent == b.exponent ? a.baseValue > b.baseValue : a.exponent > b.exponent;
+}
+inline bool operator<=(const BigNumber& a, const BigNumber& b) {
+    return a.exponent == b.exponent ? a.baseValue <= b.baseValue : a.exponent <= b.exponent;
+}
+inline bool operator>=(const BigNumber& a, const BigNumber& b) {
+    return a.exponent == b.exponent ? a.baseValue >= b.baseValue : a.exponent >= b.exponent;
+}
 
 }  // namespace ZOVExtension
 

@@ -58,10 +58,17 @@ DateTime DateTime::FromTimePoint(std::chrono::system_clock::time_point instant) 
 }
 
 std::chrono::system_clock::time_point DateTime::ToTimePoint() const {
+    using Clock = std::chrono::system_clock;
+    using Ticks = std::chrono::duration<int64_t, std::ratio<1, TicksPerSecond>>;
     const int64_t utc = kind_ == DateTimeKind::Local ? ToUniversalTime().ticks_ : ticks_;
-    const std::chrono::duration<int64_t, std::ratio<1, TicksPerSecond>> sinceEpoch(utc - UnixEpochTicks);
-    return std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceEpoch));
+    const Ticks sinceEpoch(utc - UnixEpochTicks);
+    // The clock's 64-bit nanoseconds span only about 1677-2262: converting MinValue (the default of stored
+    // dates) would overflow, so the ends of the clock stand for everything beyond them.
+    if (sinceEpoch > std::chrono::duration_cast<Ticks>(Clock::duration::max()))
+        return Clock::time_point::max();
+    if (sinceEpoch < std::chrono::duration_cast<Ticks>(Clock::duration::min()))
+        return Clock::time_point::min();
+    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(sinceEpoch));
 }
 
 DateTime DateTime::ToLocalTime() const {

@@ -32,6 +32,8 @@ class DateTime {
     // A system clock instant as universal time (sub-tick precision is dropped).
     static DateTime FromTimePoint(std::chrono::system_clock::time_point instant);
     // The instant as a system clock time point; unspecified is taken as universal, local is converted.
+    // Instants beyond the clock's range (about 1677-09-21 to 2262-04-11, MinValue among them) clamp to
+    // time_point::min() or max().
     std::chrono::system_clock::time_point ToTimePoint() const;
 
     // Conversions between universal and local time through the process time zone (TZ). An unspecified

@@ -126,6 +126,16 @@ TEST(BigNumberTest, BehaviourTable) {
         {"no cc after bb", [] { return BigNumber(3.0, 9).ToString(); }, "3dd"},
         {"exponent 12 is e36", [] { return BigNumber(2.0, 12).ToString(); }, "2e36"},
         {"exponent 13 is e39", [] { return BigNumber(1.25, 13).ToString(); }, "1.25e39"},
+        {"exponent 200 is e600", [] { return BigNumber(5.0, 200).ToString(); }, "5e600"},
+        {"999.999aa shows 1000.00aa", [] { return BigNumber(999.999, 7).ToString(); }, "1000.00aa"},
+        {"999.999e36 shows 1000.00e36", [] { return BigNumber(999.999, 12).ToString(); }, "1000.00e36"},
+        {"a base of 2500 set by hand shows 2500K",
+         [] {
+             BigNumber raw = K(1);
+             raw.baseValue = 2500.0;
+             return raw.ToString();
+         },
+         "2500K"},
         // Storage texts.
         {"12.5M stores 12.5|2", [] { return M(12.5).ValueString(); }, "12.5|2"},
         {"shortest round-trip base", [] { return BigNumber(0.1 + 0.2).ValueString(); },
@@ -204,6 +214,25 @@ TEST(BigNumberTest, ExponentOutOfRangeReportsInsteadOfWrapping) {
     EXPECT_THROW((void)BigNumber(2.0, 1 << 30).Pow(4.0f), std::overflow_error);
 }
 
+// base^f out of the double range with a result exponent beyond even 64 bits (about 1000^1e20 and
+// 1000^-1e19): reported like any exponent past the 32-bit range, not converted out of range.
+TEST(BigNumberTest, PowFarBeyondTheExponentRangeReports) {
+    EXPECT_THROW((void)BigNumber(999.0).Pow(1e20f), std::overflow_error);
+    EXPECT_THROW((void)BigNumber(0.5).Pow(1e20f), std::overflow_error);
+    EXPECT_THROW((void)BigNumber(1.5, 1).Pow(3e38f), std::overflow_error);
+}
+
+// The two-field constructor takes a negative base; a whole power of one can overflow the double range too
+// (-900^200 is about 705.6 * 1000^196), and dividing infinity by 1000 never ends.
+TEST(BigNumberTest, PowOfANegativeBaseBeyondTheDoubleRangeEnds) {
+    const BigNumber even = BigNumber(-900.0, 0).Pow(200.0f);
+    EXPECT_EQ(even.exponent, 196);
+    EXPECT_NEAR(even.baseValue, std::pow(10.0, 200.0 * std::log10(900.0) - 588.0), 1e-6);
+    const BigNumber odd = BigNumber(-900.0, 0).Pow(201.0f);
+    EXPECT_EQ(odd.exponent, 197);
+    EXPECT_NEAR(odd.baseValue, -std::pow(10.0, 201.0 * std::log10(900.0) - 591.0), 1e-6);
+}
+
 TEST(BigNumberTest, PowBeyondTheDoubleRangeOfTheBase) {
     // 999^200 is about 10^599.9: out of double range as a plain number, but 818.7 * 1000^199 as money.
     const BigNumber value = BigNumber(999.0).Pow(200.0f);
@@ -221,8 +250,8 @@ TEST(BigNumberTest, NegativeExponentShowsThePlainAmount) {
 TEST(BigNumberTest, TwoDecimalsRoundHalvesAwayFromZero) {
     // printf would give 1.12 for the exactly representable 1.125, and 1.00 for the binary 1.00499...
     const std::vector<std::pair<double, const char*>> cases = {
-        {1.125, "1.13K"},      {1.005, "1.01K"}, {2.675, "2.68K"}, {1.124, "1.12K"},
-        {999.995, "1000.00K"}, {1.999, "2.00K"}, {9.5, "9.50K"},   {1.001, "1.00K"},
+        {1.125, "1.13K"}, {1.005, "1.01K"}, {2.675, "2.68K"}, {1.124, "1.12K"},     {999.995, "1000.00K"},
+        {1.999, "2.00K"}, {9.5, "9.50K"},   {1.001, "1.00K"}, {123.455, "123.46K"}, {999.985, "999.99K"},
     };
     for (const auto& [base, expected] : cases) {
         SCOPED_TRACE(base);

@@ -70,6 +70,31 @@ TEST(DateTimeTest, SystemClockInstantsAreUniversal) {
     EXPECT_EQ(DateTime::FromTimePoint(instant).ToTimePoint(), instant);
 }
 
+// The system clock counts 64-bit nanoseconds, about 1677-09-21 to 2262-04-11; dates beyond (the default
+// last-login date among them) clamp to its ends instead of overflowing.
+TEST(DateTimeTest, SystemClockInstantsClampOutsideTheClockRange) {
+    using Clock = std::chrono::system_clock;
+    const struct {
+        const char* name;
+        DateTime date;
+        Clock::time_point expected;
+    } cases[] = {
+        {"MinValue", DateTime::MinValue, Clock::time_point::min()},
+        {"year 1600", DateTime(1600, 6, 1, 0, 0, 0, DateTimeKind::Utc), Clock::time_point::min()},
+        {"year 2300", DateTime(2300, 1, 1, 0, 0, 0, DateTimeKind::Utc), Clock::time_point::max()},
+        {"last tick of 9999", DateTime(DateTime::MaxTicks, DateTimeKind::Unspecified),
+         Clock::time_point::max()},
+        {"1678 still exact", DateTime(1678, 1, 1, 0, 0, 0, DateTimeKind::Utc),
+         Clock::time_point{} - std::chrono::seconds(9'214'560'000)},
+        {"2262 still exact", DateTime(2262, 1, 1, 0, 0, 0, DateTimeKind::Utc),
+         Clock::time_point{} + std::chrono::seconds(9'214'646'400)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.date.ToTimePoint(), c.expected);
+    }
+}
+
 TEST_F(DateTimeLocalTest, LocalTimeStoresItsUniversalTicksWithKindBits) {
     const DateTime local(2024, 3, 15, 10, 30, 0, DateTimeKind::Local);
     const int64_t binary = local.ToBinary();
