@@ -137,6 +137,24 @@ TEST_F(ClickTutorialTest, HintEndsOnceWhenItsOverlayOrItsButtonGoesAway) {
     }
 }
 
+TEST_F(ClickTutorialTest, HintUnderADestroyedCanvasReportsOnceAndTheNextShowingStillWorks) {
+    Show(shop, "first");
+    platform::Destroy(canvasObject);
+    rt.Run(2);
+    EXPECT_EQ(journal, std::vector<std::string>{"first"});
+    EXPECT_EQ(Manager()->numPaused, 0);
+
+    canvasObject = UIFactory::CreateCanvas("HUD2");
+    canvas = canvasObject->GetComponent<platform::Canvas>();
+    shop = UIFactory::CreateButton("Shop", canvasObject);
+    rt.Step();
+    Show(shop, "second");
+    ASSERT_NE(Hint(), nullptr);
+    shop->Click();
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "second"}));
+    Show(shop, "left showing at the end of the run");
+}
+
 TEST_F(ClickTutorialTest, HintThatCannotShowEndsAtOnceAndReleasesThePause) {
     Manager()->Pause();  // a settings screen is open: the hint's pause comes on top of it
     shop->gameObject()->SetActive(false);
