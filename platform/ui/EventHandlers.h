@@ -9,6 +9,7 @@
 namespace platform {
 
 class GameObject;
+class Camera;
 
 struct PointerEventData {
     int pointerId = 0;
@@ -53,6 +54,13 @@ class IEndDragHandler {
   public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& e) = 0;
+};
+// A filter on hit-testing: a graphic whose object carries one is hit only where every such filter on the
+// object says the point is valid. eventCamera: the canvas's event camera, null for overlay canvases.
+class ICanvasRaycastFilter {
+  public:
+    virtual ~ICanvasRaycastFilter() = default;
+    virtual bool IsRaycastLocationValid(Vector2 screen, const Camera* eventCamera) = 0;
 };
 class IScrollHandler {
   public:

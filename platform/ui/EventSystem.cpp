@@ -31,6 +31,16 @@ bool InsideQuad(const Vector2 q[4], Vector2 p) {
 }
 
 // Sibling indices from the root down: a later path draws on top.
+// Every raycast filter on the graphic's object accepts the point.
+bool PassesFilters(GameObject* go, Vector2 screen, const Camera* eventCamera) {
+    for (const auto& c : go->Components()) {
+        auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c.get());
+        if (filter && !c->IsDestroying() && !filter->IsRaycastLocationValid(screen, eventCamera))
+            return false;
+    }
+    return true;
+}
+
 std::vector<int> DrawPath(const GameObject* go) {
     std::vector<int> path;
     for (const GameObject* o = go; o; o = o->ParentObject()) {
@@ -96,6 +106,10 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
             for (int i = 0; i < 4; ++i) quad[i] = {corners[i].x, corners[i].y};
         }
         if (!InsideQuad(quad, screen)) continue;
+        if (!PassesFilters(
+                g->gameObject(), screen,
+                root->renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : root->EventCamera()))
+            continue;
         const int rank = root->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0;
         hits.push_back({{g->gameObject(), g, canvas->EffectiveSortOrder()}, rank, DrawPath(g->gameObject())});
     }

@@ -2,7 +2,8 @@
 // Pointer input for the UI model. Hit-testing: every active, enabled graphic with raycastTarget on an
 // enabled canvas, whose canvas groups all block raycasts and whose rectangle contains the point; the top
 // one wins: overlay canvases above camera and world ones, then the higher sort order, then the graphic
-// drawn later (deeper and later in the hierarchy). Graphics that are not interactable still block.
+// drawn later (deeper and later in the hierarchy). Graphics that are not interactable still block. A
+// raycast filter (ICanvasRaycastFilter) on the graphic's object can turn down a point inside it.
 //
 // Events go to handlers (EventHandlers.h) on the hit object or its nearest ancestor that has one.
 // The window feeds real pointers; tests and tools send synthetic ones (Tap, Drag, Scroll). One event

@@ -1,6 +1,13 @@
 #include "ui_framework/animation/MaterialOffsetAnim.h"
 
+#include "platform/content/TypeRegistry.h"
 #include "platform/core/Time.h"
+
+ZOV_REGISTER_COMPONENT(ZOVExtension::Animation::MaterialOffsetAnim, "MaterialOffsetAnim")
+    .Field("autoPlay", &ZOVExtension::Animation::MaterialOffsetAnim::autoPlay)
+    .Field("startInEnable", &ZOVExtension::Animation::MaterialOffsetAnim::startInEnable)
+    .Field("deltaSpeed", &ZOVExtension::Animation::MaterialOffsetAnim::deltaSpeed)
+    .Field("isPlaying", &ZOVExtension::Animation::MaterialOffsetAnim::isPlaying);
 
 namespace ZOVExtension::Animation {
 

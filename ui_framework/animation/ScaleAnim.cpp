@@ -1,7 +1,16 @@
 #include "ui_framework/animation/ScaleAnim.h"
 
+#include "platform/content/TypeRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tween.h"
+
+ZOV_REGISTER_COMPONENT(ZOVExtension::Animation::ScaleAnim, "ScaleAnim")
+    .Field("autoPlay", &ZOVExtension::Animation::ScaleAnim::autoPlay)
+    .Field("startInEnable", &ZOVExtension::Animation::ScaleAnim::startInEnable)
+    .Field("originalScale", &ZOVExtension::Animation::ScaleAnim::originalScale)
+    .Field("targetScale", &ZOVExtension::Animation::ScaleAnim::targetScale)
+    .Field("time", &ZOVExtension::Animation::ScaleAnim::time)
+    .Field("time2", &ZOVExtension::Animation::ScaleAnim::time2);
 
 namespace ZOVExtension::Animation {
 

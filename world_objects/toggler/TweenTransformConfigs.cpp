@@ -1,0 +1,82 @@
+#include "world_objects/toggler/TweenTransformConfigs.h"
+
+#include <memory>
+
+#include "platform/content/TypeRegistry.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Quaternion.h"
+#include "platform/tween/Tween.h"
+
+ZOV_REGISTER_VALUE(TweenTransformConfigs)
+    .Field("TransformConfigs", &TweenTransformConfigs::TransformConfigs)
+    .Field("TweenConfigs", &TweenTransformConfigs::TweenConfigs);
+
+namespace {
+
+void Finish(const std::function<void()>& finish) {
+    if (finish) finish();
+}
+
+}  // namespace
+
+platform::Routine TweenTransformConfigs::IEDoValueFor(TweenTransformConfigs keyframe,
+                                                      platform::Handle<platform::Transform> transform,
+                                                      std::string tweenID) {
+    if (keyframe.TweenConfigs.TimeDelay > 0.0f)
+        co_await platform::WaitForSeconds(keyframe.TweenConfigs.TimeDelay);
+    auto waiting = std::make_shared<int>(3);
+    auto done = [waiting] { --*waiting; };
+    platform::Transform* t = transform.Get();
+    if (!t) co_return;
+    keyframe.DoPosition(t, tweenID, done);
+    keyframe.DoRotate(t, tweenID, done);
+    keyframe.DoScale(t, tweenID, done);
+    // The frame owns the counter until the routine ends; the condition only looks at it meanwhile (a
+    // capture that owns something inside a co_await expression is destroyed twice by GCC 12).
+    const int* left = waiting.get();
+    if (*left > 0) co_await platform::WaitUntil([left] { return *left <= 0; });
+}
+
+void TweenTransformConfigs::DoPosition(platform::Transform* transform, const std::string& tweenID,
+                                       std::function<void()> finish) const {
+    if (TweenConfigs.DisableDoPosition)
+        Finish(finish);
+    else
+        DoMove(transform, tweenID, std::move(finish));
+}
+
+void TweenTransformConfigs::DoMove(platform::Transform* transform, const std::string& tweenID,
+                                   std::function<void()> finish) const {
+    platform::Tween::MoveLocal(transform, TransformConfigs.Position, TweenConfigs.TimeDo)
+        .SetSpeedBased(TweenConfigs.SpeedBase)
+        .SetEase(TweenConfigs.Ease)
+        .SetId(tweenID)
+        .OnComplete(std::move(finish));
+}
+
+void TweenTransformConfigs::DoRotate(platform::Transform* transform, const std::string& tweenID,
+                                     std::function<void()> finish) const {
+    if (TweenConfigs.DisableDoRotate) {
+        Finish(finish);
+        return;
+    }
+    platform::Tween::RotateLocalQuaternion(transform, platform::Quaternion::Euler(TransformConfigs.Angle),
+                                           TweenConfigs.TimeDo)
+        .SetSpeedBased(TweenConfigs.SpeedBase)
+        .SetEase(TweenConfigs.Ease)
+        .SetId(tweenID)
+        .OnComplete(std::move(finish));
+}
+
+void TweenTransformConfigs::DoScale(platform::Transform* transform, const std::string& tweenID,
+                                    std::function<void()> finish) const {
+    if (TweenConfigs.DisableDoScale) {
+        Finish(finish);
+        return;
+    }
+    platform::Tween::Scale(transform, TransformConfigs.Scale, TweenConfigs.TimeDo)
+        .SetSpeedBased(TweenConfigs.SpeedBase)
+        .SetEase(TweenConfigs.Ease)
+        .SetId(tweenID)
+        .OnComplete(std::move(finish));
+}

@@ -1,0 +1,37 @@
+#pragma once
+// One keyframe of a transform animation: a local pose and how to tween there. Played by the chain toggler
+// (and the looping and one-shot transform animations) on game time.
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
+#include "world_objects/toggler/TransformConfigs.h"
+#include "world_objects/toggler/TweenConfigs.h"
+
+namespace platform {
+class Transform;
+}
+
+struct TweenTransformConfigs {
+    ::TransformConfigs TransformConfigs;
+    ::TweenConfigs TweenConfigs;
+
+    // Waits TimeDelay, starts the move, rotation and scale tweens (each skipped by its disable flag) and
+    // ends when all three have completed. Takes the keyframe by value: the list it came from may change
+    // while the routine runs. Host it on the component that owns the tweens' id.
+    static platform::Routine IEDoValueFor(TweenTransformConfigs keyframe,
+                                          platform::Handle<platform::Transform> transform,
+                                          std::string tweenID);
+
+    // Each reports through finish once its tween completes, or at once when its disable flag is set.
+    void DoPosition(platform::Transform* transform, const std::string& tweenID,
+                    std::function<void()> finish) const;
+    void DoMove(platform::Transform* transform, const std::string& tweenID,
+                std::function<void()> finish) const;
+    void DoRotate(platform::Transform* transform, const std::string& tweenID,
+                  std::function<void()> finish) const;
+    void DoScale(platform::Transform* transform, const std::string& tweenID,
+                 std::function<void()> finish) const;
+};
