@@ -12,7 +12,6 @@
 #include "framework/object_edit/MeshColliderEdit.h"
 #include "framework/object_edit/ObjectsSort.h"
 #include "framework/object_edit/TemplateReplacer.h"
-#include "framework/pool/RecyclableObject.h"
 #include "framework/ultilities/GizmosDrawR.h"
 #include "platform/content/TypeRegistry.h"
 
@@ -34,7 +33,6 @@ bool Register() {
     r.Component<AutoSizeCamera>("AutoSizeCamera")
         .Field("defaultScreen", &AutoSizeCamera::defaultScreen)
         .Field("matchType", &AutoSizeCamera::matchType);
-    RecyclableObject::RegisterFields(r.Component<RecyclableObject>("RecyclableObject"));
 
     // Authoring aids: they keep their values in the built game and do nothing with them.
     r.Component<LODEdit>("LODEdit").Field("lod", &LODEdit::lod).Field("levelName", &LODEdit::levelName);

@@ -6,9 +6,10 @@ namespace platform {
 
 namespace {
 
+// Held weakly: a mixer is an object of the runtime and must not outlive it in a static table.
 struct Entry {
     AudioMixers::Builder builder;
-    std::shared_ptr<AudioMixer> built;
+    std::weak_ptr<AudioMixer> built;
 };
 
 std::map<std::string, Entry, std::less<>>& Table() {
@@ -19,14 +20,16 @@ std::map<std::string, Entry, std::less<>>& Table() {
 }  // namespace
 
 void AudioMixers::Register(std::string name, Builder builder) {
-    Table()[std::move(name)] = Entry{std::move(builder), nullptr};
+    Table()[std::move(name)] = Entry{std::move(builder), {}};
 }
 
 std::shared_ptr<AudioMixer> AudioMixers::Get(std::string_view name) {
     auto it = Table().find(name);
     if (it == Table().end() || !it->second.builder) return nullptr;
-    if (!it->second.built) it->second.built = it->second.builder();
-    return it->second.built;
+    if (auto live = it->second.built.lock()) return live;
+    auto mixer = it->second.builder();
+    it->second.built = mixer;
+    return mixer;
 }
 
 void AudioMixers::ClearBuilt() {

@@ -1,7 +1,7 @@
 #pragma once
 // Mixers by name. A mixer is built in code (its groups and parameters are asset data), so a program
 // registers a builder under a name once, and content names the mixer: {"mixer": "MainMixer"}. One shared
-// mixer per name, built on first use.
+// mixer per name while anything holds it, built on first use.
 
 #include <functional>
 #include <memory>

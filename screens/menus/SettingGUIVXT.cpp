@@ -8,6 +8,12 @@ ZOV_REGISTER_COMPONENT(SettingGUIVXT, "SettingGUIVXT")
     .Field("closeButtons", &SettingGUIVXT::closeButtons)
     .Field("restartButton", &SettingGUIVXT::restartButton);
 
+void SettingGUIVXT::SetUp() {
+    BasePopupGUI::SetUp();
+    if (platform::Button* home = restartButton.Get())
+        home->onClick.AddListener(this, [this] { ClickHome(); });
+}
+
 void SettingGUIVXT::Open() {
     BasePopupGUI::Open();
     // A second opening while open takes no second pause: one close must give the game its time back.

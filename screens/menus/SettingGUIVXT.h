@@ -14,9 +14,10 @@ class SettingGUIVXT : public platform::RegisteredComponent<SettingGUIVXT, ZOVExt
   public:
     static constexpr std::string_view ClassName = "SettingGUIVXT";
 
-    // Not wired by code; the template's home button calls ClickHome.
+    // The template's home button: it calls ClickHome (content cannot bind a listener, so set-up does).
     platform::Handle<platform::Button> restartButton;
 
+    void SetUp() override;
     void Open() override;
     void Close() override;
     // Closes, then opens the restart confirmation.
