@@ -6,7 +6,8 @@
 #include "platform/tween/Tween.h"
 
 ZOV_CONTENT_REGISTRAR(WorkerVXT) = ZOVExtension::RecyclableObject::RegisterFields(
-    platform::TypeRegistry::Instance().Component<WorkerVXT>("WorkerVXT")).Field("agent", &WorkerVXT::agent);
+                                       platform::TypeRegistry::Instance().Component<WorkerVXT>("WorkerVXT"))
+                                       .Field("agent", &WorkerVXT::agent);
 
 void WorkerVXT::SetData(WorkerPtr data) {
     data_ = std::move(data);
