@@ -4,6 +4,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
@@ -27,6 +28,7 @@ void PlayScreenStandIn::Awake() {
         rect->anchorMin = rect->anchorMax = rect->pivot = {0.0f, 1.0f};
         rect->SetAnchoredPosition({16.0f, -16.0f});
     }
+    if (auto* image = button->GetComponent<platform::Image>()) image->SetColor({0.0f, 0.0f, 0.0f, 0.5f});
     UIFactory::CreateText("Label", button->gameObject(), "Settings", {}, {150, 48})->fontSize = 24;
     button->onClick.AddListener(this, [] { ZOVExtension::GUI::GUIController::Ins()->Open<SettingGUIVXT>(); });
 }

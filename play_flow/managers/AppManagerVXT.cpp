@@ -116,8 +116,11 @@ void AppManagerVXT::Update() {
 void AppManagerVXT::Play() {
     OpenByName(kPlayScreen);
     OpenByName(kCurrencyScreen);
-    if (GameplayManagerVXT* gameplay = GameplayManagerVXT::Ins())
+    if (GameplayManagerVXT* gameplay = GameplayManagerVXT::Ins()) {
+        // Nothing else sets it: the game is "playing" from the first entry into play on.
+        gameplay->IsPlaying = true;
         if (IPlayFlowPlayer* player = gameplay->Player()) player->SetActivated(true);
+    }
     PlayFlowCamera::OnRefocus.Invoke(false);
     ChangeMainBGMusic();
 }

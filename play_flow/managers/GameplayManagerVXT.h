@@ -39,7 +39,7 @@ class GameplayManagerVXT
 
     // Seconds of game time since the start of this run.
     float playTime = 0.0f;
-    // Read by the character voice player; nothing in the game sets it.
+    // Read by the character voice player; true from the first entry into play (the application manager).
     bool IsPlaying = false;
     // Extra income as a fraction (income = base + base x multiplier); 0 means none. Set by the booster.
     float IncomeMultiplier = 0.0f;

@@ -19,9 +19,12 @@
 #include "play_flow/managers/AppManagerVXT.h"
 #include "play_flow/managers/INoticeScreen.h"
 #include "publisher/gui/LoadingGUI.h"
+#include "publisher/log_event/AnalyticsLogger.h"
+#include "publisher/remote_config/RemoteConfigManager.h"
 #include "tests/play_flow/PlayFlowFixture.h"
 #include "ui_framework/animation/GUIAnim.h"
 #include "ui_framework/gui/GUIController.h"
+#include "ui_framework/gui/RateGUI.h"
 
 namespace play_flow::testing {
 namespace {
@@ -159,8 +162,24 @@ TEST_F(AppStartUpTest, TheLoadingScreenComesFirstThenTheWorldThenPlayWhenTheBarE
     EXPECT_EQ(journal[play + 3], "refocus");
     EXPECT_LT(IndexOf("world ready world_meadow"), play);
     EXPECT_TRUE(player->activated);
+    EXPECT_TRUE(gameplay->IsPlaying);
     rt->Run(10);
     EXPECT_FALSE(loading->gameObject()->activeSelf());
+}
+
+TEST_F(AppStartUpTest, EveryRatingIsSentAsRateAppWithItsStars) {
+    Spawn<API::RemoteConfig::RemoteConfigManager>("Remote Config");
+    Spawn<API::LogEvent::AnalyticsLogger>("Analytics");
+    Boot();
+    ZOVExtension::GUI::RateGUI::OnRate.Invoke(4);
+    ZOVExtension::GUI::RateGUI::OnRate.Invoke(0);  // closed without rating
+    rt->Run(20);                                   // the fetch completes and the held events go out
+    std::vector<std::string> stars;
+    for (const auto& sent : analytics->events)
+        if (sent.name == "rate_app")
+            for (const auto& p : sent.parameters)
+                if (p.name == "star") stars.push_back(std::get<std::string>(p.value));
+    EXPECT_EQ(stars, (std::vector<std::string>{"4", "0"}));
 }
 
 TEST_F(AppStartUpTest, TheBarRunsTheAppOpenLimitPlusOneAndEndsEarlyOnceTheAdIsDoneWith) {
