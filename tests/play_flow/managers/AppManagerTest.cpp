@@ -237,6 +237,29 @@ TEST_F(AppStartUpTest, ListsThatArriveAfterTheBarStillStartPlayOnlyOnceTheWorldI
     EXPECT_LT(IndexOf("world ready world_meadow"), IndexOf("PlayGUIVXT opened"));
 }
 
+TEST_F(AppStartUpTest, WithoutALoadingScreenPlayStillBeginsOnceTheWorldIsReady) {
+    platform::ScreenTemplates::Unregister("GUI/LoadingGUI");
+    platform::LogCapture log;
+    Boot();
+    EXPECT_EQ(loading, nullptr);
+    ASSERT_TRUE(rt->RunUntil([this] { return InPlay(); }, 80));
+    EXPECT_TRUE(loader->IsInitialized() && gameplay->IsInitialized());
+    EXPECT_TRUE(log.Contains("no loading screen; play starts when the world is ready"));
+}
+
+TEST_F(AppStartUpTest, RarityAndQualityColoursOutsideTheirListsAreWhite) {
+    Boot();
+    app->rarityColors = {platform::Color(1, 0, 0, 1), platform::Color(0, 1, 0, 1)};
+    app->qualityColors = {platform::Color(0, 0, 1, 1)};
+    EXPECT_EQ(app->GetRarityColor(1).g, 1.0f);
+    EXPECT_EQ(app->GetQualityColor(0).b, 1.0f);
+    for (int outside : {-1, 2, 7}) {
+        EXPECT_EQ(app->GetRarityColor(outside).r, 1.0f);
+        EXPECT_EQ(app->GetRarityColor(outside).b, 1.0f);
+    }
+    EXPECT_EQ(app->GetQualityColor(1).r, 1.0f);
+}
+
 TEST_F(AppStartUpTest, AStoredWorldThatIsGoneStartsTheFirstWorldLogged) {
     platform::PlayerPrefs::SetString("selected_world_id", "world_removed");
     platform::LogCapture log;

@@ -26,6 +26,7 @@
 #include "screens/menus/RestartGameGUIPVXT.h"
 #include "screens/menus/SettingGUIVXT.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "ui_framework/animation/GUIAnim.h"
 #include "ui_framework/audio/ZOVAudioSettings.h"
 #include "ui_framework/gui/BasePopupGUI.h"
 #include "ui_framework/gui/GUIController.h"
@@ -207,6 +208,16 @@ TEST_F(MenuScreensTest, ASecondNoticeReplacesTheFirstAndStaysAFullPeriod) {
     // The second's ends timeClose after its show animation (0.15 s), then the toast fades out.
     Seconds(notice->timeClose + 0.15 - 1.0 + 0.5);
     EXPECT_FALSE(notice->gameObject()->activeSelf());
+}
+
+TEST_F(MenuScreensTest, ANoticeWhoseShowEndsAtOnceStillClosesAfterItsPeriod) {
+    auto* notice = GUIController::Ins()->GetGUI<NotifyGUIVXT>();
+    ASSERT_NE(notice, nullptr);
+    notice->GetComponent<ZOVExtension::Animation::GUIAnim>()->skipOpenAnim = true;
+    app->ShowNotify("Full Slot");
+    EXPECT_TRUE(notice->gameObject()->activeSelf());
+    Seconds(notice->timeClose + 0.5);
+    EXPECT_FALSE(notice->gameObject()->activeSelf()) << "the close timer made inside the open is kept";
 }
 
 // ---------------------------------------------------------------------------------------------------------
