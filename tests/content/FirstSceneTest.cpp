@@ -39,6 +39,7 @@
 #include "screens/widgets/UITouchPanelVXT.h"
 #include "tests/publisher/PublisherFixture.h"
 #include "ui_framework/audio/AudioManager.h"
+#include "ui_framework/follower/TransformFollowerManager.h"
 #include "ui_framework/gui/GUIController.h"
 #include "ui_framework/gui/TransitionGUI.h"
 #include "world_objects/camera/VirtualCameraControllerVXT.h"
@@ -100,6 +101,7 @@ TEST_F(FirstSceneTest, EveryPersistentManagerIsInTheFirstSceneInStartUpOrder) {
     Placed<VirtualCameraControllerVXT>("VirtualCameraControllerVXT");
     Placed<RotatorVXT>("RotatorVXT");
     Placed<UITouchPanelVXT>("UITouchPanelVXT");
+    Placed<ZOVExtension::GUI::TransformFollowerManager>("TransformFollowerManager");
 
     // The values the scene sets on them.
     auto* audio = ZOVExtension::Audio::AudioManager::Ins();
