@@ -1,23 +1,50 @@
 #include "apps/game/Boot.h"
 
+#include "apps/game/BootPlayerStandIn.h"
+#include "apps/game/PlayScreenStandIn.h"
+#include "characters/camera/RotatorVXT.h"
 #include "framework/manager/GameExtensions.h"
 #include "platform/content/ContentScenes.h"
 #include "platform/content/Resources.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/navigation/NavMeshWorld.h"
+#include "screens/GameScreens.h"
 
 namespace game {
 
+namespace {
+
+// The player's jobs (turning the camera) and the play screen's pause button, until they exist.
+void AddStandIns() {
+    platform::GameObject* holder = platform::GameObject::Create("[Stand-ins]");
+    platform::SceneManager::DontDestroyOnLoad(holder);
+    auto* player = holder->AddComponent<BootPlayerStandIn>();
+    player->rotator = platform::FindObjectOfType<RotatorVXT>();
+    holder->AddComponent<PlayScreenStandIn>();
+}
+
+}  // namespace
+
 bool Boot(platform::Runtime& runtime) {
     platform::RegisterContentScenes();
-    if (!runtime.HasScene("Boot")) {
-        platform::Log::Error("The first scene 'scenes/Boot.json' is missing under the content folder '" +
+    GameScreens::RegisterBuilders();
+    // A world of 80 x 80 units: a quarter-unit grid keeps the build well under a frame budget at load.
+    platform::NavMeshBuildSettings navigation;
+    navigation.cellSize = 0.25f;
+    platform::NavMeshWorld::Get().BuildOnSceneLoad(navigation);
+    if (!runtime.HasScene(kFirstScene)) {
+        platform::Log::Error(std::string("The first scene 'scenes/") + kFirstScene +
+                             ".json' is missing under the content folder '" +
                              platform::Resources::ContentRoot().string() + "'");
         return false;
     }
-    if (!runtime.LoadScene("Boot")) {
+    if (!runtime.LoadScene(kFirstScene)) {
         platform::Log::Error("The first scene could not be loaded");
         return false;
     }
+    AddStandIns();
     // The first scene's objects exist now; their start and per-frame steps come with the first frame.
     ZOVExtension::GameExtensions::OnGameStart();
     return true;

@@ -1,5 +1,7 @@
 #include "apps/game/DesktopServices.h"
 
+#include <string>
+
 #include "platform/input/InputSystem.h"
 #include "platform/services/AdsPlaceholderOverlay.h"
 #include "platform/services/DesktopAdsService.h"
@@ -11,8 +13,12 @@ DesktopServices::DesktopServices(const std::filesystem::path& dataDir, bool wind
     platform::Services::SetDataDirectory(dataDir);
     // Installed now (rather than made on first use) so that it reads this run's data directory and its
     // timing runs on this runtime's frames (the constructor attaches it to the current runtime).
-    platform::Services::InstallAds(
-        std::make_unique<platform::DesktopAdsService>(platform::Services::Settings()));
+    platform::ServiceSettings settings = platform::Services::Settings();
+    // Nobody can tap a placeholder ad in a headless run: unless the settings say otherwise, a shown ad
+    // closes itself after kHeadlessAdSeconds, so start-up and rewards go on as after a tap.
+    if (!window && !settings.Has("ads.close_seconds"))
+        settings.Set("ads.close_seconds", std::to_string(kHeadlessAdSeconds));
+    platform::Services::InstallAds(std::make_unique<platform::DesktopAdsService>(std::move(settings)));
     if (window) {
         platform::AdsPlaceholderOverlay::Create([]() -> platform::AdsPlaceholder* {
             auto* desktop = dynamic_cast<platform::DesktopAdsService*>(&platform::Services::Ads());

@@ -12,6 +12,9 @@ namespace game {
 
 class DesktopServices {
   public:
+    // Real seconds a placeholder ad stays up in a headless run before it closes itself.
+    static constexpr int kHeadlessAdSeconds = 2;
+
     // Points the services at `dataDir` and installs the desktop ads service on the current runtime. With a
     // window, also shows its placeholder through the UI model.
     DesktopServices(const std::filesystem::path& dataDir, bool window);

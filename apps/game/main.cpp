@@ -12,6 +12,7 @@
 #include "apps/game/Boot.h"
 #include "apps/game/DesktopServices.h"
 #include "apps/game/GameOptions.h"
+#include "apps/game/PlaySummary.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/core/Log.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
         std::printf(
             "headless run: %d frames, %.2f s game time, %.2f s real time, %zu objects alive (seed %u)\n",
             platform::Time::frameCount(), runtime.time(), realSeconds(), runtime.Objects().size(), seed);
+        std::printf("%s\n", game::PlaySummary().c_str());
         return 0;
     }
     while (!win->QuitRequested()) {

@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/math/Mathf.h"
 #include "play_flow/managers/DataManagerVXT.h"
+#include "play_flow/managers/PlayFlowCamera.h"
 
 ZOV_REGISTER_COMPONENT(RotatorVXT, "RotatorVXT")
     .Field("baseRotateStrength", &RotatorVXT::baseRotateStrength)
@@ -42,6 +43,9 @@ void RotatorVXT::Start() {
     UpdateRotateStrength(data ? data->SensitiveSeting() : 0.5f);
     Own(DataManagerVXT::OnChangeSensitive.Subscribe(
         [this](float percent) { UpdateRotateStrength(percent); }));
+    // The play flow sits below this layer; it asks for these through its camera events.
+    Own(PlayFlowCamera::OnRefocus.Subscribe([this](bool smooth) { Refocus(smooth); }));
+    Own(PlayFlowCamera::OnResetAngle.Subscribe([this] { ResetAngle(); }));
 }
 
 void RotatorVXT::Update() {

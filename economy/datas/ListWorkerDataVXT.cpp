@@ -35,3 +35,8 @@ bool ListWorkerDataVXT::CanBotBuy(const WorkerDataVXT* data) const {
     if (!data || !highest) return false;
     return data->Index <= highest->Index + MaxLevelGap;
 }
+
+int ListWorkerDataVXT::HighestBoughtIndex() const {
+    const auto highest = GetHighestBought();
+    return highest ? highest->Index : 0;
+}

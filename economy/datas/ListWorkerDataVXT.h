@@ -11,9 +11,12 @@
 
 #include "economy/datas/WorkerDataVXT.h"
 #include "framework/datas/ListBaseData.h"
+#include "play_flow/datas/IWorkerCatalogue.h"
 
-class ListWorkerDataVXT : public ZOVExtension::ListBaseData<WorkerDataVXT> {
+class ListWorkerDataVXT : public ZOVExtension::ListBaseData<WorkerDataVXT>, public IWorkerCatalogue {
   public:
+    // GetHighestBought's Index; 0 for an empty list. The application manager's interstitial gate reads it.
+    int HighestBoughtIndex() const override;
     // The last record from position 1 up that IsBought; the record at position 0 when none is, bought or
     // not. None for an empty list.
     std::shared_ptr<WorkerDataVXT> GetHighestBought() const;

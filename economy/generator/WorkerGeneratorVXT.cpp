@@ -7,15 +7,19 @@
 #include "economy/datas/WorldWorkersExtension.h"
 #include "framework/extensions/ListExtension.h"
 #include "framework/extensions/Vector3Extension.h"
+#include "framework/pool/PoolObjects.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "play_flow/managers/DataManagerVXT.h"
+#include "play_flow/managers/GameplayManagerVXT.h"
+#include "play_flow/managers/WorldLoaderVXT.h"
 
 using ZOVExtension::ListExtension;
 
 ZOV_REGISTER_VALUE(PityTry).Field("MaxTry", &PityTry::MaxTry).Field("tryCount", &PityTry::tryCount);
 
 ZOV_REGISTER_COMPONENT(WorkerGeneratorVXT, "WorkerGeneratorVXT")
+    .Field("workerTemplate", &WorkerGeneratorVXT::workerTemplate)
     .Field("startPoint", &WorkerGeneratorVXT::startPoint)
     .Field("endPoint", &WorkerGeneratorVXT::endPoint)
     .Field("workerMoveSpeed", &WorkerGeneratorVXT::workerMoveSpeed)
@@ -31,6 +35,8 @@ ZOV_REGISTER_COMPONENT(WorkerGeneratorVXT, "WorkerGeneratorVXT")
 
 void WorkerGeneratorVXT::Start() {
     nextWorkers.clear();
+    workers.clear();
+    botBuyableWorkers.clear();
     StartCoroutine(IEInit());
 }
 
@@ -39,8 +45,11 @@ platform::Routine WorkerGeneratorVXT::IEInit() {
         const auto* data = DataManagerVXT::Ins();
         return data && data->IsLoaded();
     });
-    // The gameplay manager and the player's house come later; the producers' money joins GetExpectIncome
-    // with them.
+    // The world's manager has handed out the houses (the player's house is known from then on).
+    co_await platform::WaitUntil([] {
+        const auto* gameplay = GameplayManagerVXT::Ins();
+        return gameplay && gameplay->RoomManager();
+    });
     if (const auto world = CurrentWorld()) WorkerContentCheck::CheckWorld(*world);
 
     const auto points = PrefillPoints();
@@ -71,29 +80,82 @@ std::vector<platform::Vector3> WorkerGeneratorVXT::PrefillPoints() const {
 // ---------------------------------------------------------------------------------------------------------
 // Spawning
 
-WorkerGeneratorVXT::WorkerPtr WorkerGeneratorVXT::SpawnWorker(const platform::Vector3& /*initPosition*/) {
+WorkerVXT* WorkerGeneratorVXT::SpawnWorker(const platform::Vector3& initPosition) {
+    // The record first: with nothing to show, nothing spawns.
     const auto picked = GetRandomData();
-    if (!picked) {
+    lastShown = picked ? picked->GetRandomData() : nullptr;
+    if (!lastShown) {
         if (!reportedEmpty)
             platform::Log::Error("WorkerGenerator: the world has no conveyor workers; nothing spawns");
         reportedEmpty = true;
         return nullptr;
     }
-    return picked->GetRandomData();
+    if (!workerTemplate) {
+        if (!reportedNoTemplate)
+            platform::Log::Error("WorkerGenerator: no worker template; the conveyor stays empty");
+        reportedNoTemplate = true;
+        return nullptr;
+    }
+    auto* worker = ZOVExtension::PoolObjects::Ins()->Spawn<WorkerVXT>(
+        workerTemplate, platform::Handle<platform::Transform>(transform()));
+    if (!worker) return nullptr;
+    const platform::Transform* end = endPoint.Get();
+    worker->Move(initPosition, end ? end->position() : initPosition, workerMoveSpeed);
+    worker->SetData(lastShown);
+    worker->SetBuyState(false);
+    worker->OnCollected = [self = platform::Handle<WorkerGeneratorVXT>(this)](WorkerVXT* collected) {
+        if (WorkerGeneratorVXT* generator = self.Get()) generator->OnWorkerCollected(collected);
+    };
+    const auto roster = WorkerData();
+    if (roster && roster->CanBotBuy(lastShown.get())) botBuyableWorkers.emplace_back(worker);
+    workers.emplace_back(worker);
+    return worker;
 }
 
-WorkerGeneratorVXT::WorkerPtr WorkerGeneratorVXT::CreateWorker() {
+WorkerVXT* WorkerGeneratorVXT::CreateWorker() {
     const auto* start = startPoint.Get();
     return SpawnWorker(start ? start->position() : transform()->position());
 }
 
+namespace {
+
+std::vector<WorkerVXT*> Live(const std::vector<platform::Handle<WorkerVXT>>& list) {
+    std::vector<WorkerVXT*> out;
+    out.reserve(list.size());
+    for (const auto& h : list)
+        if (WorkerVXT* w = h.Get()) out.push_back(w);
+    return out;
+}
+
+}  // namespace
+
+std::vector<WorkerVXT*> WorkerGeneratorVXT::Workers() const {
+    return Live(workers);
+}
+
+std::vector<WorkerVXT*> WorkerGeneratorVXT::BotBuyableWorkers() const {
+    return Live(botBuyableWorkers);
+}
+
+std::vector<WorkerVXT*> WorkerGeneratorVXT::GetWorker(const WorkerDataVXT* data) const {
+    std::vector<WorkerVXT*> out;
+    if (!data) return out;
+    for (WorkerVXT* w : Live(workers))
+        if (data->HasSameID(w->Data().get())) out.push_back(w);
+    return out;
+}
+
+void WorkerGeneratorVXT::OnWorkerCollected(WorkerVXT* worker) {
+    const platform::Handle<WorkerVXT> h(worker);
+    std::erase(workers, h);
+    std::erase(botBuyableWorkers, h);
+    // Workers destroyed with their objects leave no dead entries behind either.
+    std::erase_if(workers, [](const auto& w) { return w.IsNone(); });
+    std::erase_if(botBuyableWorkers, [](const auto& w) { return w.IsNone(); });
+}
+
 std::shared_ptr<WorldDataVXT> WorkerGeneratorVXT::CurrentWorld() const {
-    const auto* data = DataManagerVXT::Ins();
-    const auto& worlds = data ? data->Worlds() : nullptr;
-    if (!worlds) return nullptr;
-    // A stored selection that names no world plays the first one, as the world loader does.
-    if (auto world = worlds->GetCurrentWorld()) return world;
-    return worlds->Datas.empty() ? nullptr : worlds->Datas.front();
+    return WorldLoaderVXT::PlayedWorld();
 }
 
 std::shared_ptr<ListWorkerDataVXT> WorkerGeneratorVXT::WorkerData() const {

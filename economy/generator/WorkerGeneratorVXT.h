@@ -6,7 +6,9 @@
 // two just above the best owned.
 //
 // Lifetime: a scene singleton of the world scene; the pity counters start from their scene values with
-// each world scene. States: waiting for the data, pre-filling, running. Main thread only.
+// each world scene. States: waiting for the data and the world's manager, pre-filling, running. Conveyor
+// workers are pooled under the generator and belong to `workers` from their spawn until they leave the
+// conveyor. Main thread only.
 //
 // Sections of the source: start-up and cadence | spawning | the choice | pity | buying power.
 
@@ -15,9 +17,11 @@
 
 #include "economy/datas/ListWorkerDataVXT.h"
 #include "economy/generator/PityTry.h"
+#include "economy/workers/WorkerVXT.h"
 #include "framework/common/FixedCooldownTimer.h"
 #include "framework/common/Singleton.h"
 #include "framework/common/WeightRandomizer.h"
+#include "platform/content/Prefab.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
@@ -41,13 +45,22 @@ class WorkerGeneratorVXT
     std::shared_ptr<ListWorkerDataVXT> WorkerData() const;
     std::shared_ptr<ListWorkerDataVXT> LuckyData() const;
 
-    // One new worker on the conveyor at initPosition, showing the record it returns: the generator's
-    // choice, then that record's seasonal or rare stand-in. None (and nothing spawned) when the world has
-    // no conveyor workers. The pooled conveyor worker that walks to the end point is placed here by the
-    // worker itself; until then a spawn ends at its record.
-    virtual WorkerPtr SpawnWorker(const platform::Vector3& initPosition);
+    // One new worker on the conveyor at initPosition, walking to the end point, showing the generator's
+    // choice followed by that record's seasonal or rare stand-in (LastShown). None when the world has no
+    // conveyor workers (nothing chosen), or when there is no worker template (the choice still counts).
+    virtual WorkerVXT* SpawnWorker(const platform::Vector3& initPosition);
     // SpawnWorker at the start point.
-    WorkerPtr CreateWorker();
+    WorkerVXT* CreateWorker();
+    // The record the last spawn showed; none before the first or after a spawn with nothing to choose.
+    const WorkerPtr& LastShown() const { return lastShown; }
+
+    // The conveyor workers not yet bought, and those of them the rival bots may take; valid this frame.
+    std::vector<WorkerVXT*> Workers() const;
+    std::vector<WorkerVXT*> BotBuyableWorkers() const;
+    // The conveyor workers (in spawn order) that show a record with data's ID.
+    std::vector<WorkerVXT*> GetWorker(const WorkerDataVXT* data) const;
+    // A conveyor worker was bought, taken or reached the end: it leaves both lists.
+    void OnWorkerCollected(WorkerVXT* worker);
 
     // The record for the next spawn: a lucky box, a worker owed by a pity counter, or the weighted pick.
     // None when the world has no conveyor workers.
@@ -81,6 +94,8 @@ class WorkerGeneratorVXT
     static float DistanceWeight(int i, int nearest, float distancePower);
 
     // Scene fields.
+    // The pooled worker that walks the conveyor.
+    std::shared_ptr<platform::Prefab> workerTemplate;
     platform::Handle<platform::Transform> startPoint;
     platform::Handle<platform::Transform> endPoint;
     float workerMoveSpeed = 2.0f;  // units per second
@@ -114,4 +129,8 @@ class WorkerGeneratorVXT
     // Kept between spawns so a spawn reuses its storage. Holds conveyor positions.
     ZOVExtension::WeightRandomizer<int> distanceRandomizer;
     bool reportedEmpty = false;
+    bool reportedNoTemplate = false;
+    WorkerPtr lastShown;
+    std::vector<platform::Handle<WorkerVXT>> workers;
+    std::vector<platform::Handle<WorkerVXT>> botBuyableWorkers;
 };

@@ -1,11 +1,14 @@
 #include "platform/content/ObjectTree.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "platform/content/ContentError.h"
+#include "platform/content/Prefab.h"
+#include "platform/content/Resources.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
@@ -151,6 +154,62 @@ class BatchScope {
     Runtime& runtime_;
 };
 
+// A template placed inside another file: {"template": "Prefabs/House", "name", "transform", ...}.
+bool IsInstance(const nlohmann::json& node) {
+    return node.is_object() && node.contains("template");
+}
+
+// Templates placed inside templates: a file that places itself (directly or through others) would never end.
+constexpr int kMaxTemplateNesting = 8;
+thread_local int templateNesting = 0;
+
+// The templates a tree places, followed down: a file that places itself is refused when it is checked,
+// since a template is cached before its check and would otherwise only fail when built.
+void CheckPlacedCycle(const Prefab& placed, std::vector<std::string>& chain, ReadContext& ctx) {
+    if (std::find(chain.begin(), chain.end(), placed.contentPath()) != chain.end())
+        ctx.Fail("'" + placed.contentPath() + "' places itself (through " + chain.back() + ")");
+    if (chain.size() >= static_cast<size_t>(kMaxTemplateNesting))
+        ctx.Fail("templates placed inside templates nest more than " + std::to_string(kMaxTemplateNesting) +
+                 " deep");
+    chain.push_back(placed.contentPath());
+    std::vector<const nlohmann::json*> stack{&placed.tree()};
+    while (!stack.empty()) {
+        const nlohmann::json* node = stack.back();
+        stack.pop_back();
+        if (!node->is_object()) continue;
+        if (node->contains("template") && (*node)["template"].is_string()) {
+            try {
+                CheckPlacedCycle(*Resources::LoadTemplateOrThrow((*node)["template"].get<std::string>()),
+                                 chain, ctx);
+            } catch (const ContentError& e) {
+                if (e.file() == ctx.file) throw;
+                ctx.Fail(e.what());
+            }
+        }
+        if (node->contains("children") && (*node)["children"].is_array())
+            for (const auto& child : (*node)["children"]) stack.push_back(&child);
+    }
+    chain.pop_back();
+}
+
+std::shared_ptr<Prefab> LoadInstanceTemplate(const nlohmann::json& node, ReadContext& ctx) {
+    FieldScope scope(ctx, "template");
+    std::string path;
+    FieldCodec<std::string>::Decode(node["template"], path, ctx);
+    if (templateNesting >= kMaxTemplateNesting)
+        ctx.Fail("templates placed inside templates nest more than " + std::to_string(kMaxTemplateNesting) +
+                 " deep (does '" + path + "' place itself?)");
+    ++templateNesting;
+    try {
+        auto prefab = LoadPrefabForField(path, ctx);
+        --templateNesting;
+        return prefab;
+    } catch (...) {
+        --templateNesting;
+        throw;
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -172,6 +231,20 @@ void CheckTrees(const std::string& file, const std::vector<TreeRoot>& roots) {
     for (const TreeRoot& root : roots) {
         ctx.field = root.path;
         ForEachNode(*root.tree, ctx, [&](const nlohmann::json& node) {
+            if (IsInstance(node)) {
+                if (node.contains("components")) {
+                    FieldScope scope(ctx, "components");
+                    ctx.Fail("a placed template takes no components of its own");
+                }
+                const auto placed = LoadInstanceTemplate(node, ctx);
+                FieldScope scope(ctx, "template");
+                // The checked file itself, by its content path ("Prefabs/Row.json" -> "Prefabs/Row").
+                std::string self = file;
+                if (self.size() > 5 && self.ends_with(".json")) self.resize(self.size() - 5);
+                std::vector<std::string> chain{self};
+                CheckPlacedCycle(*placed, chain, ctx);
+                return;
+            }
             ForEachComponent(node, ctx, [&](const ComponentEntry& c) {
                 if (!c.fields) return;
                 FieldScope scope(ctx, "fields");
@@ -195,7 +268,57 @@ struct PendingFields {
 
 GameObject* BuildNode(const nlohmann::json& node, Transform* parent, ReadContext& ctx,
                       std::unordered_map<int, Object*>& locals, std::vector<PendingFields>& pending,
+                      std::vector<Handle<GameObject>>& created, bool isRoot);
+
+void BuildChildren(const nlohmann::json& node, GameObject* go, ReadContext& ctx,
+                   std::unordered_map<int, Object*>& locals, std::vector<PendingFields>& pending,
+                   std::vector<Handle<GameObject>>& created) {
+    if (const nlohmann::json* children = ListMember(node, "children", ctx)) {
+        FieldScope scope(ctx, "children");
+        for (size_t i = 0; i < children->size(); ++i) {
+            FieldScope item(ctx, "[" + std::to_string(i) + "]");
+            BuildNode((*children)[i], go->transform(), ctx, locals, pending, created, false);
+        }
+    }
+}
+
+// A placed template: its own tree (its own id space, its fields read at once), then what the placing file
+// says of the root: name, tag, layer, the parts of the pose it gives, active; then the file's children.
+GameObject* BuildInstance(const nlohmann::json& node, Transform* parent, ReadContext& ctx,
+                          std::unordered_map<int, Object*>& locals, std::vector<PendingFields>& pending,
+                          std::vector<Handle<GameObject>>& created, bool isRoot) {
+    const ObjectHeader h = ReadHeader(node, ctx);
+    const auto prefab = LoadInstanceTemplate(node, ctx);
+    ++templateNesting;
+    std::vector<GameObject*> built;
+    try {
+        built = BuildTrees(prefab->contentPath(), {TreeRoot{&prefab->tree(), ""}}, parent);
+    } catch (...) {
+        --templateNesting;
+        throw;
+    }
+    --templateNesting;
+    GameObject* go = built.front();
+    if (isRoot) created.emplace_back(go);
+    if (node.contains("name")) go->SetName(h.name);
+    if (node.contains("tag")) go->SetTag(h.tag);
+    if (node.contains("layer")) go->SetLayer(h.layer);
+    if (node.contains("transform")) {
+        const nlohmann::json& t = node["transform"];
+        if (t.contains("position")) go->transform()->SetLocalPosition(h.position);
+        if (t.contains("rotation")) go->transform()->SetLocalRotation(h.rotation);
+        if (t.contains("scale")) go->transform()->SetLocalScale(h.scale);
+    }
+    if (node.contains("active")) go->SetActive(h.active);
+    if (h.id) locals[*h.id] = go;
+    BuildChildren(node, go, ctx, locals, pending, created);
+    return go;
+}
+
+GameObject* BuildNode(const nlohmann::json& node, Transform* parent, ReadContext& ctx,
+                      std::unordered_map<int, Object*>& locals, std::vector<PendingFields>& pending,
                       std::vector<Handle<GameObject>>& created, bool isRoot) {
+    if (IsInstance(node)) return BuildInstance(node, parent, ctx, locals, pending, created, isRoot);
     const ObjectHeader h = ReadHeader(node, ctx);
     GameObject* go = GameObject::Create(h.name);
     if (isRoot) created.emplace_back(go);
@@ -213,13 +336,7 @@ GameObject* BuildNode(const nlohmann::json& node, Transform* parent, ReadContext
         if (c.id) locals[*c.id] = component;
         if (c.fields) pending.push_back({c.info, Handle<Component>(component), c.fields, ctx.field});
     });
-    if (const nlohmann::json* children = ListMember(node, "children", ctx)) {
-        FieldScope scope(ctx, "children");
-        for (size_t i = 0; i < children->size(); ++i) {
-            FieldScope item(ctx, "[" + std::to_string(i) + "]");
-            BuildNode((*children)[i], go->transform(), ctx, locals, pending, created, false);
-        }
-    }
+    BuildChildren(node, go, ctx, locals, pending, created);
     return go;
 }
 

@@ -11,6 +11,12 @@
 // Every member is optional. "id"s are local to the file (objects and components share one space) and
 // references {"ref": id} are remapped to the new copies on each instantiation. Rotation is Euler degrees.
 //
+// A tree (or a scene) may place another template: {"template": "Prefabs/House", "name": "House 2",
+// "transform": {"position": [8, 0, 0]}, "active": true, "id": 9, "children": [...]}. The placed template
+// keeps its own ids; the placing node gives only the root's name, tag, layer, the parts of its pose it
+// names, its active flag and extra children, has no components, and its id refers to the placed root (so
+// {"ref": 9} also gives that root's components). Placing nests at most 8 deep.
+//
 // Templates made at run time are live objects: Instantiate(GameObject*) clones them through the same field
 // descriptions.
 

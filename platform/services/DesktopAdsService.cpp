@@ -92,7 +92,18 @@ void DesktopAdsService::Tick(double realDelta) {
             QueueLoaded(load.format, Info(load.format, load.unitId, ""));
         }
     }
-    state_->placeholder.Update(realDelta);
+    AdsPlaceholder& placeholder = state_->placeholder;
+    placeholder.Update(realDelta);
+    if (placeholder.screen() == AdsPlaceholder::Screen::None) {
+        shownFor_ = 0.0;
+        return;
+    }
+    shownFor_ += realDelta;
+    const double closeAfter = settings_.GetNumber("ads.close_seconds", -1.0);
+    if (closeAfter >= 0.0 && shownFor_ >= closeAfter && placeholder.CanClose()) {
+        shownFor_ = 0.0;
+        placeholder.Close();
+    }
 }
 
 void DesktopAdsService::Show(AdFormat format, const std::string& unitId, const std::string& placement) {

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop ads service: ads are shown by an on-screen placeholder (AdsPlaceholder). How long a load
 // takes and whether loads and shows succeed come from the settings (ads.load_delay_seconds,
-// ads.load_outcome, ads.show_outcome, ads.rewarded_seconds). Driven by a frame system on real time.
+// ads.load_outcome, ads.show_outcome, ads.rewarded_seconds); with ads.close_seconds a shown ad closes by
+// itself once it may be closed and has been up that long (headless runs, where nobody taps). Driven by a
+// frame system on real time.
 
 #include <memory>
 #include <string>
@@ -56,6 +58,7 @@ class DesktopAdsService final : public AdsService {
     std::vector<PendingLoad> loads_;
     bool ready_[4] = {false, false, false, false};
     bool initialized_ = false;
+    double shownFor_ = 0.0;  // real seconds the current full-screen ad has been up
 };
 
 }  // namespace platform

@@ -20,7 +20,7 @@ namespace {
 const std::vector<std::string_view> kKeys = {
     "ads.sdk_key",          "ads.unit.app_open",      "ads.unit.interstitial", "ads.unit.banner",
     "ads.unit.rewarded",    "ads.load_delay_seconds", "ads.load_outcome",      "ads.show_outcome",
-    "ads.rewarded_seconds", "attribution.app_token",  "remote_config.file",
+    "ads.rewarded_seconds", "ads.close_seconds",      "attribution.app_token", "remote_config.file",
 };
 
 // The numeric settings and the values each may take; anything else (not a number, not finite, outside the
@@ -33,6 +33,7 @@ struct NumberRange {
 const NumberRange kNumberRanges[] = {
     {"ads.load_delay_seconds", 0.0, 600.0},
     {"ads.rewarded_seconds", 0.0, 600.0},
+    {"ads.close_seconds", 0.0, 600.0},
 };
 
 const NumberRange* RangeOf(std::string_view key) {

@@ -15,6 +15,9 @@
 //   ads.load_outcome                  desktop placeholder: "loaded" or "failed" ("loaded")
 //   ads.show_outcome                  desktop placeholder: "shown" or "failed" ("shown")
 //   ads.rewarded_seconds              desktop placeholder: countdown before the reward (5), 0 to 600
+//   ads.close_seconds                 desktop placeholder: real seconds after which a shown ad closes by
+//                                     itself, as a tap on its close button would (absent: only the
+//                                     button closes it), 0 to 600
 // A numeric setting that is not a finite number within its range is refused when the settings are read
 // (logged, naming the setting and where it came from), so its reader gets its default.
 //   attribution.app_token    secret   the attribution service's app token

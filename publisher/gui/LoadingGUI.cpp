@@ -83,3 +83,17 @@ platform::Routine LoadingGUI::IEEndLoad() {
 }
 
 }  // namespace API
+
+namespace API {
+
+void LoadingGUI::ShowMessage(const std::string& line) {
+    platform::Text* text = messageText.Get();
+    if (!text) {
+        platform::Log::Error("Loading screen: " + line);
+        return;
+    }
+    text->SetText(line);
+    text->gameObject()->SetActive(true);
+}
+
+}  // namespace API

@@ -5,12 +5,14 @@
 // close callback (the opener's start of play) runs at the start of the close. The end step runs once.
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "ui_framework/gui/BaseGUI.h"
 
 namespace API {
@@ -26,6 +28,8 @@ class LoadingGUI : public ZOVExtension::GUI::BaseGUI {
     std::function<bool()> Wait;  // the opener's condition before closing
     bool needWait = false;
     bool loadEnded = false;
+    // A line under the bar for a start-up that cannot go on (hidden until there is one); may be none.
+    platform::Handle<platform::Text> messageText;
 
     void Open() override;
     // Stores the opener's condition (an empty one means none) and returns the screen for chaining.
@@ -36,6 +40,8 @@ class LoadingGUI : public ZOVExtension::GUI::BaseGUI {
     void Load(float time, float amount, std::function<void()> finish);
     bool CheckEnd() const;
     void WaitEndLoad();
+    // Shows line on messageText and activates it; logged instead when there is no text to show it on.
+    void ShowMessage(const std::string& line);
 
   private:
     platform::Routine IEWaitAOA();

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "play_flow/managers/DataManagerVXT.h"
+#include "play_flow/managers/WorldLoaderVXT.h"
 #include "ui_framework/widgets/UIPosition.h"
 
 ZOV_REGISTER_COMPONENT(CoinBarVXT, "CoinBarVXT")
@@ -11,9 +11,7 @@ ZOV_REGISTER_COMPONENT(CoinBarVXT, "CoinBarVXT")
     .Field("getCoinPosition", &CoinBarVXT::getCoinPosition);
 
 std::shared_ptr<WorldDataVXT> CoinBarVXT::CurrentWorld() {
-    const DataManagerVXT* data = DataManagerVXT::Ins();
-    if (!data || !data->Worlds()) return nullptr;
-    return data->Worlds()->GetCurrentWorld();
+    return WorldLoaderVXT::PlayedWorld();
 }
 
 void CoinBarVXT::Start() {
@@ -22,6 +20,8 @@ void CoinBarVXT::Start() {
         [this](const ZOVExtension::BigNumber& value) { UpdateValue(value); }));
     Own(WorldDataVXT::OnGetMoney.Subscribe(
         [this](const ZOVExtension::BigNumber& amount, int quantity) { OnGetCoin(amount, quantity); }));
+    Own(WorldLoaderVXT::OnLoadWorldComplete.Subscribe(
+        [this](const std::shared_ptr<WorldDataVXT>& world) { OnLoadWorld(world.get()); }));
 }
 
 void CoinBarVXT::UpdateValue(const ZOVExtension::BigNumber& value) {

@@ -25,7 +25,8 @@ class CoinBarVXT : public platform::RegisteredComponent<CoinBarVXT> {
     // A world has finished loading: shows its money.
     void OnLoadWorld(const WorldDataVXT* world);
 
-    // The stored selected world of the data manager's world list; null before the lists are in.
+    // The world being played (the world loader's; before its first load, the stored selected world);
+    // null before the lists are in.
     static std::shared_ptr<WorldDataVXT> CurrentWorld();
 
   protected:

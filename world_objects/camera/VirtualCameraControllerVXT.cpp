@@ -8,6 +8,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Camera.h"
 #include "play_flow/managers/DataManagerVXT.h"
+#include "play_flow/managers/PlayFlowCamera.h"
 
 ZOV_REGISTER_COMPONENT(VirtualCameraControllerVXT, "VirtualCameraControllerVXT")
     .Field("cameras", &VirtualCameraControllerVXT::cameras)
@@ -49,6 +50,8 @@ void VirtualCameraControllerVXT::Start() {
     const float setting = data ? data->FOVSeting() : 0.5f;
     SetFOV(minFOV + setting * (maxFOV - minFOV));
     Own(DataManagerVXT::OnChangeFOV.Subscribe([this](float percent) { UpdateFovSetting(percent); }));
+    // The world loader sits below this layer; it brings the camera back through its camera event.
+    Own(PlayFlowCamera::OnActiveCamera.Subscribe([this](bool active) { ActiveCamera(active); }));
 }
 
 VirtualCamera* VirtualCameraControllerVXT::CameraAt(int index) const {

@@ -12,6 +12,8 @@
 #include "framework/extensions/Vector3Extension.h"
 #include "framework/manager/ZOVEManager.h"
 #include "platform/core/Time.h"
+#include "play_flow/managers/GameplayManagerVXT.h"
+#include "play_flow/managers/WorldManagerVXT.h"
 #include "tests/economy/EconomyFixture.h"
 
 namespace economy::testing {
@@ -29,10 +31,10 @@ class RecordingGenerator : public WorkerGeneratorVXT {
         Vector3 at;
         std::string id;
     };
-    WorkerPtr SpawnWorker(const Vector3& initPosition) override {
-        auto shown = WorkerGeneratorVXT::SpawnWorker(initPosition);
-        spawns.push_back({platform::Time::time(), initPosition, shown ? shown->ID : ""});
-        return shown;
+    WorkerVXT* SpawnWorker(const Vector3& initPosition) override {
+        WorkerVXT* worker = WorkerGeneratorVXT::SpawnWorker(initPosition);
+        spawns.push_back({platform::Time::time(), initPosition, LastShown() ? LastShown()->ID : ""});
+        return worker;
     }
     std::vector<Spawned> spawns;
 };
@@ -374,6 +376,13 @@ class GeneratorCadence : public WorkerGeneratorTest {
         g->endPoint = platform::Handle<platform::Transform>(end);
         g->workerMoveSpeed = 2.0f;
         g->delaySpawnTime = 1.0f;
+        if (data) HandOverWorld();
+    }
+    // The generator starts once the world's manager has handed the world to the gameplay manager, which
+    // the world manager does at its start when the data is in.
+    void HandOverWorld() {
+        platform::GameObject::Create("Gameplay")->AddComponent<GameplayManagerVXT>();
+        platform::GameObject::Create("World")->AddComponent<WorldManagerVXT>();
     }
 };
 
@@ -421,7 +430,7 @@ TEST_F(GeneratorCadence, PausedGameSpawnsNothing) {
     EXPECT_EQ(gen->spawns.size(), before + 1);
 }
 
-TEST_F(GeneratorCadence, WaitsForTheDataBeforeTheFirstWorker) {
+TEST_F(GeneratorCadence, WaitsForTheDataAndTheWorldsManagerBeforeTheFirstWorker) {
     platform::PlayerPrefs::SetString("selected_world_id", "world_ladder");
     auto* early = platform::GameObject::Create("Generator")->AddComponent<RecordingGenerator>();
     Place(early);
@@ -429,6 +438,10 @@ TEST_F(GeneratorCadence, WaitsForTheDataBeforeTheFirstWorker) {
     EXPECT_TRUE(early->spawns.empty());
     EXPECT_FALSE(early->IsInitialized());
     data = platform::GameObject::Create("DataManager")->AddComponent<DataManagerVXT>();
+    ASSERT_TRUE(rt.RunUntil([&] { return data->IsLoaded(); }, 20));
+    rt.Run(10);
+    EXPECT_TRUE(early->spawns.empty()) << "no world manager has handed the world over yet";
+    HandOverWorld();
     ASSERT_TRUE(rt.RunUntil([&] { return early->IsInitialized(); }, 200));
     EXPECT_FALSE(early->spawns.empty());
 }

@@ -242,3 +242,59 @@ TEST_F(ContentTest, CloningALiveObjectCopiesFieldsAndKeepsOutsideReferences) {
 
 }  // namespace
 }  // namespace platform::testing
+
+namespace platform::testing {
+namespace {
+
+TEST_F(ContentTest, PlacedTemplatesKeepTheirOwnIdsAndTakeTheRootValuesOfThePlacingFile) {
+    GameObject* row = Instantiate(Resources::LoadTemplate("Prefabs/Row"));
+    ASSERT_TRUE(row);
+    Transform* first = row->transform()->Find("First");
+    Transform* second = row->transform()->Find("Second");
+    ASSERT_TRUE(first && second);
+    // Each placed copy is a whole Pair whose references stay inside that copy.
+    for (Transform* placed : {first, second}) {
+        TestPointer* left = PointerOn(placed->gameObject(), "Left");
+        TestPointer* right = PointerOn(placed->gameObject(), "Right");
+        ASSERT_TRUE(left && right);
+        EXPECT_EQ(left->sibling.Get(), right);
+        EXPECT_EQ(right->sibling.Get(), left);
+    }
+    EXPECT_NE(PointerOn(first->gameObject(), "Left"), PointerOn(second->gameObject(), "Left"));
+    // Root values: the named parts of the pose only, the active flag, extra children.
+    EXPECT_FLOAT_EQ(first->localPosition().x, 10.0f);
+    EXPECT_FLOAT_EQ(first->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(second->localScale().x, 2.0f);
+    EXPECT_TRUE(first->gameObject()->activeSelf());
+    EXPECT_FALSE(second->gameObject()->activeSelf());
+    EXPECT_TRUE(second->Find("Extra"));
+    // The placing file's ids: the placed root, and its own extra child.
+    TestPointer* watcher = PointerOn(row, "Watcher");
+    ASSERT_TRUE(watcher);
+    EXPECT_EQ(watcher->other.Get(), second->gameObject());
+    EXPECT_EQ(watcher->anchor.Get(), second->Find("Extra"));
+    // The inactive copy waits for its activation before its creation steps.
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "left.Awake"), 1);
+    second->gameObject()->SetActive(true);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "left.Awake"), 2);
+}
+
+TEST_F(ContentTest, BadPlacedTemplatesNameTheFileAndTheField) {
+    struct Case {
+        const char* path;
+        const char* field;
+        const char* says;
+    };
+    for (const Case& c : {Case{"Prefabs/SelfPlacing", "children[0].template", "places itself"},
+                          Case{"Prefabs/PlacedWithComponents", "children[0].components", "no components"}}) {
+        SCOPED_TRACE(c.path);
+        LogCapture log;
+        EXPECT_FALSE(Resources::LoadTemplate(c.path));
+        EXPECT_TRUE(log.Contains(c.path));
+        EXPECT_TRUE(log.Contains(c.field));
+        EXPECT_TRUE(log.Contains(c.says));
+    }
+}
+
+}  // namespace
+}  // namespace platform::testing

@@ -1,0 +1,54 @@
+// One frame of play in the town: the first scene's managers and camera rig, the world scene with its
+// conveyor workers walking and respawning, the coin bar. Started as the game starts (loading screen, world
+// load, play), on the scripted ads service so nothing waits on a network or a tap.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "economy/generator/WorkerGeneratorVXT.h"
+#include "framework/manager/GameExtensions.h"
+#include "platform/content/ContentScenes.h"
+#include "platform/content/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
+#include "platform/navigation/NavMeshWorld.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/services/ScriptedAdsService.h"
+#include "platform/services/ScriptedRemoteConfigService.h"
+#include "platform/services/Services.h"
+#include "platform/ui/ScreenTemplates.h"
+#include "play_flow/managers/AppManagerVXT.h"
+#include "screens/GameScreens.h"
+
+namespace {
+
+void BM_TownFrame(benchmark::State& state) {
+    auto previousSink = platform::Log::SetSink([](const platform::LogLine&) {});
+    platform::PlayerPrefs::Install(nullptr);
+    platform::Random::Seed(7);
+    platform::Resources::SetContentRoot(ZOV_CONTENT_DIR);
+    platform::Services::InstallAds(std::make_unique<platform::ScriptedAdsService>());
+    platform::Services::InstallRemoteConfig(std::make_unique<platform::ScriptedRemoteConfigService>());
+    {
+        platform::Runtime rt(std::make_unique<platform::ManualClock>(1.0 / 60.0));
+        platform::RegisterContentScenes();
+        GameScreens::RegisterBuilders();
+        platform::NavMeshBuildSettings navigation;
+        navigation.cellSize = 0.25f;
+        platform::NavMeshWorld::Get().BuildOnSceneLoad(navigation);
+        rt.LoadScene("Main");
+        ZOVExtension::GameExtensions::OnGameStart();
+        rt.RunUntil([] { return AppManagerVXT::Ins()->IsInitialized(); }, 60 * 30);
+        rt.Run(60 * 10);  // the conveyor at its steady count, workers recycled and respawned
+        for (auto _ : state) rt.Step();
+        state.counters["workers"] = static_cast<double>(WorkerGeneratorVXT::Ins()->Workers().size());
+    }
+    platform::ScreenTemplates::Clear();
+    platform::Services::Reset();
+    platform::Log::SetSink(std::move(previousSink));
+}
+BENCHMARK(BM_TownFrame);
+
+}  // namespace

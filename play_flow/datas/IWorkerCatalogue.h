@@ -1,0 +1,13 @@
+#pragma once
+// What the play flow reads of a world's conveyor roster. The roster is an economy record (a higher layer)
+// held by the world as its base; the roster implements this.
+
+class IWorkerCatalogue {
+  public:
+    // The Index of the highest bought worker: scanning from the end down to the second record, the first
+    // record's when none is bought; 0 for an empty roster.
+    virtual int HighestBoughtIndex() const = 0;
+
+  protected:
+    ~IWorkerCatalogue() = default;
+};

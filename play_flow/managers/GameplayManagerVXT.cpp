@@ -1,0 +1,176 @@
+#include "play_flow/managers/GameplayManagerVXT.h"
+
+#include <vector>
+
+#include "framework/manager/ZOVEManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/InputSystem.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "play_flow/managers/AppManagerVXT.h"
+#include "play_flow/managers/DataManagerVXT.h"
+#include "play_flow/managers/PlayFlowCamera.h"
+#include "play_flow/managers/WorldLoaderVXT.h"
+#include "play_flow/managers/WorldManagerVXT.h"
+#include "ui_framework/audio/ZOVAudioSettings.h"
+#include "ui_framework/gui/GUIController.h"
+
+ZOV_REGISTER_COMPONENT(GameplayManagerVXT, "GameplayManagerVXT")
+    .Field("player", &GameplayManagerVXT::player)
+    .Field("configs", &GameplayManagerVXT::configs)
+    .Field("flyVehicle", &GameplayManagerVXT::flyVehicle);
+
+using platform::PlayerPrefs;
+
+IPlayFlowPlayer* GameplayManagerVXT::Player() const {
+    return dynamic_cast<IPlayFlowPlayer*>(player.Get());
+}
+
+WorldManagerVXT* GameplayManagerVXT::RoomManager() const {
+    return roomManager_.Get();
+}
+
+IWorldHouse* GameplayManagerVXT::PlayerHouse() const {
+    return WorldManagerVXT::AsHouse(playerHouse_.Get());
+}
+
+ViewConfigs GameplayManagerVXT::GetViewConfig(bool /*isTPS*/) const {
+    return configs ? configs->TPSConfigs : ViewConfigs{};
+}
+
+int GameplayManagerVXT::PlayTime() const {
+    return PlayerPrefs::GetInt(kPlayTimeKey, 0);
+}
+
+void GameplayManagerVXT::SetPlayTime(int seconds) {
+    PlayerPrefs::SetInt(kPlayTimeKey, seconds);
+    OnUpdatePlayTime.Invoke(static_cast<float>(seconds));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Start and frames
+
+void GameplayManagerVXT::Start() {
+    StartCoroutine(IEWaitLoadData());
+    StartCoroutine(IEUpdatePlayTime());
+    // The player's death event and its revive/defeat screens come with the player.
+}
+
+platform::Routine GameplayManagerVXT::IEWaitLoadData() {
+    co_await platform::WaitUntil([] {
+        const DataManagerVXT* data = DataManagerVXT::Ins();
+        return data && data->IsLoaded();
+    });
+}
+
+platform::Routine GameplayManagerVXT::IEUpdatePlayTime() {
+    while (true) {
+        co_await platform::WaitForSeconds(1.0);
+        SetPlayTime(PlayTime() + 1);
+        ++TimeDay;
+    }
+}
+
+void GameplayManagerVXT::Update() {
+    DeveloperKeys();
+    playTime += platform::Time::deltaTime();
+}
+
+void GameplayManagerVXT::DeveloperKeys() {
+#ifdef ZOV_DEV_SHORTCUTS
+    const platform::InputSystem& input = platform::InputSystem::Get();
+    if (!input.keyboardPresent()) return;
+    using platform::Key;
+    // Through the pause counter, so a pause screen that closes brings back the chosen scale.
+    if (input.GetKey(Key::F)) {
+        if (input.GetKey(Key::Digit1)) ZOVExtension::ZOVEManager::Ins()->SetTimeScale(0.1f);
+        if (input.GetKey(Key::Digit2)) ZOVExtension::ZOVEManager::Ins()->SetTimeScale(1.0f);
+        if (input.GetKey(Key::Digit3)) ZOVExtension::ZOVEManager::Ins()->SetTimeScale(15.0f);
+    }
+    if (input.GetKey(Key::C)) {
+        const WorldLoaderVXT* loader = WorldLoaderVXT::Ins();
+        WorldDataVXT* world = loader ? loader->currentWorld().get() : nullptr;
+        if (world) {
+            if (input.GetKeyDown(Key::Digit1)) world->Get(ZOVExtension::BigNumber(1000.0), 2);
+            if (input.GetKeyDown(Key::Digit2)) world->Get(ZOVExtension::BigNumber(1.0, 2), 2);
+            if (input.GetKeyDown(Key::Digit3)) world->Get(ZOVExtension::BigNumber(1.0, 3), 2);
+        }
+    }
+#endif
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Worlds
+
+void GameplayManagerVXT::InitMap(WorldManagerVXT& roomManager) {
+    roomManager_ = &roomManager;
+    platform::Component* houseComponent = roomManager.GetEmptyHouse();
+    playerHouse_ = houseComponent;
+    if (IWorldHouse* house = WorldManagerVXT::AsHouse(houseComponent)) {
+        house->InitPlayerHouse();
+        if (IPlayFlowPlayer* p = Player())
+            if (platform::Transform* start = house->StartPoint()) p->SetPosition(*start);
+        PlayFlowCamera::OnResetAngle.Invoke();
+    } else {
+        platform::Log::Warning("Gameplay: the world '" + roomManager.gameObject()->name() +
+                               "' has no empty house for the player");
+    }
+    roomManager.StartCoroutine(roomManager.IEInitBot());
+    OnInitMap.Invoke(&roomManager);
+}
+
+void GameplayManagerVXT::ResetPlayerParent() {
+    if (platform::Component* p = player.Get()) p->transform()->SetParent(transform());
+}
+
+void GameplayManagerVXT::Replay() {
+    OnReplay.Invoke();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Restart
+
+namespace {
+
+// The store was wiped under live screens and components: tell them, so they show the defaults at once
+// instead of the values they read before.
+void AnnounceWipedSettings(GameplayManagerVXT& gameplay) {
+    if (const DataManagerVXT* data = DataManagerVXT::Ins()) {
+        DataManagerVXT::OnChangeFOV.Invoke(data->FOVSeting());
+        DataManagerVXT::OnChangeSensitive.Invoke(data->SensitiveSeting());
+        DataManagerVXT::OnChangeView.Invoke(data->IsTPS());
+        DataManagerVXT::OnUpdateWatchCount.Invoke(data->WatchCount());
+    }
+    using ZOVExtension::Audio::AudioMixerGroupType;
+    using ZOVExtension::Audio::ZOVAudioSettings;
+    for (AudioMixerGroupType type :
+         {AudioMixerGroupType::Master, AudioMixerGroupType::BgMusic, AudioMixerGroupType::SFX}) {
+        ZOVAudioSettings::OnChangeAudioState.Invoke(type);
+        ZOVAudioSettings::OnChangeAudioVolumn.Invoke(type);
+    }
+    GameplayManagerVXT::OnUpdatePlayTime.Invoke(static_cast<float>(gameplay.PlayTime()));
+}
+
+}  // namespace
+
+void GameplayManagerVXT::RestartGame() {
+    std::vector<std::shared_ptr<ShopDataVXT>> owned;
+    const DataManagerVXT* data = DataManagerVXT::Ins();
+    if (data && data->ShopSkins()) owned = data->ShopSkins()->OwnedSkins();
+
+    PlayerPrefs::DeleteAll();
+    for (const auto& skin : owned) {
+        if (!skin) continue;
+        skin->Unlock();
+        skin->Own("");
+    }
+    AnnounceWipedSettings(*this);
+
+    OnRestart.Invoke();
+    if (AppManagerVXT* app = AppManagerVXT::Ins()) app->FirstPlay();
+    if (auto* screen =
+            ZOVExtension::GUI::GUIController::Ins()->GetGUI<ZOVExtension::GUI::BaseGUI>("", kPlayScreen))
+        screen->Close();
+    if (IPlayFlowPlayer* p = Player()) p->UpdateData();
+}

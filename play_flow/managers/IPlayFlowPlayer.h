@@ -1,0 +1,30 @@
+#pragma once
+// What the play flow (the world loader, the application and gameplay managers) asks of the player
+// character. The player lives in a higher layer (characters), so it implements this interface and the
+// gameplay manager's `player` field refers to its component; with no player in the scene every player
+// step of the play flow is skipped.
+
+#include "platform/core/Transform.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+
+class IPlayFlowPlayer {
+  public:
+    // IsActivated: while false the player neither moves nor reads input.
+    virtual bool IsActivated() const = 0;
+    virtual void SetActivated(bool activated) = 0;
+    // The character controller's teleport to a world position and rotation.
+    virtual void SetControllerPosition(const platform::Vector3& position,
+                                       const platform::Quaternion& rotation) = 0;
+    // The character controller's Active (true) and Deactive (false).
+    virtual void SetControllerActive(bool active) = 0;
+    // The player's own SetPosition: placed at the point's position and rotation (a house's start point).
+    virtual void SetPosition(const platform::Transform& point) = 0;
+    // ResetState after a world load.
+    virtual void ResetState() = 0;
+    // UpdateData after a restart wiped the store.
+    virtual void UpdateData() = 0;
+
+  protected:
+    ~IPlayFlowPlayer() = default;
+};

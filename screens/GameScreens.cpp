@@ -1,0 +1,39 @@
+#include "screens/GameScreens.h"
+
+#include "platform/content/Instantiate.h"
+#include "platform/content/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/ui/ScreenTemplates.h"
+#include "publisher/gui/LoadingGUI.h"
+#include "screens/menus/CameraSettingGUIVXT.h"
+#include "screens/menus/CurrencyGUIVXT.h"
+#include "screens/menus/FlashGUIVXT.h"
+#include "screens/menus/LoadWorldGUIVXT.h"
+#include "screens/menus/LoseGUIVXT.h"
+#include "screens/menus/ModeGUI.h"
+#include "screens/menus/NotifyGUIVXT.h"
+#include "screens/menus/RestartGameGUIPVXT.h"
+#include "screens/menus/SettingGUIVXT.h"
+#include "ui_framework/gui/RateGUI.h"
+
+const std::vector<std::string>& GameScreens::Names() {
+    static const std::vector<std::string> names{
+        std::string(API::LoadingGUI::ClassName),     std::string(ZOVExtension::GUI::RateGUI::ClassName),
+        std::string(SettingGUIVXT::ClassName),       std::string(RestartGameGUIPVXT::ClassName),
+        std::string(NotifyGUIVXT::ClassName),        std::string(ModeGUI::ClassName),
+        std::string(FlashGUIVXT::ClassName),         std::string(CurrencyGUIVXT::ClassName),
+        std::string(LoadWorldGUIVXT::ClassName),     std::string(LoseGUIVXT::ClassName),
+        std::string(CameraSettingGUIVXT::ClassName),
+    };
+    return names;
+}
+
+void GameScreens::RegisterBuilders() {
+    for (const std::string& name : Names()) {
+        const std::string path = "GUI/" + name;
+        platform::ScreenTemplates::Register(path, [path]() -> platform::GameObject* {
+            const auto templ = platform::Resources::LoadTemplate(path);
+            return templ ? platform::Instantiate(templ) : nullptr;
+        });
+    }
+}
