@@ -12,6 +12,7 @@
 #include "platform/content/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Camera.h"
 #include "play_flow/managers/DataManagerVXT.h"
 #include "ui_framework/input/ControlPositionJoyStick.h"
 
@@ -28,6 +29,9 @@ void BM_PlayerOnTheTestWorld(benchmark::State& state) {
     platform::Runtime rt(std::make_unique<platform::ManualClock>(1.0 / 60.0));
     platform::Resources::SetContentRoot(ZOV_CONTENT_DIR);
     platform::GameObject::Create("Managers")->AddComponent<DataManagerVXT>();
+    platform::GameObject* cam = platform::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<platform::Camera>();
     platform::Instantiate(platform::Resources::LoadTemplate("Prefabs/TestWorld"));
     auto* player =
         platform::Instantiate(platform::Resources::LoadTemplate("Prefabs/Player"))->GetComponent<PlayerVXT>();

@@ -71,12 +71,9 @@ int main(int argc, char** argv) {
     // A headless run lays the HUD out as the window opens, so a script's screen points mean the same there.
     if (headless) platform::Screen::SetSize(1280, 720);
     const game::DesktopServices services(dataDir, win != nullptr);
-    if (!game::Boot(runtime)) return 1;
-    // The window (or the script's mouse) hands pointer input to the UI event system while the runtime walks
-    // its systems; made now, it is not added to that list in the middle of the walk.
-    platform::EventSystem::Get();
     if (headless && !options.inputScript.empty()) {
-        // Installed before the first frame, so the script's frame 0 is the run's first frame.
+        // Read before anything boots, and installed before the first frame, so the script's frame 0 is the
+        // run's first frame.
         auto script = std::make_unique<platform::ScriptedInputSource>();
         std::string error;
         if (!platform::JsonInputScript::LoadFile(options.inputScript, platform::InputSystem::Get(),
@@ -87,6 +84,10 @@ int main(int argc, char** argv) {
         platform::InputSystem::Get().SetSource(std::move(script));
         runtime.AddSystem(std::make_unique<platform::HeadlessPointerBridge>());
     }
+    if (!game::Boot(runtime)) return 1;
+    // The window (or the script's mouse) hands pointer input to the UI event system while the runtime walks
+    // its systems; made now, it is not added to that list in the middle of the walk.
+    platform::EventSystem::Get();
 
     const auto realStart = std::chrono::steady_clock::now();
     auto realSeconds = [&] {

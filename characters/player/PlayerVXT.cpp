@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/effects/CharacterVoicePlayerVXT.h"
 #include "characters/player/IPlayerGround.h"
 #include "characters/player/IPlayerTriggerCheck.h"
 #include "framework/extensions/TransformExtension.h"
@@ -123,6 +124,13 @@ IPlayerTriggerCheck* PlayerVXT::TriggerCheck() const {
 
 void PlayerVXT::Awake() {
     IsAlive = true;
+    // The character voice speaks with the player's current model; a player that is gone names none.
+    CharacterVoicePlayerVXT::PlayerModel = [self =
+                                                platform::Handle<PlayerVXT>(this)]() -> CharacterModelVXT* {
+        const PlayerVXT* p = self.Get();
+        const CharacterGraphicVXT* g = p ? p->graphic.Get() : nullptr;
+        return g ? g->Model() : nullptr;
+    };
     if (CharacterGraphicVXT* g = graphic.Get()) {
         Own(g->OnDestroyOldModel.Subscribe([this] {
             if (StorageManagerVXT* s = storage.Get()) s->ClearSlot();

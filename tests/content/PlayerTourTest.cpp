@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "characters/effects/CharacterVoicePlayerVXT.h"
+#include "characters/player/PlayerConfigDataVXT.h"
 #include "characters/player/PlayerVXT.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/CameraFollow.h"
@@ -33,6 +35,7 @@
 #include "ui_framework/input/ControlPositionJoyStick.h"
 #include "world_objects/camera/VirtualCameraControllerVXT.h"
 #include "world_objects/trigger/GroupPlayerTriggerAreaVXT.h"
+#include "world_objects/trigger/PlayerTriggerManagerVXT.h"
 
 namespace {
 
@@ -122,6 +125,18 @@ TEST(PlayerTourTest, TheTourScriptPlaysTheWholeRoadOfThePlayer) {
     PlayerVXT::Mover* mover = player->GetMover();
     RotatorVXT* rotator = player->Rotator();
     ASSERT_TRUE(mover && rotator);
+    // The template wires the whole player: dispatch, storages, mover and rig, and the voice's model hook.
+    auto* dispatch = dynamic_cast<PlayerTriggerManagerVXT*>(player->triggerManager.Get());
+    ASSERT_NE(dispatch, nullptr);
+    EXPECT_EQ(dispatch->player.Get(), player);
+    EXPECT_EQ(dispatch->controller.Get(), mover->Controller());
+    EXPECT_TRUE(player->Storage() && player->GetWorkerCollector() && player->Graphic());
+    EXPECT_EQ(player->spinTimer.timeDelay, 0.8f);
+    EXPECT_EQ(player->gameObject()->tag(), "Player");
+    const auto pair = platform::Resources::Load<PlayerConfigDataVXT>("Configs/PlayerConfigData");
+    ASSERT_NE(pair, nullptr);
+    EXPECT_EQ(pair->PlayerConfigs, player->configs) << "the pair names the records the template uses";
+    EXPECT_EQ(pair->ControllerConfigs, mover->configs);
     player->DoubleJumpOn = true;  // the double-jump booster's flag
 
     int jumps = 0, groupEnters = 0, groupExits = 0;
@@ -158,6 +173,7 @@ TEST(PlayerTourTest, TheTourScriptPlaysTheWholeRoadOfThePlayer) {
             (rotator->transform()->position() - rotator->followPoint->position()).Magnitude() < 1e-4f;
 
         if (frame == FrameAt(0.5)) {
+            EXPECT_EQ(CharacterVoicePlayerVXT::PlayerModel(), player->Graphic()->Model());
             EXPECT_TRUE(player->IsActivated);
             EXPECT_TRUE(player->IsGrounded());
             EXPECT_NE(player->Animator(), nullptr) << "the skin in use is on once the data is in";

@@ -10,6 +10,7 @@
 
 #include "characters/player/IPlayerGround.h"
 #include "characters/player/IPlayerTriggerCheck.h"
+#include "characters/player/PlayerEffectorVXT.h"
 #include "framework/pool/PoolObjects.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Time.h"
@@ -534,6 +535,52 @@ TEST_F(PlayerTest, ShieldInvisibilitySpeedUpAndTeleportsSetWhatTheyShow) {
     EXPECT_EQ(Position(), Vector3(4, 1, -2));
     EXPECT_NEAR(graphic->CurrentRotation().YawDegrees(), 45.0f, 0.01f);
     ASSERT_TRUE(rt.RunUntil([&] { return player->IsGrounded(); }, 240));
+}
+
+TEST_F(PlayerTest, FootstepsAndMovementParticlesFollowTheRunOnTheGround) {
+    auto* effector = player->gameObject()->AddComponent<PlayerEffectorVXT>();
+    effector->player = player;
+    effector->soundConfigs = sounds;
+    sounds->footStepRunSounds = {SilentClip("step", 0.05)};
+    effector->walkCaller.timeDelay = 0.3f;
+    GameObject* dust = GameObject::Create("Dust");
+    effector->movingParticle = dust->AddComponent<ParticlePlayerVXT>();
+    auto* speed = GameObject::Create("Speed Lines")->AddComponent<ParticlePlayerVXT>();
+    effector->speedParticle = speed;
+    auto steps = [&] { return Recording().StartCount("step"); };
+
+    Frames(60, Vector2(0, 1));
+    EXPECT_EQ(steps(), 4) << "at once, then every 0.3 s";
+    EXPECT_TRUE(dust->activeSelf());
+    EXPECT_FALSE(speed->IsPlaying);
+
+    player->Jump();
+    const int atJump = steps();
+    Frames(1, Vector2(0, 1));
+    ASSERT_FALSE(player->IsGrounded());
+    int airFrames = 0;
+    while (!player->IsGrounded() && airFrames < 240) {
+        Frames(1, Vector2(0, 1));
+        ++airFrames;
+        EXPECT_EQ(steps(), atJump) << "no footsteps in the air";
+        if (!player->IsGrounded()) {
+            EXPECT_FALSE(dust->activeSelf());
+        }
+    }
+    // The first step after touching down waits one whole delay.
+    int untilStep = 0;
+    while (steps() == atJump && untilStep < 60) {
+        Frames(1, Vector2(0, 1));
+        ++untilStep;
+    }
+    EXPECT_GE(untilStep, 18);
+    EXPECT_LE(untilStep, 20);
+
+    player->SetSpeedUp(true);
+    Frames(1, Vector2(0, 1));
+    EXPECT_TRUE(speed->IsPlaying);
+    Frames(5);
+    EXPECT_FALSE(dust->activeSelf()) << "standing still";
 }
 
 }  // namespace
