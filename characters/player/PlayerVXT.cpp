@@ -30,8 +30,7 @@ ZOV_REGISTER_COMPONENT(PlayerVXT, "PlayerVXT")
     .Field("workerCollector", &PlayerVXT::workerCollector)
     .Field("spinTimer", &PlayerVXT::spinTimer)
     .Field("attackParticle", &PlayerVXT::attackParticle)
-    .Field("collectPoint", &PlayerVXT::collectPoint)
-    .Field("DoubleJumpOn", &PlayerVXT::DoubleJumpOn);
+    .Field("collectPoint", &PlayerVXT::collectPoint);
 
 using platform::Quaternion;
 using platform::Time;
