@@ -424,6 +424,12 @@ TEST_F(PlayerTest, ASideViewPlaneTakesThePlayerIntoItsOwnFrame) {
     EXPECT_NEAR(Vector3::Dot(Position() - plane->position(), plane->right()) - along,
                 -player->targetMoveSpeed(), 0.2f);
     EXPECT_NEAR(offset(), 0.0f, 0.05f);
+    // Forward input moves nothing on the plane; the player keeps its facing rather than turning to a
+    // look along nothing.
+    const Quaternion facing = graphic->CurrentRotation();
+    player->OnChangeMovementInput(Vector2(0, 1));
+    EXPECT_TRUE(mover->isMoving);
+    EXPECT_NEAR(Quaternion::Angle(graphic->TargetRotation(), facing), 0.0f, 2.0f);
 
     int resets = 0;
     Own(PlayerVXT::OnResetCameraViewDistance.Subscribe([&] { ++resets; }));

@@ -1,6 +1,7 @@
 // The player trigger dispatch: enter, stay and exit per scene object, their order within a frame, and what
 // happens to objects that are disabled, deactivated or destroyed while the player is inside.
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,17 @@ TEST_F(TriggerTest, ObjectsDestroyedByAnotherHandlerOfTheFrameAreNotCalledAgain)
     EXPECT_EQ(StepAt(0, 0), (Notes{"First stay", "First enter"}));
     EXPECT_EQ(Step(), Notes{"First stay"});
 
+    // Deactivated by an earlier handler of the frame: not called while inactive, so no enter and no exit.
+    GameObject* hider = Area("Hider", 0, 40);
+    GameObject* hidden = Area("Hidden", 0, 40);
+    Record(hider)->then = [&](const std::string& what) {
+        if (what == "enter") hidden->SetActive(false);
+    };
+    Record(hidden);
+    EXPECT_EQ(StepAt(0, 40), (Notes{"Hider stay", "Hider enter", "First exit"}));
+    hidden->SetActive(true);
+    EXPECT_EQ(Step(), (Notes{"Hider stay", "Hidden stay", "Hidden enter"})) << "back, and entered now";
+
     // Leaving two objects at once, the first exit destroys the other: its pending exit is dropped.
     GameObject* x = Area("X", 10, 0);
     GameObject* y = Area("Y", 10, 0);
@@ -103,6 +115,16 @@ TEST_F(TriggerTest, ObjectsDestroyedByAnotherHandlerOfTheFrameAreNotCalledAgain)
     platform::Destroy(zr);
     rt.Step();
     EXPECT_EQ(StepAt(20, 0), Notes{});
+}
+
+TEST_F(TriggerTest, AFailingHandlerEndsOnlyItselfAndTheDispatchGoesOn) {
+    Record(Area("Bad", 0, 0))->then = [](const std::string& what) {
+        if (what == "enter") throw std::runtime_error("broken door");
+    };
+    Record(Area("Good", 0, 0));
+    EXPECT_EQ(StepAt(0, 0), (Notes{"Bad stay", "Bad enter", "Good stay", "Good enter"}));
+    EXPECT_EQ(Step(), (Notes{"Bad stay", "Good stay"})) << "both recorded as staying: no second enter";
+    EXPECT_EQ(StepAt(5, 0), (Notes{"Bad exit", "Good exit"}));
 }
 
 TEST_F(TriggerTest, WhileThePlayerIsDisabledObjectsAreRecordedButOnlyExitsAreRaised) {
