@@ -1,8 +1,6 @@
 #include "apps/game/Boot.h"
 
-#include "apps/game/BootPlayerStandIn.h"
 #include "apps/game/PlayScreenStandIn.h"
-#include "characters/camera/RotatorVXT.h"
 #include "framework/manager/GameExtensions.h"
 #include "platform/content/ContentScenes.h"
 #include "platform/content/Resources.h"
@@ -16,12 +14,10 @@ namespace game {
 
 namespace {
 
-// The player's jobs (turning the camera) and the play screen's pause button, until they exist.
+// The play screen's pause button, until the play screen exists.
 void AddStandIns() {
     platform::GameObject* holder = platform::GameObject::Create("[Stand-ins]");
     platform::SceneManager::DontDestroyOnLoad(holder);
-    auto* player = holder->AddComponent<BootPlayerStandIn>();
-    player->rotator = platform::FindObjectOfType<RotatorVXT>();
     holder->AddComponent<PlayScreenStandIn>();
 }
 

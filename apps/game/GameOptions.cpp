@@ -49,6 +49,11 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
             const std::string* v = value("--screenshot");
             if (!v) break;
             o.screenshot = *v;
+        } else if (a == "--input-script") {
+            const std::string* v = value("--input-script");
+            if (!v) break;
+            o.inputScript = *v;
+            o.headless = true;
         } else if (a == "--data-dir") {
             const std::string* v = value("--data-dir");
             if (!v) break;
@@ -70,6 +75,9 @@ const char* GameOptions::Usage() {
            "  --data-dir DIR    keep saved data in DIR instead of the user's data directory\n"
            "  --screenshot FILE window: save the last frame drawn as a PNG (with --seconds, the frame at the "
            "end)\n"
+           "  --input-script FILE\n"
+           "                    replay a JSON input script headless (implies --headless; the format is in\n"
+           "                    the README)\n"
            "  --help            show this text\n";
 }
 

@@ -14,9 +14,10 @@ struct GameOptions {
     std::optional<double> seconds;  // headless: game seconds to simulate; window: seconds before quitting
     uint32_t seed = 0;
     bool seedGiven = false;
-    std::string dataDir;     // empty: the user's data directory
-    std::string screenshot;  // window: PNG file for the last frame drawn
-    std::string error;       // set when the command line is wrong
+    std::string dataDir;      // empty: the user's data directory
+    std::string screenshot;   // window: PNG file for the last frame drawn
+    std::string inputScript;  // headless: JSON input script to replay (implies headless)
+    std::string error;        // set when the command line is wrong
 
     static GameOptions Parse(const std::vector<std::string>& args);
     static const char* Usage();

@@ -13,16 +13,22 @@
 #include "apps/game/DesktopServices.h"
 #include "apps/game/GameOptions.h"
 #include "apps/game/PlaySummary.h"
+#include "characters/player/PlayerVXT.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/JsonInputScript.h"
+#include "platform/input/ScriptedInputSource.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Screen.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/UiPointerBridge.h"
 
 int main(int argc, char** argv) {
     const game::GameOptions options =
@@ -63,11 +69,26 @@ int main(int argc, char** argv) {
         if (auto device = platform::SdlAudioBackend::Open())
             platform::AudioSystem::Current().SetBackend(std::move(device));
 
+    // A headless run lays the HUD out as the window opens, so a script's screen points mean the same there.
+    if (headless) platform::Screen::SetSize(1280, 720);
     const game::DesktopServices services(dataDir, win != nullptr);
+    if (headless && !options.inputScript.empty()) {
+        // Read before anything boots, and installed before the first frame, so the script's frame 0 is the
+        // run's first frame.
+        auto script = std::make_unique<platform::ScriptedInputSource>();
+        std::string error;
+        if (!platform::JsonInputScript::LoadFile(options.inputScript, platform::InputSystem::Get(),
+                                                 1.0 / 60.0, *script, &error)) {
+            std::fprintf(stderr, "zov_game: --input-script: %s\n", error.c_str());
+            return 2;
+        }
+        platform::InputSystem::Get().SetSource(std::move(script));
+        runtime.AddSystem(std::make_unique<platform::HeadlessPointerBridge>());
+    }
     if (!game::Boot(runtime)) return 1;
-    // The window hands pointer input to the UI event system while the runtime walks its systems; made now,
-    // it is not added to that list in the middle of the walk.
-    if (win) platform::EventSystem::Get();
+    // The window (or the script's mouse) hands pointer input to the UI event system while the runtime walks
+    // its systems; made now, it is not added to that list in the middle of the walk.
+    platform::EventSystem::Get();
 
     const auto realStart = std::chrono::steady_clock::now();
     auto realSeconds = [&] {
@@ -82,6 +103,10 @@ int main(int argc, char** argv) {
             "headless run: %d frames, %.2f s game time, %.2f s real time, %zu objects alive (seed %u)\n",
             platform::Time::frameCount(), runtime.time(), realSeconds(), runtime.Objects().size(), seed);
         std::printf("%s\n", game::PlaySummary().c_str());
+        if (const PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>()) {
+            const platform::Vector3 p = player->transform()->position();
+            std::printf("player at (%.3f, %.3f, %.3f)\n", p.x, p.y, p.z);
+        }
         return 0;
     }
     while (!win->QuitRequested()) {

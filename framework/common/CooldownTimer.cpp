@@ -1,6 +1,14 @@
 #include "framework/common/CooldownTimer.h"
 
+#include "framework/common/DelayCaller.h"
+#include "framework/common/FixedCooldownTimer.h"
+#include "platform/content/TypeRegistry.h"
 #include "platform/core/Time.h"
+
+// Timers kept in components take their delay from content.
+ZOV_REGISTER_VALUE(ZOVExtension::FixedCooldownTimer)
+    .Field("timeDelay", &ZOVExtension::FixedCooldownTimer::timeDelay);
+ZOV_REGISTER_VALUE(ZOVExtension::DelayCaller).Field("timeDelay", &ZOVExtension::DelayCaller::timeDelay);
 
 namespace ZOVExtension {
 

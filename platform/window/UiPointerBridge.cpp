@@ -1,5 +1,6 @@
 #include "platform/window/UiPointerBridge.h"
 
+#include "platform/input/InputSystem.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 
@@ -32,6 +33,12 @@ void UiPointerBridge::Forward(const std::vector<Touch>& touches, EventSystem& ev
                 break;
         }
     }
+}
+
+void HeadlessPointerBridge::PollInput() {
+    const InputSystem* input = InputSystem::TryGet();
+    if (!input || input->touches().empty()) return;
+    UiPointerBridge::Forward(input->touches(), EventSystem::Get(), Screen::width(), Screen::height());
 }
 
 }  // namespace platform

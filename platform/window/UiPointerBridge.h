@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/core/Runtime.h"
 #include "platform/input/Touch.h"
 #include "platform/math/Vector2.h"
 
@@ -20,6 +21,14 @@ class UiPointerBridge {
                                   int screenHeight);
     static void Forward(const std::vector<Touch>& touches, EventSystem& events, int windowWidth,
                         int windowHeight);
+};
+
+// In a run without a window, hands the input system's touches (a script's mouse) to the UI event system at
+// the start of every frame, as the window does, so a replayed drag reaches the HUD. Add it to the runtime
+// after the input system, so it runs once this frame's input is in.
+class HeadlessPointerBridge final : public FrameSystem {
+  public:
+    void PollInput() override;
 };
 
 }  // namespace platform

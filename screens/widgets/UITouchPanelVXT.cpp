@@ -1,13 +1,26 @@
 #include "screens/widgets/UITouchPanelVXT.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
+#include "characters/player/PlayerVXT.h"
 #include "framework/extensions/GestureExtension.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/tween/Tween.h"
 
 ZOV_REGISTER_COMPONENT(UITouchPanelVXT, "UITouchPanelVXT");
+
+namespace {
+// The player sits below the screens and cannot see this panel: the panel tells it, at start-up, how to
+// subscribe to its drags.
+[[maybe_unused]] const bool kPlayerDragSourceInstalled =
+    (PlayerVXT::SetCameraDragSource([](std::function<void(platform::Vector2)> handler) {
+         return UITouchPanelVXT::OnChangeInput.Subscribe(std::move(handler));
+     }),
+     true);
+}  // namespace
 
 using platform::Touch;
 using platform::TouchPhase;

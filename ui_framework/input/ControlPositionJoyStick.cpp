@@ -4,6 +4,11 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/RectTransformUtility.h"
 
+ZOV_REGISTER_COMPONENT(ControlPositionJoyStick, "ControlPositionJoyStick")
+    .Field("_mJoyStick", &ControlPositionJoyStick::_mJoyStick)
+    .Field("disableWhenNotUse", &ControlPositionJoyStick::disableWhenNotUse)
+    .Field("tutorial", &ControlPositionJoyStick::tutorial);
+
 using platform::Vector2;
 
 void ControlPositionJoyStick::Awake() {

@@ -6,6 +6,7 @@
 // graphic (the touch area) under a canvas. The touch point is mapped into the area's own rectangle, so the
 // joystick sits under the finger whatever the canvas scaling, window size or canvas kind.
 
+#include "platform/content/TypeRegistry.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
@@ -20,7 +21,7 @@ namespace platform {
 class InputAction;
 }
 
-class ControlPositionJoyStick : public platform::Component,
+class ControlPositionJoyStick : public platform::RegisteredComponent<ControlPositionJoyStick>,
                                 public platform::IPointerDownHandler,
                                 public platform::IPointerUpHandler,
                                 public platform::IDragHandler {

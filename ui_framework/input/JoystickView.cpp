@@ -4,6 +4,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UIFactory.h"
 
+ZOV_REGISTER_COMPONENT(ZOVExtension::GUI::JoystickView, "JoystickView")
+    .Field("joystick", &ZOVExtension::GUI::JoystickView::joystick)
+    .Field("baseNode", &ZOVExtension::GUI::JoystickView::baseNode)
+    .Field("handleNode", &ZOVExtension::GUI::JoystickView::handleNode);
+
 namespace ZOVExtension::GUI {
 
 using platform::Vector2;

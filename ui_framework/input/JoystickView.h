@@ -3,6 +3,7 @@
 // touch area and a handle image offset by the joystick's input times its range, both hidden while the
 // joystick is not visible. Pure presentation: it reads the joystick in the late step and never changes it.
 
+#include "platform/content/TypeRegistry.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/RectTransform.h"
@@ -10,7 +11,7 @@
 
 namespace ZOVExtension::GUI {
 
-class JoystickView : public platform::Component {
+class JoystickView : public platform::RegisteredComponent<JoystickView> {
   public:
     platform::Handle<OnScreenJoystick> joystick;
     platform::Handle<platform::RectTransform> baseNode;

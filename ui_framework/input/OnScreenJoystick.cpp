@@ -5,6 +5,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 
+ZOV_REGISTER_COMPONENT(ZOVExtension::GUI::OnScreenJoystick, "OnScreenJoystick")
+    .Field("handleRange", &ZOVExtension::GUI::OnScreenJoystick::handleRange)
+    .Field("deadZone", &ZOVExtension::GUI::OnScreenJoystick::deadZone)
+    .Field("snapX", &ZOVExtension::GUI::OnScreenJoystick::snapX)
+    .Field("snapY", &ZOVExtension::GUI::OnScreenJoystick::snapY)
+    .Field("visible", &ZOVExtension::GUI::OnScreenJoystick::visible);
+
 namespace ZOVExtension::GUI {
 
 using platform::Vector2;

@@ -4,6 +4,7 @@
 // the handle's offset over the range (length at most 1), zero inside the dead zone. Drawing reads `visible`,
 // `anchoredPosition` and Input(); the logic needs no drawing.
 
+#include "platform/content/TypeRegistry.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/math/Vector2.h"
@@ -11,7 +12,7 @@
 
 namespace ZOVExtension::GUI {
 
-class OnScreenJoystick : public platform::Component {
+class OnScreenJoystick : public platform::RegisteredComponent<OnScreenJoystick> {
   public:
     float handleRange = 100.0f;  // canvas units
     float deadZone = 0.1f;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/camera/RotatorVXT.h"
+#include "characters/player/PlayerVXT.h"
 #include "platform/camera/CameraFollow.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/tween/Tween.h"
@@ -42,6 +43,8 @@ void VirtualCameraControllerVXT::SetUp() {
     }));
     Own(RotatorVXT::OnReadCameraAngle.Subscribe(
         [this](platform::Vector3& angle) { angle = transform()->eulerAngles(); }));
+    // Nor can the player, which resets the view distance when it leaves a side-view zone.
+    Own(PlayerVXT::OnResetCameraViewDistance.Subscribe([this] { ResetBaseViewDistance(); }));
 }
 
 void VirtualCameraControllerVXT::Start() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "characters/camera/RotatorVXT.h"
+#include "characters/player/PlayerVXT.h"
 #include "platform/camera/CameraCollider.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "play_flow/managers/DataManagerVXT.h"
@@ -149,6 +150,12 @@ TEST_F(CameraControllerTest, ARotatorFocusPutsTheCameraBehindItAtTheBaseDistance
     Vector3 angle;
     RotatorVXT::OnReadCameraAngle.Invoke(angle);
     EXPECT_TRUE(Near(angle, root->transform()->eulerAngles()));
+
+    // A player leaving a side-view zone puts the cameras back at the base distance.
+    controller->SetFollowDistance(3.0f);
+    PlayerVXT::OnResetCameraViewDistance.Invoke();
+    for (const auto& cam : controller->cameras)
+        EXPECT_FLOAT_EQ(cam->GetComponent<platform::CameraFollow>()->cameraDistance, 8.0f);
 }
 
 TEST_F(CameraControllerTest, AShakeOffsetsThePoseForItsDurationThenFadesBackToZero) {

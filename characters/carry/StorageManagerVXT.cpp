@@ -1,0 +1,3 @@
+#include "characters/carry/StorageManagerVXT.h"
+
+ZOV_REGISTER_COMPONENT(StorageManagerVXT, "StorageManagerVXT");

@@ -1,0 +1,3 @@
+#include "characters/carry/WorkerCollector.h"
+
+ZOV_REGISTER_COMPONENT(WorkerCollector, "WorkerCollector").Field("slot", &WorkerCollector::slot);

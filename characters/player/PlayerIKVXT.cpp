@@ -1,0 +1,3 @@
+#include "characters/player/PlayerIKVXT.h"
+
+ZOV_REGISTER_COMPONENT(PlayerIKVXT, "PlayerIKVXT");

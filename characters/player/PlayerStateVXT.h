@@ -1,0 +1,4 @@
+#pragma once
+// A placeholder for the player's states; it holds nothing.
+
+class PlayerStateVXT {};

@@ -1,0 +1,10 @@
+#pragma once
+// Called by the player's trigger dispatch in the first frame the player overlaps the object.
+
+class PlayerVXT;
+
+class IPlayerEnterTriggerVXT {
+  public:
+    virtual ~IPlayerEnterTriggerVXT() = default;
+    virtual void OnPlayerEnter(PlayerVXT* player) = 0;
+};

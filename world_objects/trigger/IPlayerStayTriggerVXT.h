@@ -1,0 +1,10 @@
+#pragma once
+// Called by the player's trigger dispatch in every frame the player overlaps the object.
+
+class PlayerVXT;
+
+class IPlayerStayTriggerVXT {
+  public:
+    virtual ~IPlayerStayTriggerVXT() = default;
+    virtual void OnPlayerStay(PlayerVXT* player) = 0;
+};
