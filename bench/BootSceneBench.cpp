@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -20,7 +21,9 @@
 #include "platform/input/InputSource.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
+#include "platform/window/UiPointerBridge.h"
 
 namespace {
 
@@ -45,6 +48,16 @@ class DraggingFinger final : public platform::InputSource {
     int poll_ = 0;
 };
 
+// What the window does with touches: hands them to the UI event system (the touch panel drags).
+class PointerForwarder final : public platform::FrameSystem {
+  public:
+    void PollInput() override {
+        platform::UiPointerBridge::Forward(platform::InputSystem::Get().touches(),
+                                           platform::EventSystem::Get(), platform::Screen::width(),
+                                           platform::Screen::height());
+    }
+};
+
 void RunBootScene(benchmark::State& state, bool dragging) {
     const auto dataDir = std::filesystem::temp_directory_path() / "zov-bench-boot";
     std::filesystem::remove_all(dataDir);
@@ -58,7 +71,12 @@ void RunBootScene(benchmark::State& state, bool dragging) {
             state.SkipWithError("the Boot scene did not load");
             return;
         }
-        if (dragging) platform::InputSystem::Get().SetSource(std::make_unique<DraggingFinger>());
+        if (dragging) {
+            // After the input system, so that it forwards the touches of the same frame.
+            platform::InputSystem::Get().SetSource(std::make_unique<DraggingFinger>());
+            platform::EventSystem::Get();
+            runtime.AddSystem(std::make_unique<PointerForwarder>());
+        }
         runtime.Run(kWarmUpFrames);
 
         std::vector<double> micros;
