@@ -21,6 +21,9 @@
 #include "platform/input/InputSource.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/SceneDrawList.h"
+#include "platform/render/UiDrawList.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 #include "platform/window/UiPointerBridge.h"
@@ -58,7 +61,26 @@ class PointerForwarder final : public platform::FrameSystem {
     }
 };
 
-void RunBootScene(benchmark::State& state, bool dragging) {
+// What the window draws from, without the GL calls: the scene's and the UI's draw lists.
+class DrawListBuilder final : public platform::FrameSystem {
+  public:
+    void Draw() override {
+        if (const platform::Camera* cam = platform::Camera::main())
+            platform::SceneDrawList::Build(*cam, scene_);
+        platform::UiDrawList::Build(ui_);
+        benchmark::DoNotOptimize(scene_.opaque.data());
+        benchmark::DoNotOptimize(ui_.data());
+    }
+
+  private:
+    platform::SceneDrawList scene_;
+    std::vector<platform::UiDrawCommand> ui_;
+};
+
+enum class Extra { None, Dragging, DrawLists };
+
+void RunBootScene(benchmark::State& state, Extra extra) {
+    const bool dragging = extra == Extra::Dragging;
     const auto dataDir = std::filesystem::temp_directory_path() / "zov-bench-boot";
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
@@ -77,6 +99,7 @@ void RunBootScene(benchmark::State& state, bool dragging) {
             platform::EventSystem::Get();
             runtime.AddSystem(std::make_unique<PointerForwarder>());
         }
+        if (extra == Extra::DrawLists) runtime.AddSystem(std::make_unique<DrawListBuilder>());
         runtime.Run(kWarmUpFrames);
 
         std::vector<double> micros;
@@ -112,13 +135,18 @@ void RunBootScene(benchmark::State& state, bool dragging) {
 }
 
 void BM_BootSceneFrame(benchmark::State& state) {
-    RunBootScene(state, false);
+    RunBootScene(state, Extra::None);
 }
 BENCHMARK(BM_BootSceneFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 void BM_BootSceneFrameDragging(benchmark::State& state) {
-    RunBootScene(state, true);
+    RunBootScene(state, Extra::Dragging);
 }
 BENCHMARK(BM_BootSceneFrameDragging)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+
+void BM_BootSceneFrameWithDrawLists(benchmark::State& state) {
+    RunBootScene(state, Extra::DrawLists);
+}
+BENCHMARK(BM_BootSceneFrameWithDrawLists)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

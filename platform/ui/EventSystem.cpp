@@ -75,49 +75,44 @@ void CollectHits(Vector2 screen, std::vector<RaycastResult>& out) {
     out.clear();
     ScratchVector<Candidate> hits;
     ScratchVector<int> paths;
-    for (const auto& go : Runtime::Current().Objects()) {
-        // The graphics that finding objects of the type gives, in the same order.
-        if (go->IsDestroying() || !go->activeInHierarchy()) continue;
-        for (const auto& component : go->Components()) {
-            auto* g = dynamic_cast<Graphic*>(component.get());
-            if (!g || component->IsDestroying()) continue;
-            if (!g->enabled() || !g->raycastTarget) continue;
-            auto* rt = g->rectTransform();
-            Canvas* canvas = g->gameObject()->GetComponentInParent<Canvas>();
-            if (!rt || !canvas || !canvas->enabled()) continue;
-            if (!CanvasGroup::BlocksRaycasts(g->gameObject())) continue;
-            Vector3 corners[4];
-            rt->GetWorldCorners(corners);
-            Vector2 quad[4];
-            const Canvas* root = canvas->rootCanvas();
-            if (root->renderMode == RenderMode::WorldSpace) {
-                Camera* cam = root->EventCamera();
-                if (!cam) continue;
-                bool behind = false;
-                for (int i = 0; i < 4; ++i) {
-                    const Vector3 p = cam->WorldToScreenPoint(corners[i]);
-                    behind = behind || p.z <= 0.0f;
-                    quad[i] = {p.x, p.y};
-                }
-                if (behind) continue;
-            } else {
-                for (int i = 0; i < 4; ++i) quad[i] = {corners[i].x, corners[i].y};
+    VisitObjectsOfType<Graphic>([&](Graphic* g) {
+        if (!g->enabled() || !g->raycastTarget) return true;
+        auto* rt = g->rectTransform();
+        Canvas* canvas = g->gameObject()->GetComponentInParent<Canvas>();
+        if (!rt || !canvas || !canvas->enabled()) return true;
+        if (!CanvasGroup::BlocksRaycasts(g->gameObject())) return true;
+        Vector3 corners[4];
+        rt->GetWorldCorners(corners);
+        Vector2 quad[4];
+        const Canvas* root = canvas->rootCanvas();
+        if (root->renderMode == RenderMode::WorldSpace) {
+            Camera* cam = root->EventCamera();
+            if (!cam) return true;
+            bool behind = false;
+            for (int i = 0; i < 4; ++i) {
+                const Vector3 p = cam->WorldToScreenPoint(corners[i]);
+                behind = behind || p.z <= 0.0f;
+                quad[i] = {p.x, p.y};
             }
-            if (!InsideQuad(quad, screen)) continue;
-            if (!PassesFilters(
-                    g->gameObject(), screen,
-                    root->renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : root->EventCamera()))
-                continue;
-            const int rank = root->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0;
-            const size_t pathStart = paths->size();
-            AppendDrawPath(g->gameObject(), *paths);
-            hits->push_back(Candidate{{g->gameObject(), g, canvas->EffectiveSortOrder()},
-                                      rank,
-                                      pathStart,
-                                      paths->size() - pathStart,
-                                      hits->size()});
+            if (behind) return true;
+        } else {
+            for (int i = 0; i < 4; ++i) quad[i] = {corners[i].x, corners[i].y};
         }
-    }
+        if (!InsideQuad(quad, screen)) return true;
+        if (!PassesFilters(
+                g->gameObject(), screen,
+                root->renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : root->EventCamera()))
+            return true;
+        const int rank = root->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0;
+        const size_t pathStart = paths->size();
+        AppendDrawPath(g->gameObject(), *paths);
+        hits->push_back(Candidate{{g->gameObject(), g, canvas->EffectiveSortOrder()},
+                                  rank,
+                                  pathStart,
+                                  paths->size() - pathStart,
+                                  hits->size()});
+        return true;
+    });
     const std::vector<int>& p = *paths;
     const auto pathOf = [&p](const Candidate& c) {
         const auto first = p.begin() + static_cast<std::ptrdiff_t>(c.pathStart);
