@@ -23,6 +23,13 @@ class AllocationScope {
     uint64_t start_;
 };
 
+// Puts the allocations per iteration made since `scope` began on a benchmark's report ("allocs_per_iter").
+template <class State>
+void ReportAllocations(State& state, const AllocationScope& scope) {
+    state.counters["allocs_per_iter"] = static_cast<double>(scope.Count()) /
+                                        static_cast<double>(state.iterations() > 0 ? state.iterations() : 1);
+}
+
 // While one lives (and ZOV_BENCH_ALLOC_TRACE allows more), every allocation of this thread calls
 // AllocationTraced, a place to stop a debugger at.
 class TraceAllocations {

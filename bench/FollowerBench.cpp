@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/AllocationCounter.h"
 #include "platform/content/Prefab.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -46,7 +47,9 @@ void BM_FollowersFrame(benchmark::State& state) {
         point->Follower();
     }
     rt.Step();
+    const bench::AllocationScope counted;
     for (auto _ : state) rt.Step();
+    bench::ReportAllocations(state, counted);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FollowersFrame)->Arg(10)->Arg(100);
