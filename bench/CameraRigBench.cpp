@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench/AllocationCounter.h"
 #include "characters/camera/RotatorVXT.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/CameraCollider.h"
@@ -69,18 +70,22 @@ struct Rig {
 
 void BM_CameraRigFrame(benchmark::State& state) {
     Rig rig;
+    const bench::AllocationScope counted;
     for (auto _ : state) rig.Frame();
+    bench::ReportAllocations(state, counted);
 }
 BENCHMARK(BM_CameraRigFrame);
 
 void BM_CameraRigFrameWhileBlending(benchmark::State& state) {
     Rig rig;
     int frame = 0;
+    const bench::AllocationScope counted;
     for (auto _ : state) {
         // A new blend every 20 frames keeps the brain posing both cameras.
         if (++frame % 20 == 0) rig.rotator->Refocus(true);
         rig.Frame();
     }
+    bench::ReportAllocations(state, counted);
 }
 BENCHMARK(BM_CameraRigFrameWhileBlending);
 
@@ -88,7 +93,9 @@ BENCHMARK(BM_CameraRigFrameWhileBlending);
 void BM_EmptyFrame(benchmark::State& state) {
     platform::Runtime rt(std::make_unique<platform::ManualClock>(1.0 / 60.0));
     rt.Step();
+    const bench::AllocationScope counted;
     for (auto _ : state) rt.Step();
+    bench::ReportAllocations(state, counted);
 }
 BENCHMARK(BM_EmptyFrame);
 

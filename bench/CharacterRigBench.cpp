@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "characters/controller/SimpleCharacterControllerVXT.h"
 #include "characters/graphic/CharacterModelVXT.h"
 #include "platform/content/Instantiate.h"
@@ -30,7 +31,9 @@ void BM_SkinModelsAnimating(benchmark::State& state) {
         drivers.back()->SetMoveSpeed(1.0f);
     }
     rt.Run(3);
+    const bench::AllocationScope counted;
     for (auto _ : state) rt.Step();
+    bench::ReportAllocations(state, counted);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SkinModelsAnimating)->Arg(10)->Arg(100);
@@ -70,7 +73,9 @@ void BM_ControllersOnAFloor(benchmark::State& state) {
         go->AddComponent<Driver>()->mover = mover;
     }
     rt.Run(3);
+    const bench::AllocationScope counted;
     for (auto _ : state) rt.Step();
+    bench::ReportAllocations(state, counted);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ControllersOnAFloor)->Arg(1)->Arg(10);

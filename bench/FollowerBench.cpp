@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
+#include "bench/AllocationCounter.h"
+#include "platform/content/Json.h"
 #include "platform/content/Prefab.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -35,7 +35,7 @@ void BM_FollowersFrame(benchmark::State& state) {
     auto* manager = hud->AddComponent<TransformFollowerManager>();
     manager->worldFollowerParent = platform::Handle<platform::RectTransform>(layer);
     manager->mainCavas = platform::Handle<platform::Canvas>(canvas);
-    nlohmann::json tree = {{"name", "Follower"},
+    platform::Json tree = {{"name", "Follower"},
                            {"components", {{{"type", "RectTransform"}}, {{"type", "TransformFollowerUI"}}}}};
     auto templ = std::make_shared<platform::Prefab>("Prefabs/BenchFollower", tree);
     for (int i = 0; i < state.range(0); ++i) {
@@ -46,7 +46,9 @@ void BM_FollowersFrame(benchmark::State& state) {
         point->Follower();
     }
     rt.Step();
+    const bench::AllocationScope counted;
     for (auto _ : state) rt.Step();
+    bench::ReportAllocations(state, counted);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FollowersFrame)->Arg(10)->Arg(100);

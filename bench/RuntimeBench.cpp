@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "platform/core/Event.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
@@ -34,7 +35,9 @@ void BM_FrameWithComponents(benchmark::State& state) {
     platform::Runtime rt(std::make_unique<platform::ManualClock>());
     for (int i = 0; i < state.range(0); ++i) platform::GameObject::Create("o")->AddComponent<Spinner>();
     rt.Step();
+    const bench::AllocationScope counted;
     for (auto _ : state) rt.Step();
+    bench::ReportAllocations(state, counted);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameWithComponents)->Arg(100)->Arg(1000)->Arg(10000);
@@ -46,7 +49,9 @@ void BM_FrameWithRoutines(benchmark::State& state) {
         w->StartCoroutine(w->Loop());
     }
     rt.Step();
+    const bench::AllocationScope counted;
     for (auto _ : state) rt.Step();
+    bench::ReportAllocations(state, counted);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameWithRoutines)->Arg(100)->Arg(1000);
@@ -56,7 +61,9 @@ void BM_EventDispatch(benchmark::State& state) {
     std::vector<platform::EventToken> tokens;
     int sum = 0;
     for (int i = 0; i < state.range(0); ++i) tokens.push_back(e.Subscribe([&sum](int v) { sum += v; }));
+    const bench::AllocationScope counted;
     for (auto _ : state) e.Invoke(1);
+    bench::ReportAllocations(state, counted);
     benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

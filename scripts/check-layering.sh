@@ -2,8 +2,9 @@
 # Checks every include of the source tree against the layering table cmake/Layers.txt (the same table the
 # build links by). A folder may include itself, the folders its line names and, through them, everything
 # below; tests/<folder> may include what <folder> may, plus tests/; bench/ and apps/ may include every
-# folder. Outside libraries are included only by platform/ (and its tests), except the few that the
-# platform's own headers hand to game code, listed below.
+# folder (and bench/ itself). Outside libraries are included only by platform/ (and its tests): game code
+# formats text and handles JSON through the platform (platform/core/Format.h, platform/content/Json.h).
+# Test and benchmark frameworks are the exception, in tests/ and bench/.
 # Fails naming the file and line, the include and the forbidden edge.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,9 +13,8 @@ table=cmake/Layers.txt
 # The outside libraries the build finds (CMakeLists.txt), by the start of their header paths. System and
 # standard headers are none of these.
 outside='^(nlohmann/|fmt/|SDL|sqlite3|libxml/|bt|Bullet|LinearMath|imgui|backends/|stb|Recast|Detour|GL/|gtest/|gmock/|benchmark/)'
-# Those that game code may include all the same: the JSON type of the platform's content API, and the
-# formatting library the platform links for everyone. Test and benchmark frameworks in tests/ and bench/.
-outside_allowed="nlohmann fmt"
+# Those that game code may include all the same: none.
+outside_allowed=""
 outside_tests="gtest gmock"
 outside_bench="benchmark"
 
@@ -67,7 +67,7 @@ git ls-files --cached --others --exclude-standard -- '*.h' '*.hpp' '*.cpp' '*.cc
       split(file, path, "/")
       top = path[1]
       # The layer whose rules apply, and what it is allowed beyond them.
-      layer = ""; extra_tests = 0; outside_ok = allowed; outside_any = 0
+      layer = ""; extra_tests = 0; extra_bench = 0; outside_ok = allowed; outside_any = 0
       if (top == "tests") {
         # The patcher tool and the whole content set of the game are tested like apps/, with every layer.
         layer = (path[2] == "manifest_patcher" || path[2] == "content") ? "apps" : path[2]
@@ -75,7 +75,7 @@ git ls-files --cached --others --exclude-standard -- '*.h' '*.hpp' '*.cpp' '*.cc
         outside_ok = allowed " " tests_ok
         if (path[2] == "platform") outside_any = 1
       } else if (top == "bench") {
-        layer = "apps"; outside_ok = allowed " " bench_ok
+        layer = "apps"; extra_bench = 1; outside_ok = allowed " " bench_ok
       } else if (top in known) {
         layer = top
         if (top == "platform") outside_any = 1
@@ -90,7 +90,7 @@ git ls-files --cached --others --exclude-standard -- '*.h' '*.hpp' '*.cpp' '*.cc
           if (inc !~ /\//) continue  # beside the file
           split(inc, ip, "/")
           target = ip[1]
-          if (target == layer || (target == "tests" && extra_tests)) continue
+          if (target == layer || (target == "tests" && extra_tests) || (target == "bench" && extra_bench)) continue
           if (!(target in known) || target == "tests" || target == "bench") {
             fail(file ":" lineno ": #include \"" inc "\": " target "/ is no folder of " table)
             continue
@@ -104,8 +104,10 @@ git ls-files --cached --others --exclude-standard -- '*.h' '*.hpp' '*.cpp' '*.cc
           split(inc, ip, "/")
           lib = ip[1]
           if (inc ~ /\// && word_in(lib, outside_ok)) continue
+          shown = outside_ok
+          gsub(/^ +| +$/, "", shown)
           fail(file ":" lineno ": #include <" inc ">: outside library used by " layer \
-               " (only platform/ includes outside libraries; allowed here: " outside_ok ")")
+               " (only platform/ includes outside libraries; allowed here: " (shown == "" ? "none" : shown) ")")
         }
       }
       close(file)

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/math/Mathf.h"
@@ -100,7 +99,7 @@ void RotatorVXT::Look(const platform::Transform* point) {
     if (!point) return;
     if (!isLocked) transform()->SetRotation(point->rotation());
     targetAngle = point->eulerAngles();
-    platform::Log::Info(fmt::format("Look {0}: {1}", isLocked, point->gameObject()->name()));
+    platform::Log::Info(platform::Format("Look {0}: {1}", isLocked, point->gameObject()->name()));
 }
 
 void RotatorVXT::SyncWitchCameraAngle() {

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "framework/extensions/CastExtension.h"
+#include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -260,7 +259,7 @@ void SimpleCharacterControllerVXT::Climb() {
         start = Vector3(position.x, 0.0f, position.z);
     }
     start.y = climbingPoint.y - cc.BeginOffset.y - Graphic()->localPosition().y;
-    platform::Log::Info(fmt::format("{}", Vector3::Distance(start, climbingPoint)));
+    platform::Log::Info(platform::Format("{}", Vector3::Distance(start, climbingPoint)));
     OnStartClimb.Invoke();
 
     Transform* self = transform();

@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "characters/effects/MaterialExtension.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/math/Mathf.h"
@@ -38,7 +37,7 @@ void ModelRendererVXT::DoFlicker(float time) {
 }
 
 platform::Routine ModelRendererVXT::IEFlicker(int cycles) {
-    platform::Log::Info(fmt::format("Do flicker in {}s", timeDo * static_cast<float>(cycles)));
+    platform::Log::Info(platform::Format("Do flicker in {}s", timeDo * static_cast<float>(cycles)));
     SetTransparent();
     for (int i = 0; i < cycles; ++i) {
         if (i % 2 == 0)

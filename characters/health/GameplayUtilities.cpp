@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 
-#include <fmt/format.h>
-
+#include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -76,7 +75,7 @@ Vector3 GameplayUtilities::GetSafePushPosition(Vector3 position, Vector3 pushVec
         obstacle = hit.collider ? hit.collider->gameObject()->name() : std::string();
     }
     if (safe >= length) return position + pushVector;
-    platform::Log::Info(fmt::format("Safe distance {}: {}", obstacle, safe));
+    platform::Log::Info(platform::Format("Safe distance {}: {}", obstacle, safe));
     safe = std::max(safe, 0.0f);
     return position + direction * safe;
 }

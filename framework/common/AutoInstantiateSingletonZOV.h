@@ -13,9 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include <fmt/format.h>
-
 #include "framework/common/SingletonBase.h"
+#include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Scene.h"
@@ -35,7 +34,7 @@ class AutoInstantiateSingletonZOV : public SingletonBase<T> {
         creating = true;
         underConstruction.Reset();
         platform::GameObject* go =
-            platform::GameObject::Create(fmt::format("[ZOV Extension] {0}", T::ClassName));
+            platform::GameObject::Create(platform::Format("[ZOV Extension] {0}", T::ClassName));
         T* created = nullptr;
         try {
             created = go->AddComponent<T>();

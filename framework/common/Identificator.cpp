@@ -3,8 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include <fmt/format.h>
-
+#include "platform/core/Format.h"
 #include "platform/core/Random.h"
 
 namespace ZOVExtension {
@@ -15,7 +14,7 @@ void Identificator::ResetID() {
     // Version 4 (random) and the standard variant, like any other random identifier.
     words[1] = (words[1] & 0xFFFF0FFFu) | 0x00004000u;
     words[2] = (words[2] & 0x3FFFFFFFu) | 0x80000000u;
-    UniqueID = fmt::format("{:08x}{:08x}{:08x}{:08x}", words[0], words[1], words[2], words[3]);
+    UniqueID = platform::Format("{:08x}{:08x}{:08x}{:08x}", words[0], words[1], words[2], words[3]);
 }
 
 }  // namespace ZOVExtension

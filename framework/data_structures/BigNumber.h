@@ -2,14 +2,14 @@
 // Money value: a non-negative amount held as a mantissa and a power of 1000, so that amounts far beyond
 // 64-bit integers keep working and print with short suffixes (1.50K, 12M, 2e36).
 //
-// Sections: fields and construction; queries; arithmetic and comparison operators; texts; fmt support.
+// Sections: fields and construction; queries; arithmetic and comparison operators; texts; formatting support.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include <fmt/format.h>
+#include "platform/core/Format.h"
 
 namespace ZOVExtension {
 
@@ -176,12 +176,8 @@ inline bool operator>=(const BigNumber& a, const BigNumber& b) {
 
 }  // namespace ZOVExtension
 
-// Lets money go straight into "{0}" / "${0}" text templates.
+// Lets money go straight into "{0}" / "${0}" text templates (platform::Format).
 template <>
-struct fmt::formatter<ZOVExtension::BigNumber> : fmt::formatter<std::string_view> {
-    template <typename FormatContext>
-    auto format(const ZOVExtension::BigNumber& value, FormatContext& ctx) const {
-        const std::string text = value.ToString();
-        return fmt::formatter<std::string_view>::format(std::string_view(text), ctx);
-    }
+struct platform::TextOf<ZOVExtension::BigNumber> {
+    static std::string Text(const ZOVExtension::BigNumber& value) { return value.ToString(); }
 };

@@ -3,9 +3,8 @@
 
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
-
 #include "framework/extensions/DateTime.h"
+#include "platform/content/JsonFwd.h"
 
 namespace ZOVExtension {
 
@@ -21,8 +20,8 @@ struct JsonDateTime {
 };
 
 // {"value": <int>}. A missing member reads as 0 (the engine's JSON reader gives the zero value); a member
-// that is not an integer throws nlohmann::json::type_error.
-void to_json(nlohmann::json& json, const JsonDateTime& date);
-void from_json(const nlohmann::json& json, JsonDateTime& date);
+// that is not an integer throws a JSON type error (platform::JsonError).
+void to_json(platform::Json& json, const JsonDateTime& date);
+void from_json(const platform::Json& json, JsonDateTime& date);
 
 }  // namespace ZOVExtension

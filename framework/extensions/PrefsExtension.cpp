@@ -23,10 +23,10 @@ void PrefsExtension::SetDateTime(std::string_view key, const DateTime& value) {
 DateTime PrefsExtension::GetDateTime(std::string_view key, const DateTime& defaultValue) {
     const std::string text = PlayerPrefs::GetString(key, "");
     if (text.empty()) return defaultValue;
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) return defaultValue;
+    const std::optional<platform::Json> json = platform::ParseJson(text);
+    if (!json) return defaultValue;
     try {
-        return json.get<JsonDateTime>().ToDateTime();
+        return json->get<JsonDateTime>().ToDateTime();
     } catch (const std::exception&) {
         return defaultValue;  // not our record, or ticks outside the calendar
     }

@@ -10,13 +10,13 @@
 // Getters never throw: an absent key or a stored text that does not parse gives the caller's default.
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "framework/data_structures/BigNumber.h"
 #include "framework/extensions/DateTime.h"
+#include "platform/content/Json.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -47,17 +47,17 @@ class PrefsExtension {
 
     template <typename T>
     static void SetValue(std::string_view key, const T& value) {
-        platform::PlayerPrefs::SetString(key, nlohmann::json(value).dump());
+        platform::PlayerPrefs::SetString(key, platform::Json(value).dump());
     }
 
     template <typename T>
     static T GetValue(std::string_view key, const T& defaultValue) {
         const std::string text = platform::PlayerPrefs::GetString(key, "");
         if (text.empty()) return defaultValue;
-        const nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-        if (json.is_discarded()) return defaultValue;
+        const std::optional<platform::Json> json = platform::ParseJson(text);
+        if (!json) return defaultValue;
         try {
-            return json.get<T>();
+            return json->template get<T>();
         } catch (const std::exception&) {
             return defaultValue;  // valid JSON of another shape
         }

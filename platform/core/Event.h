@@ -6,6 +6,7 @@
 // dropped. A handler removed during a dispatch is not called later in that dispatch.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -67,21 +68,25 @@ class Event {
     void Remove(const Object* owner) { Remove(static_cast<const void*>(owner)); }
     void Remove(const void* owner) {
         if (owner == nullptr) return;
-        auto& entries = core_->entries;
-        for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        const auto& current = *core_->entries;
+        for (auto it = current.rbegin(); it != current.rend(); ++it) {
             if ((*it)->owner == owner && !(*it)->OwnerGone()) {
                 (*it)->alive = false;
-                entries.erase(std::next(it).base());
+                const auto index = static_cast<std::ptrdiff_t>(std::next(it).base() - current.begin());
+                auto& entries = core_->Edit();
+                entries.erase(entries.begin() + index);
                 return;
             }
         }
     }
 
     void Invoke(Args... args) const {
-        if (core_->entries.empty()) return;
-        auto snapshot = core_->entries;  // handlers may subscribe or unsubscribe while we dispatch
+        if (core_->entries->empty()) return;
+        // The list as it is now: handlers that subscribe or unsubscribe while we dispatch get a copy of their
+        // own to change (copy on write), so an event nobody changes dispatches without allocating.
+        std::shared_ptr<const List> snapshot = core_->entries;
         bool ownerGone = false;
-        for (const auto& entry : snapshot) {
+        for (const auto& entry : *snapshot) {
             if (!entry->alive) continue;
             if (entry->OwnerGone()) {
                 ownerGone = true;
@@ -89,19 +94,21 @@ class Event {
             }
             Guarded("event handler", [&] { entry->handler(args...); });
         }
+        snapshot.reset();
         if (ownerGone) core_->DropGoneOwners();
     }
     void operator()(Args... args) const { Invoke(args...); }
 
     // Live handlers (those of destroyed owners are not counted).
     size_t Count() const {
-        return size_t(std::count_if(core_->entries.begin(), core_->entries.end(),
-                                    [](const auto& e) { return !e->OwnerGone(); }));
+        const auto& entries = *core_->entries;
+        return size_t(
+            std::count_if(entries.begin(), entries.end(), [](const auto& e) { return !e->OwnerGone(); }));
     }
     bool Empty() const { return Count() == 0; }
     void Clear() {
-        for (auto& e : core_->entries) e->alive = false;
-        core_->entries.clear();
+        for (const auto& e : *core_->entries) e->alive = false;
+        core_->Edit().clear();
     }
 
   private:
@@ -114,11 +121,20 @@ class Event {
         bool alive = true;
         bool OwnerGone() const { return hasOwnerObject && !ownerObject; }
     };
+    using List = std::vector<std::shared_ptr<Entry>>;
     struct Core {
-        std::vector<std::shared_ptr<Entry>> entries;
+        // Shared with the dispatches walking it; changed in place only when none does.
+        std::shared_ptr<List> entries = std::make_shared<List>();
         uint64_t nextId = 1;
+        List& Edit() {
+            if (entries.use_count() > 1) entries = std::make_shared<List>(*entries);
+            return *entries;
+        }
         void DropGoneOwners() {
-            std::erase_if(entries, [](const auto& e) {
+            const auto& current = *entries;
+            if (std::none_of(current.begin(), current.end(), [](const auto& e) { return e->OwnerGone(); }))
+                return;
+            std::erase_if(Edit(), [](const auto& e) {
                 if (!e->OwnerGone()) return false;
                 e->alive = false;
                 return true;
@@ -129,15 +145,14 @@ class Event {
     void Add(const void* owner, Handle<Object> ownerObject, Handler handler) {
         // Subscriptions of dead owners on an event that is seldom raised must not pile up: drop them before
         // the list grows.
-        auto& entries = core_->entries;
-        if (entries.size() == entries.capacity()) core_->DropGoneOwners();
+        if (core_->entries->size() == core_->entries->capacity()) core_->DropGoneOwners();
         const bool hasOwnerObject = static_cast<bool>(ownerObject);
-        entries.push_back(std::make_shared<Entry>(
+        core_->Edit().push_back(std::make_shared<Entry>(
             Entry{core_->nextId++, owner, std::move(ownerObject), hasOwnerObject, std::move(handler)}));
     }
     uint64_t Add(std::nullptr_t, Handler handler) {
         auto entry = std::make_shared<Entry>(Entry{core_->nextId++, nullptr, {}, false, std::move(handler)});
-        core_->entries.push_back(entry);
+        core_->Edit().push_back(entry);
         return entry->id;
     }
 
@@ -146,12 +161,14 @@ class Event {
         return EventToken([weak, id] {
             auto core = weak.lock();
             if (!core) return;
-            auto& entries = core->entries;
+            const auto& current = *core->entries;
             auto it =
-                std::find_if(entries.begin(), entries.end(), [id](const auto& e) { return e->id == id; });
-            if (it != entries.end()) {
+                std::find_if(current.begin(), current.end(), [id](const auto& e) { return e->id == id; });
+            if (it != current.end()) {
                 (*it)->alive = false;
-                entries.erase(it);
+                const auto index = it - current.begin();
+                auto& entries = core->Edit();
+                entries.erase(entries.begin() + index);
             }
         });
     }

@@ -8,6 +8,7 @@
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/RuntimeInternal.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/Scratch.h"
 #include "platform/core/Transform.h"
 
 namespace platform {
@@ -124,9 +125,10 @@ void Runtime::Post(std::function<void()> work) {
 
 void Runtime::RunPosted() {
     if (posted_.empty()) return;
-    auto work = std::move(posted_);
-    posted_.clear();
-    for (auto& w : work) Guarded("posted work", w);
+    // Work posted by this work waits for the next frame; the two lists trade storage.
+    ScratchVector<std::function<void()>> work;
+    work->swap(posted_);
+    for (auto& w : *work) Guarded("posted work", w);
 }
 
 void Runtime::RunFixedSteps() {
@@ -183,10 +185,10 @@ void Runtime::ForEachLiveComponent(F&& f) {
 
 void Runtime::OnBecameActive(GameObject* go) {
     // Snapshot: a creation step may add components.
-    std::vector<Component*> comps;
+    ScratchVector<Component*> comps;
     for (const auto& c : go->components_)
-        if (c.get() != go->transform_) comps.push_back(c.get());
-    for (Component* c : comps) {
+        if (c.get() != go->transform_) comps->push_back(c.get());
+    for (Component* c : *comps) {
         if (InBatch())
             batchQueue_.emplace_back(c);
         else
@@ -207,10 +209,10 @@ void Runtime::ActivateComponent(Component* c) {
 }
 
 void Runtime::OnBecameInactive(GameObject* go) {
-    std::vector<Component*> comps;
+    ScratchVector<Component*> comps;
     for (const auto& c : go->components_)
-        if (c.get() != go->transform_) comps.push_back(c.get());
-    for (Component* c : comps) {
+        if (c.get() != go->transform_) comps->push_back(c.get());
+    for (Component* c : *comps) {
         // An OnDisable that re-activated the object has re-enabled the rest: leave them enabled.
         if (go->activeInHierarchy_) return;
         DeactivateComponent(c);
@@ -229,9 +231,9 @@ void Runtime::EndBatch() {
     // Creation steps run for the whole batch. Take the queue first: a creation step that opens and closes a
     // batch of its own (instantiating, say) must create only its own objects, not run the rest of ours -
     // or the OnEnable of the component whose Awake is still running - from inside that step.
-    auto queue = std::move(batchQueue_);
-    batchQueue_.clear();
-    for (const auto& h : queue)
+    ScratchVector<Handle<Component>> queue;
+    queue->swap(batchQueue_);
+    for (const auto& h : *queue)
         if (Component* c = h.Get()) ActivateComponent(c);
 }
 
@@ -291,12 +293,13 @@ void Runtime::RequestDestroy(GameObject* go, double delay) {
         return;
     }
     // Mark the subtree so finds and handles-in-flight see it going.
-    std::vector<Transform*> stack{go->transform()};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
+    ScratchVector<Transform*> stack;
+    stack->push_back(go->transform());
+    while (!stack->empty()) {
+        Transform* t = stack->back();
+        stack->pop_back();
         t->gameObject()->destroying_ = true;
-        for (Transform* c : t->Children()) stack.push_back(c);
+        for (Transform* c : t->Children()) stack->push_back(c);
     }
     destroyObjects_.emplace_back(go);
 }
@@ -326,13 +329,13 @@ void Runtime::FlushDestroy() {
     // destroyed in one pass over the object list.
     bool destroyedAny = false;
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
-        auto comps = std::move(destroyComponents_);
-        destroyComponents_.clear();
-        for (auto& h : comps)
+        ScratchVector<Handle<Component>> comps;
+        comps->swap(destroyComponents_);
+        for (auto& h : *comps)
             if (Component* c = h.Get()) DestroyComponentNow(c);
-        auto objs = std::move(destroyObjects_);
-        destroyObjects_.clear();
-        for (auto& h : objs)
+        ScratchVector<Handle<GameObject>> objs;
+        objs->swap(destroyObjects_);
+        for (auto& h : *objs)
             if (GameObject* go = h.Get()) {
                 DestroyNow(go);
                 destroyedAny = true;
@@ -358,15 +361,19 @@ void Runtime::DestroyComponentNow(Component* c) {
 
 void Runtime::DestroyNow(GameObject* go) {
     // Pre-order list of the subtree.
-    std::vector<GameObject*> subtree;
-    std::vector<Transform*> stack{go->transform()};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        subtree.push_back(t->gameObject());
-        t->gameObject()->destroying_ = true;
-        const auto& kids = t->Children();
-        for (auto k = kids.rbegin(); k != kids.rend(); ++k) stack.push_back(*k);
+    ScratchVector<GameObject*> doomed;
+    std::vector<GameObject*>& subtree = *doomed;
+    {
+        ScratchVector<Transform*> stack;
+        stack->push_back(go->transform());
+        while (!stack->empty()) {
+            Transform* t = stack->back();
+            stack->pop_back();
+            subtree.push_back(t->gameObject());
+            t->gameObject()->destroying_ = true;
+            const auto& kids = t->Children();
+            for (auto k = kids.rbegin(); k != kids.rend(); ++k) stack->push_back(*k);
+        }
     }
     for (GameObject* g : subtree) {
         if (g->activeInHierarchy_) {
@@ -376,12 +383,12 @@ void Runtime::DestroyNow(GameObject* go) {
             for (const auto& c : g->components_) routines_->StopAllOf(c.get());
         }
     }
-    std::vector<Component*> comps;
+    ScratchVector<Component*> comps;
     for (auto g = subtree.rbegin(); g != subtree.rend(); ++g) {
         // Snapshot: an OnDestroy handler may add a component to its own dying object.
-        comps.clear();
-        for (const auto& c : (*g)->components_) comps.push_back(c.get());
-        for (Component* c : comps) {
+        comps->clear();
+        for (const auto& c : (*g)->components_) comps->push_back(c.get());
+        for (Component* c : *comps) {
             if (c->awoken_ && c != (*g)->transform_) Guarded("OnDestroy", [&] { c->OnDestroy(); });
             routines_->StopAllOf(c);
             c->tokens_.clear();
@@ -418,19 +425,18 @@ void Runtime::DestroyNow(GameObject* go) {
 void Runtime::FreeGone() {
     if (goneCount_ == 0) return;
     std::erase_if(roots_, [](const GameObject* r) { return r->gone_; });
-    std::vector<std::unique_ptr<GameObject>> gone;
-    gone.reserve(goneCount_);
+    ScratchVector<std::unique_ptr<GameObject>> gone;
     size_t kept = 0;
     for (size_t i = 0; i < objects_.size(); ++i) {
         if (objects_[i]->gone_)
-            gone.push_back(std::move(objects_[i]));
+            gone->push_back(std::move(objects_[i]));
         else if (kept++ != i)
             objects_[kept - 1] = std::move(objects_[i]);
     }
     objects_.resize(kept);
     goneCount_ = 0;
     // Newest first: children, made after their parents, mostly go before them.
-    while (!gone.empty()) gone.pop_back();
+    while (!gone->empty()) gone->pop_back();
 }
 
 void Runtime::DestroyAll() {

@@ -215,6 +215,20 @@ T* FindObjectOfType(bool includeInactive = false) {
     return nullptr;
 }
 
+// Visits, in the same order, what FindObjectsOfType<T> lists, without making the list: for searches that
+// run every frame. `visit(T*)` returns false to stop; it must not create or destroy objects. Returns false
+// when a visit stopped the walk.
+template <class T, class Visit>
+bool VisitObjectsOfType(Visit&& visit, bool includeInactive = false) {
+    for (const auto& go : Runtime::Current().Objects()) {
+        if (go->IsDestroying() || (!includeInactive && !go->activeInHierarchy())) continue;
+        for (const auto& c : go->Components())
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying())
+                if (!visit(t)) return false;
+    }
+    return true;
+}
+
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;

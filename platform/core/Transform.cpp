@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/RuntimeInternal.h"
+#include "platform/core/Scratch.h"
 
 namespace platform {
 
@@ -18,15 +19,20 @@ uint64_t Transform::PoseEpoch() {
 
 void Transform::MarkDirty() {
     ++gPoseEpoch;
-    // Iterative walk: deep hierarchies must not blow the stack.
-    std::vector<Transform*> stack{this};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
+    hasChanged = true;
+    dirty_ = true;
+    if (children_.empty()) return;
+    // Iterative walk (deep hierarchies must not blow the stack) on a scratch list: every pose write of the
+    // frame comes through here.
+    ScratchVector<Transform*> stack;
+    stack->assign(children_.begin(), children_.end());
+    while (!stack->empty()) {
+        Transform* t = stack->back();
+        stack->pop_back();
         t->hasChanged = true;
-        if (t->dirty_ && t != this) continue;  // its subtree is already dirty
+        if (t->dirty_) continue;  // its subtree is already dirty
         t->dirty_ = true;
-        for (Transform* c : t->children_) stack.push_back(c);
+        for (Transform* c : t->children_) stack->push_back(c);
     }
 }
 
@@ -220,13 +226,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     MarkDirty();
     // Scene membership follows the new root.
-    std::vector<Transform*> stack{this};
+    ScratchVector<Transform*> stack;
+    stack->push_back(this);
     const int scene = gameObject()->sceneId_;
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
+    while (!stack->empty()) {
+        Transform* t = stack->back();
+        stack->pop_back();
         t->gameObject()->sceneId_ = scene;
-        for (Transform* c : t->children_) stack.push_back(c);
+        for (Transform* c : t->children_) stack->push_back(c);
     }
     gameObject()->UpdateActiveInHierarchy(parent_ ? parent_->gameObject()->activeInHierarchy() : true);
 }

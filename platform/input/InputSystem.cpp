@@ -1,7 +1,8 @@
 #include "platform/input/InputSystem.h"
 
 #include <algorithm>
-#include <set>
+
+#include "platform/core/Scratch.h"
 
 namespace platform {
 
@@ -110,29 +111,34 @@ void InputSystem::Apply(const InputEvent& e, std::vector<InputEvent>& deferred,
 void InputSystem::Poll() {
     before_ = now_;
     endedTouches_.clear();
-    std::vector<InputEvent> events = std::move(pending_);
-    pending_.clear();
+    // The frame's events go into a list kept between polls (with what was held back first), so a steady
+    // stream of input (a finger dragging) allocates nothing.
+    std::vector<InputEvent>& events = polled_;
+    events.clear();
+    events.swap(pending_);
     if (source_) source_->Drain(events);
 
     using T = InputEvent::Type;
-    std::set<int> keysDown, buttonsDown, touchesDown;
-    std::vector<InputEvent> deferred;
-    std::vector<std::pair<bool, bool>> notes;  // (is focus, value)
+    ScratchVector<int> keysDown, buttonsDown, touchesDown;
+    const auto has = [](const ScratchVector<int>& list, int value) {
+        return std::find(list->begin(), list->end(), value) != list->end();
+    };
+    std::vector<InputEvent>& deferred = pending_;  // empty since the swap
+    ScratchVector<std::pair<bool, bool>> notes;    // (is focus, value)
     for (const InputEvent& e : events) {
         // A press and its release inside one frame: the release waits a frame so the press is seen.
-        const bool early = (e.type == T::KeyUp && keysDown.count(static_cast<int>(e.key))) ||
-                           (e.type == T::ButtonUp && buttonsDown.count(static_cast<int>(e.button))) ||
-                           (e.type == T::TouchUp && touchesDown.count(e.touchId));
+        const bool early = (e.type == T::KeyUp && has(keysDown, static_cast<int>(e.key))) ||
+                           (e.type == T::ButtonUp && has(buttonsDown, static_cast<int>(e.button))) ||
+                           (e.type == T::TouchUp && has(touchesDown, e.touchId));
         if (early) {
             deferred.push_back(e);
             continue;
         }
-        if (e.type == T::KeyDown) keysDown.insert(static_cast<int>(e.key));
-        if (e.type == T::ButtonDown) buttonsDown.insert(static_cast<int>(e.button));
-        if (e.type == T::TouchDown) touchesDown.insert(e.touchId);
-        Apply(e, deferred, notes);
+        if (e.type == T::KeyDown) keysDown->push_back(static_cast<int>(e.key));
+        if (e.type == T::ButtonDown) buttonsDown->push_back(static_cast<int>(e.button));
+        if (e.type == T::TouchDown) touchesDown->push_back(e.touchId);
+        Apply(e, deferred, *notes);
     }
-    pending_ = std::move(deferred);
 
     touches_.clear();
     for (const auto& [id, pos] : now_.touches) {
@@ -140,7 +146,7 @@ void InputSystem::Poll() {
         Touch t;
         t.fingerId = id;
         t.position = pos;
-        if (prev == before_.touches.end() || touchesDown.count(id)) {
+        if (prev == before_.touches.end() || has(touchesDown, id)) {
             t.phase = TouchPhase::Began;
         } else {
             t.deltaPosition = pos - prev->second;
@@ -160,7 +166,7 @@ void InputSystem::Poll() {
     std::sort(touches_.begin(), touches_.end(),
               [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
 
-    for (const auto& [isFocus, value] : notes) (isFocus ? focusChanged : pauseChanged).Invoke(value);
+    for (const auto& [isFocus, value] : *notes) (isFocus ? focusChanged : pauseChanged).Invoke(value);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -73,6 +73,7 @@ class InputSystem final : public FrameSystem {
     std::unique_ptr<InputSource> source_;
     State now_, before_;
     std::vector<InputEvent> pending_;  // releases held back so that a press within one frame is seen
+    std::vector<InputEvent> polled_;   // the events of the poll under way
     std::vector<Touch> touches_;
     std::map<int, TouchPhase> endedTouches_;
     std::vector<std::unique_ptr<InputAction>> actions_;

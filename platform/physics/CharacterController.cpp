@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Scratch.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -51,13 +52,14 @@ Vector3 CharacterController::Depenetrate(Vector3 base) {
     float r = 0;
     WorldCapsule(bottom, top, r);
     const Vector3 origin = transform()->position();
+    ScratchVector<ShapeContact> contacts;
     for (int pass = 0; pass < kDepenetrationPasses; ++pass) {
         const Vector3 offset = base - origin;
-        auto contacts =
-            world.Contacts(QueryShape::Capsule(bottom + offset, top + offset, r), filter, kSkinWidth * 0.5f);
-        if (contacts.empty()) break;
+        world.Contacts(QueryShape::Capsule(bottom + offset, top + offset, r), filter, kSkinWidth * 0.5f,
+                       *contacts);
+        if (contacts->empty()) break;
         Vector3 push;
-        for (const ShapeContact& c : contacts) push += c.normal * (kSkinWidth - c.distance);
+        for (const ShapeContact& c : *contacts) push += c.normal * (kSkinWidth - c.distance);
         base += push;
     }
     return base;
@@ -69,10 +71,10 @@ bool CharacterController::Penetrates(const Vector3& base) const {
     WorldCapsule(bottom, top, r);
     const Vector3 offset = base - transform()->position();
     QueryFilter filter{collisionMask, false, this};
-    return !PhysicsWorld::Get()
-                .Contacts(QueryShape::Capsule(bottom + offset, top + offset, r), filter,
-                          -kPenetrationTolerance)
-                .empty();
+    ScratchVector<ShapeContact> contacts;
+    PhysicsWorld::Get().Contacts(QueryShape::Capsule(bottom + offset, top + offset, r), filter,
+                                 -kPenetrationTolerance, *contacts);
+    return !contacts->empty();
 }
 
 CollisionFlags CharacterController::Move(const Vector3& delta) {
@@ -91,16 +93,17 @@ CollisionFlags CharacterController::Move(const Vector3& delta) {
     Vector3 remaining = delta;
     Vector3 firstNormal;
     bool hadPlane = false;
+    ScratchVector<RaycastHit> hits;
     for (int i = 0; i < kMaxSlideIterations; ++i) {
         const float len = remaining.Magnitude();
         if (len < 1e-6f) break;
         const Vector3 dir = remaining / len;
         const Vector3 offset = pos - start;
         // Cast a skin further than the move so that a surface inside the skin also stops it.
-        auto hits = world.Cast(QueryShape::Capsule(bottom + offset, top + offset, r), dir, len + kSkinWidth,
-                               filter, true, false);
+        world.Cast(QueryShape::Capsule(bottom + offset, top + offset, r), dir, len + kSkinWidth, filter, true,
+                   false, *hits);
         const RaycastHit* nearest = nullptr;
-        for (const RaycastHit& h : hits) {
+        for (const RaycastHit& h : *hits) {
             // A surface the capsule touches and moves away from does not block it.
             if (Vector3::Dot(h.normal, dir) >= 0.0f) continue;
             if (!nearest || h.distance < nearest->distance) nearest = &h;

@@ -1,5 +1,6 @@
 #include "platform/physics/Physics.h"
 
+#include "platform/core/Scratch.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -15,9 +16,13 @@ QueryFilter Filter(int layerMask, QueryTriggerInteraction triggers) {
     return f;
 }
 
-bool First(std::vector<RaycastHit> hits, RaycastHit& hit) {
-    if (hits.empty()) return false;
-    hit = hits.front();
+// The nearest hit of a cast, through a scratch list: single-hit casts run every frame.
+bool Nearest(const QueryShape& shape, const Vector3& direction, float maxDistance, const QueryFilter& filter,
+             RaycastHit& hit) {
+    ScratchVector<RaycastHit> hits;
+    PhysicsWorld::Get().Cast(shape, direction, maxDistance, filter, false, true, *hits);
+    if (hits->empty()) return false;
+    hit = hits->front();
     return true;
 }
 
@@ -38,9 +43,7 @@ void Physics::SetQueriesHitTriggers(bool value) {
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       int layerMask, QueryTriggerInteraction triggers) {
-    return First(PhysicsWorld::Get().Cast(QueryShape::Point(origin), direction, maxDistance,
-                                          Filter(layerMask, triggers), false, true),
-                 hit);
+    return Nearest(QueryShape::Point(origin), direction, maxDistance, Filter(layerMask, triggers), hit);
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
@@ -63,9 +66,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
 
 bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                          float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
-    return First(PhysicsWorld::Get().Cast(QueryShape::Sphere(origin, radius), direction, maxDistance,
-                                          Filter(layerMask, triggers), false, true),
-                 hit);
+    return Nearest(QueryShape::Sphere(origin, radius), direction, maxDistance, Filter(layerMask, triggers),
+                   hit);
 }
 
 std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
@@ -78,9 +80,8 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radi
 bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
                           const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask,
                           QueryTriggerInteraction triggers) {
-    return First(PhysicsWorld::Get().Cast(QueryShape::Capsule(point1, point2, radius), direction, maxDistance,
-                                          Filter(layerMask, triggers), false, true),
-                 hit);
+    return Nearest(QueryShape::Capsule(point1, point2, radius), direction, maxDistance,
+                   Filter(layerMask, triggers), hit);
 }
 
 std::vector<RaycastHit> Physics::CapsuleCastAll(const Vector3& point1, const Vector3& point2, float radius,

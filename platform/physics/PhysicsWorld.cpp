@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <unordered_map>
+#include <variant>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Guard.h"
+#include "platform/core/Scratch.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 
@@ -91,6 +92,13 @@ struct PhysicsWorld::Impl {
         Vector3 position;
         Quaternion rotation;
         bool posed = false;
+        // Where the query under way keeps what it found about this collider (valid while the mark is the
+        // query's serial): the queries' lists stay flat, with no map to allocate.
+        uint64_t contactMark = 0;
+        size_t contactSlot = 0;
+        uint64_t hitMark = 0;
+        size_t hitSlot = 0;
+        uint64_t skipMark = 0;
     };
 
     struct PairKey {
@@ -100,6 +108,8 @@ struct PhysicsWorld::Impl {
     struct Pair {
         Handle<Collider> a, b;
     };
+    using KeyedPair = std::pair<PairKey, Pair>;
+    static bool KeyLess(const KeyedPair& x, const KeyedPair& y) { return x.first < y.first; }
 
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
@@ -109,7 +119,25 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<Entry>> entries;  // creation order
     std::unordered_map<const Collider*, Entry*> byCollider;
     uint64_t syncedEpoch = ~uint64_t{0};
-    std::map<PairKey, Pair> pairs;  // trigger contacts in progress
+    std::vector<KeyedPair> pairs;  // trigger contacts in progress, by key
+
+    // Scratch lists, kept so that queries and fixed steps allocate nothing once warm. No query runs game
+    // code, so the query lists are never in use twice; the fixed step's lists are its own (its trigger
+    // handlers may query).
+    uint64_t querySerial = 0;
+    std::vector<std::pair<Entry*, ShapeContact>> contactsFound;
+    struct Found {
+        Entry* e;
+        float distance;  // the fraction of the cast while collecting
+        Vector3 point, normal;
+    };
+    std::vector<Found> hitsFound;
+    std::vector<KeyedPair> stepPairs, stepEnters, stepStays, stepExits;
+
+    bool HasPair(const PairKey& k) const {
+        auto it = std::lower_bound(pairs.begin(), pairs.end(), KeyedPair{k, {}}, KeyLess);
+        return it != pairs.end() && !(k < it->first);
+    }
 
     static Entry* EntryOf(const btCollisionObject* o) { return static_cast<Entry*>(o->getUserPointer()); }
 
@@ -225,28 +253,30 @@ struct PhysicsWorld::Impl {
         for (auto& e : entries) SyncEntry(*e, poses);
     }
 
-    // A temporary collision object for a query shape.
+    // A temporary collision object for a query shape, on the stack.
     struct TempShape {
-        std::unique_ptr<btConvexShape> shape;
+        std::variant<std::monostate, btSphereShape, btCapsuleShape, btBoxShape> storage;
+        btConvexShape* shape = nullptr;
         btCollisionObject object;
     };
     static void MakeShape(const QueryShape& q, TempShape& out) {
         switch (q.kind) {
             case QueryShape::Kind::Point:
-                out.shape = std::make_unique<btSphereShape>(kMinDimension);
+                out.shape = &out.storage.emplace<btSphereShape>(kMinDimension);
                 break;
             case QueryShape::Kind::Sphere:
-                out.shape = std::make_unique<btSphereShape>(std::max(q.radius, kMinDimension));
+                out.shape = &out.storage.emplace<btSphereShape>(std::max(q.radius, kMinDimension));
                 break;
             case QueryShape::Kind::Capsule:
-                out.shape = std::make_unique<btCapsuleShape>(std::max(q.radius, kMinDimension), q.segment);
+                out.shape =
+                    &out.storage.emplace<btCapsuleShape>(std::max(q.radius, kMinDimension), q.segment);
                 break;
             case QueryShape::Kind::Box:
-                out.shape = std::make_unique<btBoxShape>(
+                out.shape = &out.storage.emplace<btBoxShape>(
                     Bt(Vector3::Max(Abs(q.halfExtents), {kMinDimension, kMinDimension, kMinDimension})));
                 break;
         }
-        out.object.setCollisionShape(out.shape.get());
+        out.object.setCollisionShape(out.shape);
         out.object.setWorldTransform(btTransform(Bt(q.rotation), Bt(q.center)));
     }
 
@@ -255,7 +285,7 @@ struct PhysicsWorld::Impl {
         const QueryFilter* filter;
         const btCollisionObject* self;
         const GameObject* skipObject = nullptr;
-        std::unordered_map<Entry*, ShapeContact> found;
+        uint64_t serial = 0;
 
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -272,36 +302,51 @@ struct PhysicsWorld::Impl {
             // The normal on B points toward A; turn it so that it always pushes the query shape out.
             const Vector3 n = Zv(selfIsA ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB);
             const float d = static_cast<float>(cp.getDistance());
-            auto it = found.find(e);
-            if (it == found.end() || d < it->second.distance) found[e] = ShapeContact{e->collider, n, d};
+            auto& found = impl->contactsFound;
+            if (e->contactMark != serial) {
+                e->contactMark = serial;
+                e->contactSlot = found.size();
+                found.emplace_back(e, ShapeContact{e->collider, n, d});
+            } else if (d < found[e->contactSlot].second.distance) {
+                found[e->contactSlot].second = ShapeContact{e->collider, n, d};
+            }
             return 0;
         }
     };
 
-    std::vector<ShapeContact> ContactsOf(const btCollisionObject* obj, const QueryFilter& filter,
-                                         float threshold, const GameObject* skipObject) {
+    // Leaves in contactsFound one contact per collider within threshold (the deepest), in creation order.
+    void CollectContacts(const btCollisionObject* obj, const QueryFilter& filter, float threshold,
+                         const GameObject* skipObject) {
+        contactsFound.clear();
         ContactCollector cb;
         cb.impl = this;
         cb.filter = &filter;
         cb.self = obj;
         cb.skipObject = skipObject;
+        cb.serial = ++querySerial;
         cb.m_closestDistanceThreshold = std::max(threshold, 0.0f);
         world.contactTest(const_cast<btCollisionObject*>(obj), cb);
-        std::vector<std::pair<uint64_t, ShapeContact>> sorted;
-        for (auto& [e, c] : cb.found)
-            if (c.distance <= threshold) sorted.emplace_back(e->order, c);
-        std::sort(sorted.begin(), sorted.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::vector<ShapeContact> out;
-        out.reserve(sorted.size());
-        for (auto& s : sorted) out.push_back(s.second);
-        return out;
+        std::erase_if(contactsFound,
+                      [threshold](const auto& c) { return !(c.second.distance <= threshold); });
+        std::sort(contactsFound.begin(), contactsFound.end(),
+                  [](const auto& a, const auto& b) { return a.first->order < b.first->order; });
+    }
+
+    // A collider's nearest hit of the cast under way, kept in hitsFound.
+    void NoteHit(Entry* e, uint64_t serial, float fraction, const Vector3& point, const Vector3& normal) {
+        if (e->hitMark != serial) {
+            e->hitMark = serial;
+            e->hitSlot = hitsFound.size();
+            hitsFound.push_back({e, fraction, point, normal});
+        } else if (fraction < hitsFound[e->hitSlot].distance) {
+            hitsFound[e->hitSlot] = {e, fraction, point, normal};
+        }
     }
 
     struct RayCollector : btCollisionWorld::RayResultCallback {
         Impl* impl;
         const QueryFilter* filter;
-        std::unordered_map<Entry*, std::pair<float, Vector3>> nearest;  // fraction, normal
+        uint64_t serial = 0;
 
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             return impl->Accepts(EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)),
@@ -312,9 +357,8 @@ struct PhysicsWorld::Impl {
             if (!e) return m_closestHitFraction;
             btVector3 n = r.m_hitNormalLocal;
             if (!normalInWorldSpace) n = r.m_collisionObject->getWorldTransform().getBasis() * n;
-            const float f = static_cast<float>(r.m_hitFraction);
-            auto it = nearest.find(e);
-            if (it == nearest.end() || f < it->second.first) nearest[e] = {f, Zv(n).Normalized()};
+            // The point is filled in from the fraction once the cast is over.
+            impl->NoteHit(e, serial, static_cast<float>(r.m_hitFraction), Vector3(), Zv(n).Normalized());
             m_collisionObject = r.m_collisionObject;
             return m_closestHitFraction;  // keep looking: every collider is wanted
         }
@@ -323,7 +367,7 @@ struct PhysicsWorld::Impl {
     struct SweepCollector : btCollisionWorld::ConvexResultCallback {
         Impl* impl;
         const QueryFilter* filter;
-        std::unordered_map<Entry*, std::tuple<float, Vector3, Vector3>> nearest;  // fraction, point, normal
+        uint64_t serial = 0;
 
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             return impl->Accepts(EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)),
@@ -334,10 +378,8 @@ struct PhysicsWorld::Impl {
             if (!e) return m_closestHitFraction;
             btVector3 n = r.m_hitNormalLocal;
             if (!normalInWorldSpace) n = r.m_hitCollisionObject->getWorldTransform().getBasis() * n;
-            const float f = static_cast<float>(r.m_hitFraction);
-            auto it = nearest.find(e);
-            if (it == nearest.end() || f < std::get<0>(it->second))
-                nearest[e] = {f, Zv(r.m_hitPointLocal), Zv(n).Normalized()};
+            impl->NoteHit(e, serial, static_cast<float>(r.m_hitFraction), Zv(r.m_hitPointLocal),
+                          Zv(n).Normalized());
             return m_closestHitFraction;
         }
     };
@@ -386,10 +428,11 @@ namespace {
 void SendTrigger(Collider* self, Collider* other, int kind) {
     GameObject* go = self->gameObject();
     if (!go || !go->activeInHierarchy() || go->IsDestroying()) return;
-    std::vector<Handle<Component>> targets;
-    for (const auto& c : go->Components()) targets.emplace_back(c.get());
+    // Handlers may end other contacts at once (a deactivation), which comes back here: a list of its own.
+    ScratchVector<Handle<Component>> targets;
+    for (const auto& c : go->Components()) targets->emplace_back(c.get());
     Handle<Collider> otherHandle(other);
-    for (const auto& h : targets) {
+    for (const auto& h : *targets) {
         Component* c = h.Get();
         Collider* o = otherHandle.Get();
         if (!c || !o || !c->isActiveAndEnabled()) continue;
@@ -418,14 +461,11 @@ void PhysicsWorld::Unregister(Collider* c, bool raiseExits) {
     c->inWorld_ = false;
     const uint64_t order = e->order;
     std::vector<Impl::Pair> ended;
-    for (auto p = impl_->pairs.begin(); p != impl_->pairs.end();) {
-        if (p->first.a == order || p->first.b == order) {
-            ended.push_back(p->second);
-            p = impl_->pairs.erase(p);
-        } else {
-            ++p;
-        }
-    }
+    std::erase_if(impl_->pairs, [&](const Impl::KeyedPair& p) {
+        if (p.first.a != order && p.first.b != order) return false;
+        ended.push_back(p.second);
+        return true;
+    });
     impl_->entries.erase(std::find_if(impl_->entries.begin(), impl_->entries.end(),
                                       [e](const auto& x) { return x.get() == e; }));
     // A trigger whose object is deactivated or destroyed ends its contacts now, while both colliders exist.
@@ -454,75 +494,101 @@ std::vector<Collider*> PhysicsWorld::Colliders() const {
 
 void PhysicsWorld::FixedStep() {
     impl_->SyncAll();
-    std::map<Impl::PairKey, Impl::Pair> now;
+    auto& now = impl_->stepPairs;
+    now.clear();
     QueryFilter all;
     for (const auto& e : impl_->entries) {
         if (!e->collider->isTrigger) continue;
-        for (const ShapeContact& c : impl_->ContactsOf(&e->object, all, 0.0f, e->collider->gameObject())) {
-            Impl::Entry* other = impl_->byCollider.at(c.collider);
+        impl_->CollectContacts(&e->object, all, 0.0f, e->collider->gameObject());
+        for (const auto& [other, c] : impl_->contactsFound) {
             Impl::PairKey key{std::min(e->order, other->order), std::max(e->order, other->order)};
             const bool eFirst = e->order < other->order;
-            now[key] = Impl::Pair{eFirst ? e->handle : other->handle, eFirst ? other->handle : e->handle};
+            now.emplace_back(
+                key, Impl::Pair{eFirst ? e->handle : other->handle, eFirst ? other->handle : e->handle});
         }
     }
-    std::vector<std::pair<Impl::PairKey, Impl::Pair>> enters, stays, exits;
-    for (const auto& [k, p] : now) (impl_->pairs.count(k) ? stays : enters).emplace_back(k, p);
-    for (const auto& [k, p] : impl_->pairs)
-        if (!now.count(k)) exits.emplace_back(k, p);
-    impl_->pairs = std::move(now);
+    // Two triggers touching each other report the pair twice; both reports name the same two colliders.
+    std::sort(now.begin(), now.end(), Impl::KeyLess);
+    now.erase(
+        std::unique(now.begin(), now.end(),
+                    [](const auto& x, const auto& y) { return !(x.first < y.first || y.first < x.first); }),
+        now.end());
+    auto& enters = impl_->stepEnters;
+    auto& stays = impl_->stepStays;
+    auto& exits = impl_->stepExits;
+    enters.clear();
+    stays.clear();
+    exits.clear();
+    for (const auto& kp : now) (impl_->HasPair(kp.first) ? stays : enters).push_back(kp);
+    for (const auto& kp : impl_->pairs)
+        if (!std::binary_search(now.begin(), now.end(), kp, Impl::KeyLess)) exits.push_back(kp);
+    // The old list becomes next step's scratch.
+    impl_->pairs.swap(now);
     // Handlers may deactivate colliders: an ended pair leaves `pairs` (with its exit sent at once), so only
     // pairs still in progress get their enter or stay.
     for (const auto& [k, p] : exits) SendPair(p.a, p.b, 2);
     for (const auto& [k, p] : enters)
-        if (impl_->pairs.count(k)) SendPair(p.a, p.b, 0);
+        if (impl_->HasPair(k)) SendPair(p.a, p.b, 0);
     for (const auto& [k, p] : stays)
-        if (impl_->pairs.count(k)) SendPair(p.a, p.b, 1);
+        if (impl_->HasPair(k)) SendPair(p.a, p.b, 1);
 }
 
 std::vector<ShapeContact> PhysicsWorld::Contacts(const QueryShape& shape, const QueryFilter& filter,
                                                  float threshold) {
+    std::vector<ShapeContact> out;
+    Contacts(shape, filter, threshold, out);
+    return out;
+}
+
+void PhysicsWorld::Contacts(const QueryShape& shape, const QueryFilter& filter, float threshold,
+                            std::vector<ShapeContact>& out) {
+    out.clear();
     impl_->SyncAll();
     Impl::TempShape temp;
     Impl::MakeShape(shape, temp);
-    return impl_->ContactsOf(&temp.object, filter, threshold, nullptr);
+    impl_->CollectContacts(&temp.object, filter, threshold, nullptr);
+    for (const auto& [e, c] : impl_->contactsFound) out.push_back(c);
 }
 
 std::vector<RaycastHit> PhysicsWorld::Cast(const QueryShape& shape, const Vector3& direction,
                                            float maxDistance, const QueryFilter& filter, bool all,
                                            bool excludeStartOverlaps) {
     std::vector<RaycastHit> out;
+    Cast(shape, direction, maxDistance, filter, all, excludeStartOverlaps, out);
+    return out;
+}
+
+void PhysicsWorld::Cast(const QueryShape& shape, const Vector3& direction, float maxDistance,
+                        const QueryFilter& filter, bool all, bool excludeStartOverlaps,
+                        std::vector<RaycastHit>& out) {
+    out.clear();
     const float len = direction.Magnitude();
-    if (!(len > 1e-6f) || !(maxDistance >= 0.0f) || std::isnan(maxDistance)) return out;
+    if (!(len > 1e-6f) || !(maxDistance >= 0.0f) || std::isnan(maxDistance)) return;
     impl_->SyncAll();
     const Vector3 dir = direction / len;
     const float dist = std::min(maxDistance, kMaxCastDistance);
 
-    std::vector<Impl::Entry*> skip;
+    const uint64_t serial = ++impl_->querySerial;
     if (excludeStartOverlaps) {
         Impl::TempShape temp;
         Impl::MakeShape(shape, temp);
-        for (const ShapeContact& c : impl_->ContactsOf(&temp.object, filter, kStartOverlapTolerance, nullptr))
-            skip.push_back(impl_->byCollider.at(c.collider));
+        impl_->CollectContacts(&temp.object, filter, kStartOverlapTolerance, nullptr);
+        for (const auto& [e, c] : impl_->contactsFound) e->skipMark = serial;
     }
-    auto skipped = [&](Impl::Entry* e) { return std::find(skip.begin(), skip.end(), e) != skip.end(); };
 
-    struct Found {
-        Impl::Entry* e;
-        float distance;
-        Vector3 point, normal;
-    };
-    std::vector<Found> found;
+    auto& found = impl_->hitsFound;
+    found.clear();
     const btVector3 from = Bt(shape.center);
     const btVector3 to = Bt(shape.center + dir * dist);
     if (shape.kind == QueryShape::Kind::Point) {
         Impl::RayCollector cb;
         cb.impl = impl_.get();
         cb.filter = &filter;
+        cb.serial = serial;
         impl_->world.rayTest(from, to, cb);
-        for (auto& [e, fn] : cb.nearest) {
-            if (skipped(e)) continue;
-            const float d = fn.first * dist;
-            found.push_back({e, d, shape.center + dir * d, fn.second});
+        for (auto& f : found) {
+            f.distance *= dist;
+            f.point = shape.center + dir * f.distance;
         }
     } else {
         Impl::TempShape temp;
@@ -530,20 +596,19 @@ std::vector<RaycastHit> PhysicsWorld::Cast(const QueryShape& shape, const Vector
         Impl::SweepCollector cb;
         cb.impl = impl_.get();
         cb.filter = &filter;
+        cb.serial = serial;
         const btQuaternion q = Bt(shape.rotation);
-        impl_->world.convexSweepTest(temp.shape.get(), btTransform(q, from), btTransform(q, to), cb, 0.0f);
-        for (auto& [e, r] : cb.nearest) {
-            if (skipped(e)) continue;
-            found.push_back({e, std::get<0>(r) * dist, std::get<1>(r), std::get<2>(r)});
-        }
+        impl_->world.convexSweepTest(temp.shape, btTransform(q, from), btTransform(q, to), cb, 0.0f);
+        for (auto& f : found) f.distance *= dist;
     }
-    std::sort(found.begin(), found.end(), [all](const Found& a, const Found& b) {
+    std::erase_if(found, [serial](const Impl::Found& f) { return f.e->skipMark == serial; });
+    std::sort(found.begin(), found.end(), [all](const Impl::Found& a, const Impl::Found& b) {
         if (!all && a.distance != b.distance) return a.distance < b.distance;
         return a.e->order < b.e->order;
     });
     if (!all && found.size() > 1) found.resize(1);
-    for (const Found& f : found) out.push_back(RaycastHit{f.point, f.normal, f.distance, f.e->collider});
-    return out;
+    for (const Impl::Found& f : found)
+        out.push_back(RaycastHit{f.point, f.normal, f.distance, f.e->collider});
 }
 
 }  // namespace platform

@@ -77,6 +77,12 @@ class PhysicsWorld final : public FrameSystem {
     // Colliders whose distance to the shape is at most threshold (0: overlapping or touching), one contact
     // per collider (the deepest), in creation order.
     std::vector<ShapeContact> Contacts(const QueryShape& shape, const QueryFilter& filter, float threshold);
+    // The same two, into a list of the caller's (emptied first): one that is kept (or a ScratchVector)
+    // makes a query every frame without allocating.
+    void Cast(const QueryShape& shape, const Vector3& direction, float maxDistance, const QueryFilter& filter,
+              bool all, bool excludeStartOverlaps, std::vector<RaycastHit>& out);
+    void Contacts(const QueryShape& shape, const QueryFilter& filter, float threshold,
+                  std::vector<ShapeContact>& out);
 
     Bounds BoundsOf(const Collider* c);
 

@@ -7,9 +7,12 @@ namespace platform {
 
 Light* Light::main() {
     if (!Runtime::TryCurrent()) return nullptr;
-    for (Light* l : FindObjectsOfType<Light>())
-        if (l->isActiveAndEnabled()) return l;
-    return nullptr;
+    Light* found = nullptr;
+    VisitObjectsOfType<Light>([&](Light* l) {
+        if (l->isActiveAndEnabled()) found = l;
+        return found == nullptr;
+    });
+    return found;
 }
 
 Vector3 Light::direction() const {

@@ -29,10 +29,15 @@ Color LineRenderer::ColorAt(float t) const {
 std::vector<Vector3> LineRenderer::WorldPoints() const {
     std::vector<Vector3> out;
     out.reserve(positions_.size() + 1);
+    WorldPoints(out);
+    return out;
+}
+
+void LineRenderer::WorldPoints(std::vector<Vector3>& out) const {
+    out.clear();
     const Transform* t = useWorldSpace ? nullptr : transform();
     for (const Vector3& p : positions_) out.push_back(t ? t->TransformPoint(p) : p);
     if (loop && out.size() > 2) out.push_back(out.front());
-    return out;
 }
 
 }  // namespace platform

@@ -28,6 +28,8 @@ class LineRenderer final : public RegisteredComponent<LineRenderer, Renderer> {
     Color ColorAt(float t) const;
     // The drawn points in world space (the first point repeated at the end when looped).
     std::vector<Vector3> WorldPoints() const;
+    // The same into a list of the caller's (emptied first), for drawing every frame without allocating.
+    void WorldPoints(std::vector<Vector3>& out) const;
 
     float startWidth = 0.1f;
     float endWidth = 0.1f;

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "platform/core/Runtime.h"
+#include "platform/core/Scratch.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
@@ -36,27 +37,33 @@ Color SurfaceColor(const Renderer& r) {
     return c;
 }
 
+// A transparent renderer's vertices: a stretch of the shared list of transparent vertices.
 struct TransparentItem {
     int layer;
     int order;
     float distance;
-    std::vector<DrawVertex> vertices;
+    size_t first, count;
+    size_t index;  // ties keep the scene order (a stable sort would allocate its buffer)
 };
 
 void AddMesh(std::vector<DrawVertex>& out, const Mesh& mesh, const Matrix4x4& model, Color color) {
     const Matrix4x4 normalMatrix = model.Inverse().Transpose();
     const bool smooth = mesh.normals.size() == mesh.vertices.size();
-    for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+    // Each vertex is shared by several triangles: transform it once.
+    ScratchVector<Vector3> positions, normals;
+    for (const Vector3& v : mesh.vertices) positions->push_back(model.MultiplyPoint3x4(v));
+    if (smooth)
+        for (const Vector3& n : mesh.normals) normals->push_back(normalMatrix.MultiplyVector(n).Normalized());
+    const size_t corners = mesh.triangles.size() / 3 * 3;
+    size_t at = out.size();
+    out.resize(at + corners);
+    for (size_t i = 0; i < corners; i += 3) {
         Vector3 p[3];
-        for (int k = 0; k < 3; ++k)
-            p[k] = model.MultiplyPoint3x4(mesh.vertices[static_cast<size_t>(mesh.triangles[i + k])]);
-        const Vector3 flat = Vector3::Cross(p[1] - p[0], p[2] - p[0]).Normalized();
+        for (int k = 0; k < 3; ++k) p[k] = (*positions)[static_cast<size_t>(mesh.triangles[i + k])];
+        const Vector3 flat = smooth ? Vector3() : Vector3::Cross(p[1] - p[0], p[2] - p[0]).Normalized();
         for (int k = 0; k < 3; ++k) {
-            Vector3 n = flat;
-            if (smooth)
-                n = normalMatrix.MultiplyVector(mesh.normals[static_cast<size_t>(mesh.triangles[i + k])])
-                        .Normalized();
-            out.push_back({p[k], n, color});
+            const Vector3 n = smooth ? (*normals)[static_cast<size_t>(mesh.triangles[i + k])] : flat;
+            out[at++] = {p[k], n, color};
         }
     }
 }
@@ -72,7 +79,9 @@ void AddQuad(std::vector<DrawVertex>& out, Vector3 a, Vector3 b, Vector3 c, Vect
 void AddRibbon(std::vector<DrawVertex>& out, const std::vector<Vector3>& points, Vector3 eye,
                const std::vector<float>& widths, const std::vector<Color>& colors) {
     if (points.size() < 2) return;
-    std::vector<Vector3> side(points.size());
+    ScratchVector<Vector3> sides;
+    std::vector<Vector3>& side = *sides;
+    side.resize(points.size());
     for (size_t i = 0; i < points.size(); ++i) {
         const Vector3 dir =
             (points[std::min(i + 1, points.size() - 1)] - points[i == 0 ? 0 : i - 1]).Normalized();
@@ -94,6 +103,17 @@ void AddBillboard(std::vector<DrawVertex>& out, Vector3 centre, Vector3 right, V
 
 SceneDrawList SceneDrawList::Build(const Camera& camera) {
     SceneDrawList list;
+    Build(camera, list);
+    return list;
+}
+
+void SceneDrawList::Build(const Camera& camera, SceneDrawList& list) {
+    list.opaque.clear();
+    list.transparent.clear();
+    list.lines.clear();
+    list.lightDirection = SceneDrawList{}.lightDirection;
+    list.lightColor = Color::White();
+    list.renderersDrawn = 0;
     list.ambient = RenderSettings::ambientLight;
     list.sky = RenderSettings::skyColor;
     if (Light* light = Light::main()) {
@@ -106,26 +126,33 @@ SceneDrawList SceneDrawList::Build(const Camera& camera) {
     const Vector3 eye = camT->position();
     const Vector3 camRight = camT->right();
     const Vector3 camUp = camT->up();
-    std::vector<TransparentItem> transparent;
+    // Built every frame the window draws: the working lists are scratch.
+    ScratchVector<TransparentItem> transparent;
+    ScratchVector<DrawVertex> transparentVertices;
     auto item = [&](const Renderer& r, Vector3 at) -> std::vector<DrawVertex>& {
-        transparent.push_back({r.sortingLayerID, r.sortingOrder, (at - eye).SqrMagnitude(), {}});
-        return transparent.back().vertices;
+        transparent->push_back({r.sortingLayerID, r.sortingOrder, (at - eye).SqrMagnitude(),
+                                transparentVertices->size(), 0, transparent->size()});
+        return *transparentVertices;
     };
+    ScratchVector<Vector3> points;
+    ScratchVector<float> widths;
+    ScratchVector<Color> colors;
 
-    for (Renderer* r : FindObjectsOfType<Renderer>()) {
-        if (!r->isVisible()) continue;
+    VisitObjectsOfType<Renderer>([&](Renderer* r) {
+        if (!r->isVisible()) return true;
+        const size_t transparentBefore = transparent->size();
         const Transform* t = r->transform();
         if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
             const auto mesh = mr->drawnMesh();
-            if (!mesh) continue;
+            if (!mesh) return true;
             const Color c = SurfaceColor(*r);
-            if (c.a <= 0.0f) continue;
+            if (c.a <= 0.0f) return true;
             const int queue = r->sharedMaterial() ? r->sharedMaterial()->renderQueue() : -1;
             AddMesh(c.a < 1.0f || queue >= 2450 ? item(*r, t->position()) : list.opaque, *mesh,
                     t->localToWorldMatrix(), c);
         } else if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
             const Vector2 size = sr->size();
-            if (size.x <= 0.0f || size.y <= 0.0f) continue;
+            if (size.x <= 0.0f || size.y <= 0.0f) return true;
             // Mirroring only changes which texture corner lands where; an untextured quad looks the same.
             const Vector3 scale = t->lossyScale();
             const Vector3 right =
@@ -133,34 +160,34 @@ SceneDrawList SceneDrawList::Build(const Camera& camera) {
             const Vector3 up = (sr->billboard ? camUp : t->up()) * (size.y * 0.5f * std::fabs(scale.y));
             AddBillboard(item(*r, t->position()), t->position(), right, up, sr->color * MainColor(*r));
         } else if (auto* lr = dynamic_cast<LineRenderer*>(r)) {
-            const auto points = lr->WorldPoints();
-            if (points.size() < 2) continue;
-            std::vector<float> widths;
-            std::vector<Color> colors;
+            lr->WorldPoints(*points);
+            if (points->size() < 2) return true;
+            widths->clear();
+            colors->clear();
             const Color tint = MainColor(*r);
-            for (size_t i = 0; i < points.size(); ++i) {
-                const float u = static_cast<float>(i) / static_cast<float>(points.size() - 1);
-                widths.push_back(lr->WidthAt(u));
-                colors.push_back(lr->ColorAt(u) * tint);
+            for (size_t i = 0; i < points->size(); ++i) {
+                const float u = static_cast<float>(i) / static_cast<float>(points->size() - 1);
+                widths->push_back(lr->WidthAt(u));
+                colors->push_back(lr->ColorAt(u) * tint);
             }
-            AddRibbon(item(*r, points.front()), points, eye, widths, colors);
+            AddRibbon(item(*r, points->front()), *points, eye, *widths, *colors);
         } else if (auto* tr = dynamic_cast<TrailRenderer*>(r)) {
             const auto& pts = tr->points();
-            if (pts.size() < 2) continue;
-            std::vector<Vector3> points;
-            std::vector<float> widths;
-            std::vector<Color> colors;
+            if (pts.size() < 2) return true;
+            points->clear();
+            widths->clear();
+            colors->clear();
             const Color tint = MainColor(*r);
             // Newest point at the head (start values), oldest at the tail.
             for (size_t i = pts.size(); i-- > 0;) {
                 const float u = static_cast<float>(pts.size() - 1 - i) / static_cast<float>(pts.size() - 1);
-                points.push_back(pts[i].position);
-                widths.push_back(Mathf::Lerp(tr->startWidth, tr->endWidth, u));
-                colors.push_back(Color::Lerp(tr->startColor, tr->endColor, u) * tint);
+                points->push_back(pts[i].position);
+                widths->push_back(Mathf::Lerp(tr->startWidth, tr->endWidth, u));
+                colors->push_back(Color::Lerp(tr->startColor, tr->endColor, u) * tint);
             }
-            AddRibbon(item(*r, points.front()), points, eye, widths, colors);
+            AddRibbon(item(*r, points->front()), *points, eye, *widths, *colors);
         } else if (auto* ps = dynamic_cast<ParticleSystem*>(r)) {
-            if (ps->particleCount() == 0) continue;
+            if (ps->particleCount() == 0) return true;
             auto& out = item(*r, t->position());
             const Color tint = MainColor(*r);
             for (const auto& p : ps->particles()) {
@@ -168,19 +195,26 @@ SceneDrawList SceneDrawList::Build(const Camera& camera) {
                 AddBillboard(out, p.position, camRight * half, camUp * half, p.color * tint);
             }
         } else {
-            continue;
+            return true;
+        }
+        if (transparent->size() > transparentBefore) {
+            TransparentItem& added = transparent->back();
+            added.count = transparentVertices->size() - added.first;
         }
         ++list.renderersDrawn;
-    }
+        return true;
+    });
 
-    std::stable_sort(transparent.begin(), transparent.end(),
-                     [](const TransparentItem& a, const TransparentItem& b) {
-                         return std::make_tuple(a.layer, a.order, -a.distance) <
-                                std::make_tuple(b.layer, b.order, -b.distance);
-                     });
-    for (auto& t : transparent)
-        list.transparent.insert(list.transparent.end(), t.vertices.begin(), t.vertices.end());
-    return list;
+    std::sort(transparent->begin(), transparent->end(),
+              [](const TransparentItem& a, const TransparentItem& b) {
+                  return std::make_tuple(a.layer, a.order, -a.distance, a.index) <
+                         std::make_tuple(b.layer, b.order, -b.distance, b.index);
+              });
+    const auto first = transparentVertices->begin();
+    for (const TransparentItem& t : *transparent) {
+        const auto from = first + static_cast<std::ptrdiff_t>(t.first);
+        list.transparent.insert(list.transparent.end(), from, from + static_cast<std::ptrdiff_t>(t.count));
+    }
 }
 
 }  // namespace platform

@@ -34,6 +34,8 @@ struct SceneDrawList {
 
     // From the current runtime's objects, seen from `camera` (needed to face billboards and ribbons).
     static SceneDrawList Build(const Camera& camera);
+    // The same into a list that is kept from frame to frame (the window's): its storage is reused.
+    static void Build(const Camera& camera, SceneDrawList& into);
 };
 
 }  // namespace platform

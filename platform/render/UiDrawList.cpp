@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Runtime.h"
+#include "platform/core/Scratch.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/Button.h"
@@ -35,9 +36,12 @@ struct Quad {
     }
 };
 
+// Writes into a list kept from frame to frame: commands are reused in place (their point lists and texts
+// keep their storage), and the list is cut to the commands of this frame at the end.
 class Builder {
   public:
-    std::vector<UiDrawCommand> out;
+    explicit Builder(std::vector<UiDrawCommand>& into) : out_(into) {}
+    void Finish() { out_.resize(count_); }
 
     void Canvas(const platform::Canvas& canvas) {
         camera_ = canvas.renderMode == RenderMode::WorldSpace ? canvas.EventCamera() : nullptr;
@@ -46,6 +50,19 @@ class Builder {
     }
 
   private:
+    UiDrawCommand& Next(UiDrawCommand::Kind kind) {
+        if (count_ == out_.size()) out_.emplace_back();
+        UiDrawCommand& cmd = out_[count_++];
+        cmd.kind = kind;
+        cmd.points.clear();
+        cmd.color = Color::White();
+        cmd.text.clear();
+        cmd.fontSize = 14.0f;
+        cmd.clip = Rect();
+        return cmd;
+    }
+    void DropLast() { --count_; }
+
     bool Corners(const RectTransform& rt, Quad& q) const {
         Vector3 c[4];
         rt.GetWorldCorners(c);
@@ -63,10 +80,9 @@ class Builder {
 
     void Fill(const Quad& q, Color color) {
         if (color.a <= 0.0f) return;
-        UiDrawCommand cmd;
+        UiDrawCommand& cmd = Next(UiDrawCommand::Kind::Triangles);
         cmd.color = color;
-        cmd.points = {q.p[0], q.p[1], q.p[2], q.p[0], q.p[2], q.p[3]};
-        out.push_back(std::move(cmd));
+        cmd.points.assign({q.p[0], q.p[1], q.p[2], q.p[0], q.p[2], q.p[3]});
     }
 
     void FilledImage(const Image& image, const Quad& q, Color color) {
@@ -100,7 +116,7 @@ class Builder {
                                 : (corner ? 0.5f * Mathf::PI : Mathf::PI);
         const float dir = image.fillClockwise ? -1.0f : 1.0f;
         const int steps = std::max(2, static_cast<int>(std::ceil(32.0f * f * turn / (2.0f * Mathf::PI))));
-        UiDrawCommand cmd;
+        UiDrawCommand& cmd = Next(UiDrawCommand::Kind::Triangles);
         cmd.color = color;
         const Vector2 centre = q.At(cu, cv);
         auto edge = [&](float a) {
@@ -118,7 +134,6 @@ class Builder {
             cmd.points.push_back(edge(a0));
             cmd.points.push_back(edge(a1));
         }
-        out.push_back(std::move(cmd));
     }
 
     void Node(GameObject* go) {
@@ -153,15 +168,16 @@ class Builder {
                     Fill(q.Sub(boxU * 0.2f, 0.2f, boxU * 0.8f, 0.8f), Color(0.2f, 0.6f, 0.2f, 1.0f) * tint);
             }
             if (auto* text = go->GetComponent<Text>(); text && text->enabled() && !text->text().empty()) {
-                UiDrawCommand cmd;
-                cmd.kind = UiDrawCommand::Kind::Text;
-                cmd.points = {q.p[0], q.p[1], q.p[2], q.p[3]};
-                cmd.color = text->color() * tint;
-                cmd.text = text->text();
-                const float localH = rt->rect().height;
-                const float scale = localH > 0.0f ? (q.p[1] - q.p[0]).Magnitude() / localH : 1.0f;
-                cmd.fontSize = static_cast<float>(text->fontSize) * scale;
-                if (cmd.color.a > 0.0f) out.push_back(std::move(cmd));
+                const Color color = text->color() * tint;
+                if (color.a > 0.0f) {
+                    UiDrawCommand& cmd = Next(UiDrawCommand::Kind::Text);
+                    cmd.points.assign({q.p[0], q.p[1], q.p[2], q.p[3]});
+                    cmd.color = color;
+                    cmd.text = text->text();
+                    const float localH = rt->rect().height;
+                    const float scale = localH > 0.0f ? (q.p[1] - q.p[0]).Magnitude() / localH : 1.0f;
+                    cmd.fontSize = static_cast<float>(text->fontSize) * scale;
+                }
             }
             if (auto* scroll = go->GetComponent<ScrollRect>(); scroll && scroll->enabled()) {
                 Quad view = q;
@@ -173,10 +189,7 @@ class Builder {
                     y0 = std::min(y0, p.y);
                     y1 = std::max(y1, p.y);
                 }
-                UiDrawCommand cmd;
-                cmd.kind = UiDrawCommand::Kind::PushClip;
-                cmd.clip = {x0, y0, x1 - x0, y1 - y0};
-                out.push_back(std::move(cmd));
+                Next(UiDrawCommand::Kind::PushClip).clip = {x0, y0, x1 - x0, y1 - y0};
                 clipped = true;
             }
         }
@@ -185,39 +198,46 @@ class Builder {
             const Transform* t = go->transform();
             for (int i = 0; i < t->childCount(); ++i) Node(t->GetChild(i)->gameObject());
         }
-        if (clipped) {
-            UiDrawCommand cmd;
-            cmd.kind = UiDrawCommand::Kind::PopClip;
-            out.push_back(std::move(cmd));
-        }
+        if (clipped) Next(UiDrawCommand::Kind::PopClip);
     }
 
+    std::vector<UiDrawCommand>& out_;
+    size_t count_ = 0;
     Camera* camera_ = nullptr;
 };
 
 }  // namespace
 
 std::vector<UiDrawCommand> UiDrawList::Build() {
+    std::vector<UiDrawCommand> out;
+    Build(out);
+    return out;
+}
+
+void UiDrawList::Build(std::vector<UiDrawCommand>& into) {
     struct Root {
         const Canvas* canvas;
         int rank;
         int order;
         size_t index;
     };
-    std::vector<Root> roots;
+    ScratchVector<Root> roots;
     size_t index = 0;
-    for (Canvas* c : FindObjectsOfType<Canvas>()) {
-        if (!c->enabled() || !c->isRootCanvas()) continue;
-        roots.push_back(
+    VisitObjectsOfType<Canvas>([&](Canvas* c) {
+        if (!c->enabled() || !c->isRootCanvas()) return true;
+        roots->push_back(
             {c, c->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0, c->EffectiveSortOrder(), index++});
-    }
-    std::stable_sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) {
-        if (a.rank != b.rank) return a.rank < b.rank;
-        return a.order < b.order;
+        return true;
     });
-    Builder b;
-    for (const Root& r : roots) b.Canvas(*r.canvas);
-    return std::move(b.out);
+    // Ties keep the scene order by index (a stable sort would allocate its buffer).
+    std::sort(roots->begin(), roots->end(), [](const Root& a, const Root& b) {
+        if (a.rank != b.rank) return a.rank < b.rank;
+        if (a.order != b.order) return a.order < b.order;
+        return a.index < b.index;
+    });
+    Builder b(into);
+    for (const Root& r : *roots) b.Canvas(*r.canvas);
+    b.Finish();
 }
 
 }  // namespace platform

@@ -30,6 +30,8 @@ struct UiDrawCommand {
 class UiDrawList {
   public:
     static std::vector<UiDrawCommand> Build();
+    // The same into a list kept from frame to frame (the window's): its commands are reused in place.
+    static void Build(std::vector<UiDrawCommand>& into);
 };
 
 }  // namespace platform

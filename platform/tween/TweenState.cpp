@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Guard.h"
+#include "platform/core/Scratch.h"
 
 namespace platform::detail {
 namespace {
@@ -137,11 +138,14 @@ void TweenState::RenderSequence(double t) {
     } else {
         const double from = anyRendered ? lastRendered : -1.0;
         // Callbacks and children are visited by start time so a later child wins on a shared target.
-        std::vector<size_t> order(children.size());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::stable_sort(order.begin(), order.end(),
-                         [&](size_t a, size_t b) { return children[a].start < children[b].start; });
-        for (size_t i : order) {
+        // A playing sequence comes here every frame: a scratch list, and ties broken by position rather
+        // than by a stable sort (which allocates its buffer).
+        ScratchVector<size_t> order;
+        for (size_t i = 0; i < children.size(); ++i) order->push_back(i);
+        std::sort(order->begin(), order->end(), [&](size_t a, size_t b) {
+            return children[a].start < children[b].start || (children[a].start == children[b].start && a < b);
+        });
+        for (size_t i : *order) {
             auto& c = children[i];
             if (!c.tween || c.tween->killed) continue;
             if (t + kTimeEpsilon < c.start) continue;

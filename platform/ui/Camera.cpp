@@ -8,12 +8,17 @@ namespace platform {
 
 Camera* Camera::main() {
     Camera* first = nullptr;
-    for (auto* cam : FindObjectsOfType<Camera>()) {
-        if (!cam->enabled()) continue;
-        if (cam->gameObject()->CompareTag("MainCamera")) return cam;
+    Camera* tagged = nullptr;
+    VisitObjectsOfType<Camera>([&](Camera* cam) {
+        if (!cam->enabled()) return true;
+        if (cam->gameObject()->CompareTag("MainCamera")) {
+            tagged = cam;
+            return false;
+        }
         if (!first) first = cam;
-    }
-    return first;
+        return true;
+    });
+    return tagged ? tagged : first;
 }
 
 float Camera::aspect() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Guard.h"
+#include "platform/core/Scratch.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -41,24 +42,92 @@ bool PassesFilters(GameObject* go, Vector2 screen, const Camera* eventCamera) {
     return true;
 }
 
-std::vector<int> DrawPath(const GameObject* go) {
-    std::vector<int> path;
+// Appends the sibling indices from the root down: a later path draws on top.
+void AppendDrawPath(const GameObject* go, std::vector<int>& out) {
+    const size_t start = out.size();
     for (const GameObject* o = go; o; o = o->ParentObject()) {
         const Transform* t = o->transform();
-        path.push_back(t->parent() ? t->GetSiblingIndex() : Runtime::Current().RootIndex(o));
+        out.push_back(t->parent() ? t->GetSiblingIndex() : Runtime::Current().RootIndex(o));
     }
-    std::reverse(path.begin(), path.end());
-    return path;
+    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
 }
 
 template <class I, class F>
 void Execute(GameObject* go, F&& f) {
     if (!go) return;
-    std::vector<Handle<Component>> receivers;
+    // A handler may send UI events of its own (a click that opens a screen): a list of its own for those.
+    ScratchVector<Handle<Component>> receivers;
     for (const auto& c : go->Components())
-        if (dynamic_cast<I*>(c.get()) && c->isActiveAndEnabled()) receivers.emplace_back(c.get());
-    for (const auto& h : receivers)
+        if (dynamic_cast<I*>(c.get()) && c->isActiveAndEnabled()) receivers->emplace_back(c.get());
+    for (const auto& h : *receivers)
         if (Component* c = h.Get()) Guarded("UI event", [&] { f(*dynamic_cast<I*>(c)); });
+}
+
+struct Candidate {
+    RaycastResult result;
+    int modeRank;
+    size_t pathStart, pathLength;  // its draw path in the shared list of paths
+    size_t found;                  // ties keep the order found (a stable sort would allocate its buffer)
+};
+
+// The hits under the point, top first, into `out`. Every pointer move hit-tests, so the lists are scratch.
+void CollectHits(Vector2 screen, std::vector<RaycastResult>& out) {
+    out.clear();
+    ScratchVector<Candidate> hits;
+    ScratchVector<int> paths;
+    VisitObjectsOfType<Graphic>([&](Graphic* g) {
+        if (!g->enabled() || !g->raycastTarget) return true;
+        auto* rt = g->rectTransform();
+        Canvas* canvas = g->gameObject()->GetComponentInParent<Canvas>();
+        if (!rt || !canvas || !canvas->enabled()) return true;
+        if (!CanvasGroup::BlocksRaycasts(g->gameObject())) return true;
+        Vector3 corners[4];
+        rt->GetWorldCorners(corners);
+        Vector2 quad[4];
+        const Canvas* root = canvas->rootCanvas();
+        if (root->renderMode == RenderMode::WorldSpace) {
+            Camera* cam = root->EventCamera();
+            if (!cam) return true;
+            bool behind = false;
+            for (int i = 0; i < 4; ++i) {
+                const Vector3 p = cam->WorldToScreenPoint(corners[i]);
+                behind = behind || p.z <= 0.0f;
+                quad[i] = {p.x, p.y};
+            }
+            if (behind) return true;
+        } else {
+            for (int i = 0; i < 4; ++i) quad[i] = {corners[i].x, corners[i].y};
+        }
+        if (!InsideQuad(quad, screen)) return true;
+        if (!PassesFilters(
+                g->gameObject(), screen,
+                root->renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : root->EventCamera()))
+            return true;
+        const int rank = root->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0;
+        const size_t pathStart = paths->size();
+        AppendDrawPath(g->gameObject(), *paths);
+        hits->push_back(Candidate{{g->gameObject(), g, canvas->EffectiveSortOrder()},
+                                  rank,
+                                  pathStart,
+                                  paths->size() - pathStart,
+                                  hits->size()});
+        return true;
+    });
+    const std::vector<int>& p = *paths;
+    const auto pathOf = [&p](const Candidate& c) {
+        const auto first = p.begin() + static_cast<std::ptrdiff_t>(c.pathStart);
+        return std::pair{first, first + static_cast<std::ptrdiff_t>(c.pathLength)};
+    };
+    std::sort(hits->begin(), hits->end(), [&](const Candidate& a, const Candidate& b) {
+        if (a.modeRank != b.modeRank) return a.modeRank > b.modeRank;
+        if (a.result.sortOrder != b.result.sortOrder) return a.result.sortOrder > b.result.sortOrder;
+        const auto [a0, a1] = pathOf(a);
+        const auto [b0, b1] = pathOf(b);
+        if (!std::equal(a0, a1, b0, b1))
+            return std::lexicographical_compare(b0, b1, a0, a1);  // a's after b's
+        return a.found < b.found;
+    });
+    for (const Candidate& h : *hits) out.push_back(h.result);
 }
 
 }  // namespace
@@ -76,57 +145,15 @@ EventSystem& EventSystem::Get() {
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
-    struct Candidate {
-        RaycastResult result;
-        int modeRank;
-        std::vector<int> path;
-    };
-    std::vector<Candidate> hits;
-    for (Graphic* g : FindObjectsOfType<Graphic>()) {
-        if (!g->enabled() || !g->raycastTarget) continue;
-        auto* rt = g->rectTransform();
-        Canvas* canvas = g->gameObject()->GetComponentInParent<Canvas>();
-        if (!rt || !canvas || !canvas->enabled()) continue;
-        if (!CanvasGroup::BlocksRaycasts(g->gameObject())) continue;
-        Vector3 corners[4];
-        rt->GetWorldCorners(corners);
-        Vector2 quad[4];
-        const Canvas* root = canvas->rootCanvas();
-        if (root->renderMode == RenderMode::WorldSpace) {
-            Camera* cam = root->EventCamera();
-            if (!cam) continue;
-            bool behind = false;
-            for (int i = 0; i < 4; ++i) {
-                const Vector3 s = cam->WorldToScreenPoint(corners[i]);
-                behind = behind || s.z <= 0.0f;
-                quad[i] = {s.x, s.y};
-            }
-            if (behind) continue;
-        } else {
-            for (int i = 0; i < 4; ++i) quad[i] = {corners[i].x, corners[i].y};
-        }
-        if (!InsideQuad(quad, screen)) continue;
-        if (!PassesFilters(
-                g->gameObject(), screen,
-                root->renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : root->EventCamera()))
-            continue;
-        const int rank = root->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0;
-        hits.push_back({{g->gameObject(), g, canvas->EffectiveSortOrder()}, rank, DrawPath(g->gameObject())});
-    }
-    std::stable_sort(hits.begin(), hits.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.modeRank != b.modeRank) return a.modeRank > b.modeRank;
-        if (a.result.sortOrder != b.result.sortOrder) return a.result.sortOrder > b.result.sortOrder;
-        return a.path > b.path;
-    });
     std::vector<RaycastResult> out;
-    out.reserve(hits.size());
-    for (auto& h : hits) out.push_back(h.result);
+    CollectHits(screen, out);
     return out;
 }
 
 GameObject* EventSystem::Raycast(Vector2 screen) const {
-    auto all = RaycastAll(screen);
-    return all.empty() ? nullptr : all.front().gameObject;
+    ScratchVector<RaycastResult> all;
+    CollectHits(screen, *all);
+    return all->empty() ? nullptr : all->front().gameObject;
 }
 
 EventSystem::Pointer& EventSystem::PointerFor(int id) {

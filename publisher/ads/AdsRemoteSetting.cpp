@@ -3,7 +3,8 @@
 #include <cfloat>
 #include <climits>
 #include <cstdint>
-#include <nlohmann/json.hpp>
+
+#include "platform/content/Json.h"
 
 namespace API::Ads {
 
@@ -12,7 +13,7 @@ namespace {
 // The text comes from the network: a number its field cannot hold would be an undefined conversion, so it
 // rejects the text like a wrong type does.
 template <class T>
-bool Fits(const nlohmann::json& value) {
+bool Fits(const platform::Json& value) {
     if constexpr (std::is_same_v<T, int>) {
         if (value.is_number_unsigned())
             return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
@@ -31,18 +32,15 @@ bool Fits(const nlohmann::json& value) {
 }
 
 template <class T>
-void ReadField(const nlohmann::json& json, const char* key, T& field) {
+void ReadField(const platform::Json& json, const char* key, T& field) {
     auto it = json.find(key);
     if (it == json.end()) return;
     // A JSON bool is no number and a number is no bool: a mismatch rejects the whole text.
     if constexpr (std::is_same_v<T, bool>) {
-        if (!it->is_boolean())
-            throw nlohmann::json::type_error::create(302, std::string(key) + " is not a bool", &json);
+        if (!it->is_boolean()) platform::ThrowJsonTypeError(std::string(key) + " is not a bool", json);
     } else {
-        if (!it->is_number())
-            throw nlohmann::json::type_error::create(302, std::string(key) + " is not a number", &json);
-        if (!Fits<T>(*it))
-            throw nlohmann::json::out_of_range::create(406, std::string(key) + " is out of range", &json);
+        if (!it->is_number()) platform::ThrowJsonTypeError(std::string(key) + " is not a number", json);
+        if (!Fits<T>(*it)) platform::ThrowJsonRangeError(std::string(key) + " is out of range", json);
     }
     field = it->get<T>();
 }
@@ -56,23 +54,22 @@ AdsRemoteSetting AdsRemoteSetting::Zero() {
 }
 
 std::optional<AdsRemoteSetting> AdsRemoteSetting::Parse(std::string_view text) {
-    const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    const auto json = platform::ParseJson(text);
+    if (!json || !json->is_object()) return std::nullopt;
     try {
-        return json.get<AdsRemoteSetting>();
-    } catch (const nlohmann::json::exception&) {
+        return json->get<AdsRemoteSetting>();
+    } catch (const platform::JsonError&) {
         return std::nullopt;
     }
 }
 
-void to_json(nlohmann::json& json, const AdsRemoteSetting& s) {
-    json = nlohmann::json::object();
+void to_json(platform::Json& json, const AdsRemoteSetting& s) {
+    json = platform::Json::object();
     AdsRemoteSetting::ForEachField([&](const char* key, auto member) { json[key] = s.*member; });
 }
 
-void from_json(const nlohmann::json& json, AdsRemoteSetting& s) {
-    if (!json.is_object())
-        throw nlohmann::json::type_error::create(302, "ads settings are not an object", &json);
+void from_json(const platform::Json& json, AdsRemoteSetting& s) {
+    if (!json.is_object()) platform::ThrowJsonTypeError("ads settings are not an object", json);
     AdsRemoteSetting r = AdsRemoteSetting::Zero();
     AdsRemoteSetting::ForEachField([&](const char* key, auto member) { ReadField(json, key, r.*member); });
     s = r;

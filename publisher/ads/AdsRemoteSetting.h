@@ -3,9 +3,9 @@
 // Its JSON form has one key per field, named exactly as the field. Reading a text builds the record from
 // zero: a key the text lacks gives its field false / 0, not the code default.
 
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string_view>
+#include "platform/content/JsonFwd.h"
 
 namespace API::Ads {
 
@@ -51,8 +51,8 @@ struct AdsRemoteSetting {
     }
 };
 
-void to_json(nlohmann::json& json, const AdsRemoteSetting& setting);
-// Throws nlohmann::json exceptions on a field of the wrong type.
-void from_json(const nlohmann::json& json, AdsRemoteSetting& setting);
+void to_json(platform::Json& json, const AdsRemoteSetting& setting);
+// Throws platform::JsonError on a field of the wrong type.
+void from_json(const platform::Json& json, AdsRemoteSetting& setting);
 
 }  // namespace API::Ads

@@ -1,7 +1,6 @@
 #include "publisher/gui/LoadingGUI.h"
 
-#include <fmt/format.h>
-
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
 #include "publisher/ads/AdManager.h"
@@ -29,7 +28,7 @@ void LoadingGUI::StartLoad() {
     const float maxAOA =
         ads ? ads->RemoteSettings.MaxTimeLoadAOAInStart : Ads::AdsRemoteSetting{}.MaxTimeLoadAOAInStart;
     const float total = maxAOA + 1.0f;
-    platform::Log::Info(fmt::format("Load in {0}s.", NumberText(total)));
+    platform::Log::Info(platform::Format("Load in {0}s.", NumberText(total)));
     if (ads) {
         ads->isBannerActive = false;
         ads->HideBanner();

@@ -1,10 +1,9 @@
 #include "publisher/log_event/AnalyticsLogger.h"
 
-#include <fmt/format.h>
-
 #include "framework/common/PlayerDatas.h"
 #include "framework/common/ZOVLogger.h"
 #include "framework/manager/GameExtensions.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/services/Services.h"
@@ -79,9 +78,9 @@ void AnalyticsLogger::Hold(const std::string& eventName, std::vector<AnalyticsPa
         held_.pop_front();
         if (!dropLogged_) {
             dropLogged_ = true;
-            platform::Log::Warning(
-                fmt::format("{}More than {} events wait for remote configuration; the oldest are dropped",
-                            kLogTag, kMaxHeldEvents));
+            platform::Log::Warning(platform::Format(
+                "{}More than {} events wait for remote configuration; the oldest are dropped", kLogTag,
+                kMaxHeldEvents));
         }
     }
     held_.push_back(std::move(event));
@@ -154,7 +153,7 @@ void AnalyticsLogger::EditorLog(const std::string& content) const {
 
 void AnalyticsLogger::OnCallShowAds(const std::string& type, const std::string& placement, bool ready) {
     const char* hasAds = ready ? "True" : "False";
-    EditorLog(fmt::format("Call show {0}_ads at: {1} (Has ads: {2})", type, placement, hasAds));
+    EditorLog(platform::Format("Call show {0}_ads at: {1} (Has ads: {2})", type, placement, hasAds));
     LogEvent("show_" + type + "_ads", {{"has_ads", hasAds}, {"placement", placement}});
 }
 

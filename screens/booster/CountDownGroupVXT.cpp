@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "framework/extensions/DateTimeExtension.h"
+#include "platform/core/Format.h"
 #include "platform/tween/Tween.h"
 
 ZOV_REGISTER_COMPONENT(CountDownGroupVXT, "CountDownGroupVXT")
@@ -15,7 +14,7 @@ ZOV_REGISTER_COMPONENT(CountDownGroupVXT, "CountDownGroupVXT")
 
 std::string CountDownGroupVXT::Format(float v, TypeTime type) {
     if (type == TypeTime::Minute) return ZOVExtension::DateTimeExtension::ToMinuteFormat(v);
-    return fmt::format("{0}", static_cast<int>(std::ceil(v)));
+    return platform::Format("{0}", static_cast<int>(std::ceil(v)));
 }
 
 void CountDownGroupVXT::CountDown(float time, std::function<void()> finish) {

@@ -1,6 +1,5 @@
 #include "screens/widgets/BuyButtonHOLMU.h"
-
-#include <fmt/format.h>
+#include "platform/core/Format.h"
 
 ZOV_REGISTER_COMPONENT(BuyButtonHOLMU, "BuyButtonHOLMU")
     .Field("priceText", &BuyButtonHOLMU::priceText)
@@ -8,5 +7,5 @@ ZOV_REGISTER_COMPONENT(BuyButtonHOLMU, "BuyButtonHOLMU")
 
 void BuyButtonHOLMU::SetPrice(const ZOVExtension::BigNumber& value) {
     price = value;
-    if (platform::Text* text = priceText.Get()) text->SetText(fmt::format("{0}", price));
+    if (platform::Text* text = priceText.Get()) text->SetText(platform::Format("{0}", price));
 }

@@ -1,7 +1,6 @@
 #include "screens/widgets/CoinBarVXT.h"
 
-#include <fmt/format.h>
-
+#include "platform/core/Format.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "ui_framework/widgets/UIPosition.h"
 
@@ -25,7 +24,7 @@ void CoinBarVXT::Start() {
 }
 
 void CoinBarVXT::UpdateValue(const ZOVExtension::BigNumber& value) {
-    if (platform::Text* text = coinText.Get()) text->SetText(fmt::format("{0}", value));
+    if (platform::Text* text = coinText.Get()) text->SetText(platform::Format("{0}", value));
 }
 
 void CoinBarVXT::OnGetCoin(const ZOVExtension::BigNumber& /*amount*/, int quantity) {

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
+#include "platform/core/Format.h"
 #include "platform/tween/Tween.h"
 
 ZOV_REGISTER_COMPONENT(TextCountdownVXT, "TextCountdownVXT").Field("timeText", &TextCountdownVXT::timeText);
@@ -14,7 +13,7 @@ void TextCountdownVXT::CountDown(float time, std::function<void()> finish) {
     tween = platform::Tween::To([time] { return time; },
                                 [text](float v) {
                                     if (platform::Text* t = text.Get())
-                                        t->SetText(fmt::format("{0}", static_cast<int>(std::ceil(v))));
+                                        t->SetText(platform::Format("{0}", static_cast<int>(std::ceil(v))));
                                 },
                                 0.0f, time, this)
                 .SetEase(platform::Ease::Linear)

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
+#include "platform/core/Format.h"
 #include "platform/tween/Tween.h"
 
 ZOV_REGISTER_COMPONENT(TimeCounterVXT, "TimeCounterVXT")
@@ -21,7 +20,7 @@ void TimeCounterVXT::CountDown(float time, std::function<void()> finish) {
                     TimeCounterVXT* counter = self.Get();
                     if (!counter) return;
                     if (platform::Text* t = counter->text.Get()) {
-                        t->SetText(fmt::format("{0}", static_cast<int>(std::ceil(v))));
+                        t->SetText(platform::Format("{0}", static_cast<int>(std::ceil(v))));
                         t->SetColor(v > kWarningSeconds ? platform::Color::White() : counter->warningColor);
                     }
                     // A zero-length countdown ends empty rather than on 0 / 0.

@@ -1,8 +1,7 @@
 #include "screens/widgets/WatchAdsCountText.h"
 
-#include <fmt/format.h>
-
 #include "platform/content/Resources.h"
+#include "platform/core/Format.h"
 #include "play_flow/configs/GameConfigsVXT.h"
 #include "play_flow/managers/DataManagerVXT.h"
 
@@ -23,5 +22,5 @@ void WatchAdsCountText::Start() {
 
 void WatchAdsCountText::Show(int count) {
     if (platform::Text* text = countText.Get())
-        text->SetText(fmt::format("{0}/{1}", count, TotalAdsToUnlockHouse()));
+        text->SetText(platform::Format("{0}/{1}", count, TotalAdsToUnlockHouse()));
 }

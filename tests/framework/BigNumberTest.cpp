@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include "platform/core/Format.h"
 
 namespace {
 
@@ -272,8 +273,8 @@ TEST(BigNumberTest, StorageTextRoundTrips) {
 }
 
 TEST(BigNumberTest, FormatsIntoTextTemplates) {
-    EXPECT_EQ(fmt::format("{0}", K(1.5)), "1.50K");
-    EXPECT_EQ(fmt::format("${0}", M(12)), "$12M");
+    EXPECT_EQ(platform::Format("{0}", K(1.5)), "1.50K");
+    EXPECT_EQ(platform::Format("${0}", M(12)), "$12M");
 }
 
 // Stored money must survive a locale whose decimal separator is a comma.
@@ -289,13 +290,13 @@ TEST(BigNumberTest, TextsIgnoreACommaLocale) {
     if (!comma) GTEST_SKIP() << "no locale with a comma decimal separator is installed";
     // A named global locale also switches the C library's locale (printf, strtod).
     const std::locale previous = std::locale::global(*comma);
-    ASSERT_EQ(fmt::format("{:L}", 1.5), "1,5");
+    ASSERT_EQ(platform::Format("{:L}", 1.5), "1,5");
 
     const std::string stored = M(12.5).ValueString();
     BigNumber back;
     const bool parsed = BigNumber::TryParseValueString(stored, back);
     const std::string shown = K(1.5).ToString();
-    const std::string formatted = fmt::format("{0}", K(1.5));
+    const std::string formatted = platform::Format("{0}", K(1.5));
 
     std::locale::global(previous);
     EXPECT_EQ(stored, "12.5|2");

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/extensions/DateTime.h"
+#include "platform/content/Json.h"
 
 namespace {
 
@@ -120,17 +121,17 @@ TEST_F(DateTimeLocalTest, LocalConversionsClampAtTheEndsOfTheRange) {
 
 TEST(JsonDateTimeTest, JsonFormIsOneIntegerMember) {
     const DateTime date(2024, 3, 15, 10, 30, 0, DateTimeKind::Utc);
-    const nlohmann::json json = JsonDateTime(date);
-    EXPECT_EQ(json, nlohmann::json::parse(R"({"value": )" + std::to_string(date.ToBinary()) + "}"));
+    const platform::Json json = JsonDateTime(date);
+    EXPECT_EQ(json, platform::Json::parse(R"({"value": )" + std::to_string(date.ToBinary()) + "}"));
     EXPECT_EQ(json.get<JsonDateTime>().ToDateTime().Ticks(), date.Ticks());
-    EXPECT_EQ(nlohmann::json::parse("{}").get<JsonDateTime>().value, 0);
+    EXPECT_EQ(platform::Json::parse("{}").get<JsonDateTime>().value, 0);
 }
 
 TEST(JsonDateTimeTest, MalformedFormsAreRejected) {
     for (const char* text :
          {R"({"value": 1.5})", R"({"value": "12"})", "5", "[1]", R"({"value": 18446744073709551615})"}) {
         SCOPED_TRACE(text);
-        EXPECT_THROW(nlohmann::json::parse(text).get<JsonDateTime>(), nlohmann::json::type_error);
+        EXPECT_THROW(platform::Json::parse(text).get<JsonDateTime>(), platform::JsonTypeError);
     }
     // Kind bits of universal time over ticks beyond 9999-12-31.
     EXPECT_THROW(JsonDateTime(kUtcBit | (kUtcBit - 1)).ToDateTime(), std::out_of_range);

@@ -75,7 +75,7 @@ TEST_F(PrefsExtensionTest, DateRoundTripsALocalTimeWithItsKindBits) {
     const DateTime local(2024, 12, 31, 22, 0, 0, DateTimeKind::Local);
     PrefsExtension::SetDateTime("login", local);
 
-    const nlohmann::json stored = nlohmann::json::parse(PlayerPrefs::GetString("login"));
+    const platform::Json stored = platform::Json::parse(PlayerPrefs::GetString("login"));
     ASSERT_TRUE(stored.contains("value"));
     const auto binary = static_cast<uint64_t>(stored["value"].get<int64_t>());
     EXPECT_EQ(binary >> 62, 2u);
@@ -205,10 +205,10 @@ struct AdsSettings {
     int32_t interval = 0;
     std::string placement;
 };
-void to_json(nlohmann::json& json, const AdsSettings& value) {
-    json = nlohmann::json{{"interval", value.interval}, {"placement", value.placement}};
+void to_json(platform::Json& json, const AdsSettings& value) {
+    json = platform::Json{{"interval", value.interval}, {"placement", value.placement}};
 }
-void from_json(const nlohmann::json& json, AdsSettings& value) {
+void from_json(const platform::Json& json, AdsSettings& value) {
     value.interval = json.value("interval", 0);
     value.placement = json.value("placement", std::string());
 }

@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include <fmt/format.h>
-
 #include "framework/manager/ZOVEManager.h"
 #include "framework/pool/PoolObjects.h"
+#include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
@@ -20,11 +19,11 @@ ZOV_CONTENT_REGISTRAR(ClickTutorial) =
 namespace {
 
 std::string Text(platform::Vector2 v) {
-    return fmt::format("({:.2f}, {:.2f})", v.x, v.y);
+    return platform::Format("({:.2f}, {:.2f})", v.x, v.y);
 }
 
 std::string Text(platform::Vector3 v) {
-    return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
+    return platform::Format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
 }
 
 bool PresentClickTutorial(const std::shared_ptr<platform::Prefab>& templ, platform::Transform* parent,

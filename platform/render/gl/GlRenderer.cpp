@@ -135,7 +135,8 @@ void GlRenderer::Draw() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
-    SceneDrawList list = SceneDrawList::Build(*cam);
+    SceneDrawList& list = list_;
+    SceneDrawList::Build(*cam, list);
     for (const auto& shape : debugShapes_) {
         for (const Vector3& p : DebugDraw::Outline(shape))
             list.lines.push_back({p, Vector3::Zero(), shape.color});

@@ -8,10 +8,9 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/render/DebugDraw.h"
+#include "platform/render/SceneDrawList.h"
 
 namespace platform {
-
-struct DrawVertex;
 
 class GlRenderer final : public FrameSystem {
   public:
@@ -41,6 +40,7 @@ class GlRenderer final : public FrameSystem {
     int uAmbient_ = -1;
     uint32_t debugListener_ = 0;
     std::vector<DebugDraw::Shape> debugShapes_;
+    SceneDrawList list_;  // rebuilt in place every frame
 };
 
 }  // namespace platform

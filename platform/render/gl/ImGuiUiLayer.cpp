@@ -81,9 +81,11 @@ void ImGuiUiLayer::Draw() {
     auto* font = static_cast<ImFont*>(font_);
     // The UI model is y-up from the bottom-left; ImGui is y-down from the top-left.
     auto toIm = [sh](Vector2 p) { return ImVec2(p.x, sh - p.y); };
-    const std::vector<UiDrawCommand> commands =
-        Runtime::TryCurrent() ? UiDrawList::Build() : std::vector<UiDrawCommand>{};
-    for (const UiDrawCommand& cmd : commands) {
+    if (Runtime::TryCurrent())
+        UiDrawList::Build(commands_);
+    else
+        commands_.clear();
+    for (const UiDrawCommand& cmd : commands_) {
         switch (cmd.kind) {
             case UiDrawCommand::Kind::Triangles: {
                 const int n = static_cast<int>(cmd.points.size() / 3 * 3);

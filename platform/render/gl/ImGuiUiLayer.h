@@ -4,8 +4,10 @@
 // input and keeps no game state (pointer input reaches the UI model's event system directly).
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/Runtime.h"
+#include "platform/render/UiDrawList.h"
 
 namespace platform {
 
@@ -28,6 +30,7 @@ class ImGuiUiLayer final : public FrameSystem {
     void* font_ = nullptr;     // ImFont
     int width_ = 1;
     int height_ = 1;
+    std::vector<UiDrawCommand> commands_;  // rebuilt in place every frame
 };
 
 }  // namespace platform

@@ -36,6 +36,28 @@ TEST(EventTest, UnsubscribingDuringDispatchIsSafe) {
     EXPECT_EQ(seen, (std::vector<std::string>{"first", "third", "third"}));
 }
 
+// A dispatch walks the list as it was when it began, however the handlers change the list and however
+// deep the same event is raised again from inside one of them.
+TEST(EventTest, NestedDispatchSeesTheChangesThatTheOuterOneDoesNot) {
+    Event<int> e;
+    std::vector<std::string> seen;
+    EventToken late, second;
+    auto first = e.Subscribe([&](int depth) {
+        seen.push_back("first" + std::to_string(depth));
+        if (depth != 0) return;
+        late = e.Subscribe([&](int d) { seen.push_back("late" + std::to_string(d)); });
+        e.Invoke(1);
+        second.Release();  // after the nested dispatch called it; the outer one must not
+    });
+    second = e.Subscribe([&](int depth) { seen.push_back("second" + std::to_string(depth)); });
+    e.Invoke(0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first0", "first1", "second1", "late1"}));
+    seen.clear();
+    e.Invoke(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first2", "late2"}));
+    EXPECT_EQ(e.Count(), 2u);
+}
+
 TEST(EventTest, ThrowingHandlerIsLoggedAndNextHandlerStillRuns) {
     LogCapture log;
     Event<> e;

@@ -110,6 +110,37 @@ TEST_F(TriggerContacts, InactiveSideGetsNothingAndNoneRunWhileTimeIsFrozen) {
     EXPECT_EQ(visitorCounter->enters, 2);
 }
 
+// Two triggers that touch each other both find the pair: it is still one contact, and several pairs that
+// start in one step enter in the order of their colliders.
+class EnterLog : public Component {
+  public:
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerEnter(Collider* other) override {
+        log->push_back(gameObject()->name() + "<" + other->gameObject()->name());
+    }
+};
+
+TEST_F(TriggerContacts, TriggersTouchingEachOtherMakeOneContactAndPairsEnterInColliderOrder) {
+    BoxCollider* second = Box("Second", {1.5f, 0, 0}, {2, 2, 2}, 0, true);
+    auto* secondCounter = second->gameObject()->AddComponent<ContactCounter>();
+    std::vector<std::string> log;
+    for (Collider* c : std::initializer_list<Collider*>{zone, second, visitor}) {
+        c->gameObject()->AddComponent<EnterLog>()->log = &log;
+    }
+    visitor->transform()->SetPosition({0.8f, 0, 0});  // inside both zones
+    FixedSteps(1);
+    EXPECT_EQ(zoneCounter->enters, 2);    // the visitor and the second zone
+    EXPECT_EQ(secondCounter->enters, 2);  // the visitor and the first zone
+    EXPECT_EQ(visitorCounter->enters, 2);
+    // Pairs by the creation of their colliders: (zone, visitor), (zone, second), (visitor, second).
+    EXPECT_EQ(log, (std::vector<std::string>{"Zone<Visitor", "Visitor<Zone", "Zone<Second", "Second<Zone",
+                                             "Visitor<Second", "Second<Visitor"}));
+    FixedSteps(3);
+    EXPECT_EQ(zoneCounter->stays, 6);
+    EXPECT_EQ(secondCounter->stays, 6);
+    EXPECT_EQ(zoneCounter->enters, 2);
+}
+
 // A handler that switches the trigger off ends the contact; the pair gets no later stay.
 class SwitchOffOnEnter : public Component {
   public:

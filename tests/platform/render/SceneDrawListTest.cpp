@@ -141,5 +141,34 @@ TEST_F(SceneDrawListTest, RenderQueueAndDissolveDecideHowASurfaceIsDrawn) {
     EXPECT_EQ(Material::InstanceOf(shared)->renderQueue(), 3000);
 }
 
+// The window rebuilds one kept list each frame; it must equal a fresh build whatever changed since.
+TEST_F(SceneDrawListTest, AListRebuiltInPlaceMatchesAFreshOne) {
+    auto* cube = GameObject::Create("Cube")->AddComponent<MeshRenderer>();
+    auto* glass = GameObject::Create("Glass")->AddComponent<MeshRenderer>();
+    glass->material()->SetColor(Color(0, 0, 1, 0.5f));
+    auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+    line->SetPositions({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}});
+    const auto same = [](const std::vector<DrawVertex>& a, const std::vector<DrawVertex>& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!(a[i].position == b[i].position) || !(a[i].normal == b[i].normal) ||
+                a[i].color != b[i].color)
+                return false;
+        return true;
+    };
+    SceneDrawList kept;
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        if (step == 1) cube->gameObject()->SetActive(false);  // fewer opaque vertices
+        if (step == 2) glass->transform()->SetPosition({0, 0, 30});
+        SceneDrawList::Build(*camera, kept);
+        const SceneDrawList fresh = SceneDrawList::Build(*camera);
+        EXPECT_TRUE(same(kept.opaque, fresh.opaque));
+        EXPECT_TRUE(same(kept.transparent, fresh.transparent));
+        EXPECT_EQ(kept.renderersDrawn, fresh.renderersDrawn);
+    }
+    EXPECT_TRUE(kept.opaque.empty());
+}
+
 }  // namespace
 }  // namespace platform::testing

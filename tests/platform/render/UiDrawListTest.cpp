@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,47 @@ TEST_F(UiDrawListTest, TextsClipsAndDisabledControls) {
     ASSERT_FALSE(tris.empty());
     EXPECT_LT(tris.back().color.a, 1.0f);
     EXPECT_LT(tris.back().color.r, 1.0f);
+}
+
+// The window keeps one list and rebuilds it in place each frame: reused commands must carry nothing over
+// from the frame before, whether the model grows, shrinks or changes kinds of commands.
+TEST_F(UiDrawListTest, AListRebuiltInPlaceMatchesAFreshOne) {
+    GameObject* canvas = UIFactory::CreateCanvas("Canvas");
+    Text* label = UIFactory::CreateText("Label", canvas, "A long label that does not fit in place");
+    GameObject* view = UIFactory::CreateImage("View", canvas, {}, {100, 100})->gameObject();
+    view->AddComponent<ScrollRect>();
+    Image* bar = UIFactory::CreateImage("Bar", canvas, {}, {50, 10});
+    const auto same = [](const std::vector<UiDrawCommand>& a, const std::vector<UiDrawCommand>& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i].kind != b[i].kind || a[i].points != b[i].points || a[i].color != b[i].color ||
+                a[i].text != b[i].text || a[i].fontSize != b[i].fontSize || a[i].clip.x != b[i].clip.x ||
+                a[i].clip.width != b[i].clip.width)
+                return false;
+        return true;
+    };
+    std::vector<UiDrawCommand> kept;
+    const std::vector<std::function<void()>> changes = {
+        [] {},
+        [&] { label->gameObject()->SetActive(false); },  // shorter, the text's command goes to an image
+        [&] { view->SetActive(false); },                 // no clip commands left
+        [&] {
+            label->SetText("short");
+            label->gameObject()->SetActive(true);
+        },
+        [&] {
+            bar->type = Image::Type::Filled;
+            bar->fillMethod = Image::FillMethod::Radial360;
+            bar->SetFillAmount(0.5f);
+            view->SetActive(true);
+        },
+    };
+    for (size_t step = 0; step < changes.size(); ++step) {
+        SCOPED_TRACE(step);
+        changes[step]();
+        UiDrawList::Build(kept);
+        EXPECT_TRUE(same(kept, UiDrawList::Build()));
+    }
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/content/Json.h"
 #include "platform/content/Prefab.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -23,7 +22,7 @@ using platform::Vector2;
 using platform::Vector3;
 
 std::shared_ptr<platform::Prefab> FollowerTemplate(bool fixedPoint) {
-    nlohmann::json tree = {
+    platform::Json tree = {
         {"name", fixedPoint ? "Fixed Follower" : "Follower"},
         {"components",
          {{{"type", "RectTransform"},
@@ -194,7 +193,7 @@ TEST_F(ScreenFollowerTest, EmphasisScalesUpAndBack) {
 }
 
 TEST_F(ScreenFollowerTest, TemplateOfAnotherTypeSpawnsNothing) {
-    nlohmann::json tree = {{"name", "Plain"}, {"components", {{{"type", "RectTransform"}}}}};
+    platform::Json tree = {{"name", "Plain"}, {"components", {{{"type", "RectTransform"}}}}};
     point->followerTemplate = std::make_shared<platform::Prefab>("Prefabs/Plain", tree);
     platform::LogCapture log;
     EXPECT_EQ(point->Follower(), nullptr);

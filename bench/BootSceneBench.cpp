@@ -1,0 +1,152 @@
+// The first scene in play, headless on the manual clock, as `zov_game --headless` runs it: the graybox
+// character walking its round, the camera rig, the HUD and the barrier toggler. Reports the median and
+// 95th-percentile frame time and the heap allocations of the steady frames after a warm-up (the counting
+// allocator of AllocationCounter.h). Goal for a whole world in play: 0.1 ms median, no allocation.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "apps/game/Boot.h"
+#include "apps/game/DesktopServices.h"
+#include "bench/AllocationCounter.h"
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
+#include "platform/input/InputSource.h"
+#include "platform/input/InputSystem.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/SceneDrawList.h"
+#include "platform/render/UiDrawList.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Screen.h"
+#include "platform/window/UiPointerBridge.h"
+
+namespace {
+
+// Ten seconds of play before measuring: start-up, the first loads, the first toggler round.
+constexpr int kWarmUpFrames = 600;
+// Thirty seconds measured: several rounds of the toggler, the character's walk and skin changes.
+constexpr int kMeasuredFrames = 1800;
+
+// A finger that goes down in the middle of the screen and keeps dragging in a slow circle (the touch
+// panel turning the camera rotator), so the input and UI event paths are part of the frame.
+class DraggingFinger final : public platform::InputSource {
+  public:
+    void Drain(std::vector<platform::InputEvent>& out) override {
+        const platform::Vector2 centre(platform::Screen::width() * 0.5f, platform::Screen::height() * 0.5f);
+        const float a = static_cast<float>(poll_++) * 0.05f;
+        const platform::Vector2 at = centre + platform::Vector2(std::cos(a), std::sin(a)) * 120.0f;
+        out.push_back(poll_ == 1 ? platform::InputEvent::TouchDown(0, at)
+                                 : platform::InputEvent::TouchMove(0, at));
+    }
+
+  private:
+    int poll_ = 0;
+};
+
+// What the window does with touches: hands them to the UI event system (the touch panel drags).
+class PointerForwarder final : public platform::FrameSystem {
+  public:
+    void PollInput() override {
+        platform::UiPointerBridge::Forward(platform::InputSystem::Get().touches(),
+                                           platform::EventSystem::Get(), platform::Screen::width(),
+                                           platform::Screen::height());
+    }
+};
+
+// What the window draws from, without the GL calls: the scene's and the UI's draw lists.
+class DrawListBuilder final : public platform::FrameSystem {
+  public:
+    void Draw() override {
+        if (const platform::Camera* cam = platform::Camera::main())
+            platform::SceneDrawList::Build(*cam, scene_);
+        platform::UiDrawList::Build(ui_);
+        benchmark::DoNotOptimize(scene_.opaque.data());
+        benchmark::DoNotOptimize(ui_.data());
+    }
+
+  private:
+    platform::SceneDrawList scene_;
+    std::vector<platform::UiDrawCommand> ui_;
+};
+
+enum class Extra { None, Dragging, DrawLists };
+
+void RunBootScene(benchmark::State& state, Extra extra) {
+    const bool dragging = extra == Extra::Dragging;
+    const auto dataDir = std::filesystem::temp_directory_path() / "zov-bench-boot";
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    platform::PlayerPrefs::Install(platform::PreferenceStore::OpenInMemory());
+    platform::Random::Seed(1);
+    {
+        platform::Runtime runtime(std::make_unique<platform::ManualClock>(1.0 / 60.0));
+        const game::DesktopServices services(dataDir, false);
+        if (!game::Boot(runtime)) {
+            state.SkipWithError("the Boot scene did not load");
+            return;
+        }
+        if (dragging) {
+            // After the input system, so that it forwards the touches of the same frame.
+            platform::InputSystem::Get().SetSource(std::make_unique<DraggingFinger>());
+            platform::EventSystem::Get();
+            runtime.AddSystem(std::make_unique<PointerForwarder>());
+        }
+        if (extra == Extra::DrawLists) runtime.AddSystem(std::make_unique<DrawListBuilder>());
+        runtime.Run(kWarmUpFrames);
+
+        std::vector<double> micros;
+        micros.reserve(kMeasuredFrames);
+        uint64_t allocations = 0;
+        uint64_t framesAllocating = 0;
+        uint64_t worstFrame = 0;
+        for (auto _ : state) {
+            const bench::AllocationScope counted;
+            const auto start = std::chrono::steady_clock::now();
+            {
+                const bench::TraceAllocations traced;
+                runtime.Step();
+            }
+            const auto end = std::chrono::steady_clock::now();
+            const uint64_t made = counted.Count();
+            allocations += made;
+            framesAllocating += made > 0 ? 1 : 0;
+            worstFrame = std::max(worstFrame, made);
+            if (micros.size() < micros.capacity())
+                micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        }
+        std::sort(micros.begin(), micros.end());
+        const auto at = [&](double q) { return micros[static_cast<size_t>(q * double(micros.size() - 1))]; };
+        const double frames = static_cast<double>(state.iterations());
+        state.counters["median_us"] = at(0.5);
+        state.counters["p95_us"] = at(0.95);
+        state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+        state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
+        state.counters["worst_frame_allocs"] = static_cast<double>(worstFrame);
+    }
+    std::filesystem::remove_all(dataDir);
+}
+
+void BM_BootSceneFrame(benchmark::State& state) {
+    RunBootScene(state, Extra::None);
+}
+BENCHMARK(BM_BootSceneFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+
+void BM_BootSceneFrameDragging(benchmark::State& state) {
+    RunBootScene(state, Extra::Dragging);
+}
+BENCHMARK(BM_BootSceneFrameDragging)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+
+void BM_BootSceneFrameWithDrawLists(benchmark::State& state) {
+    RunBootScene(state, Extra::DrawLists);
+}
+BENCHMARK(BM_BootSceneFrameWithDrawLists)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
