@@ -14,6 +14,7 @@
 #include "screens/menus/NotifyGUIVXT.h"
 #include "screens/menus/RestartGameGUIPVXT.h"
 #include "screens/menus/SettingGUIVXT.h"
+#include "screens/play/PlayGUIVXT.h"
 #include "ui_framework/gui/RateGUI.h"
 
 const std::vector<std::string>& GameScreens::Names() {
@@ -23,7 +24,7 @@ const std::vector<std::string>& GameScreens::Names() {
         std::string(NotifyGUIVXT::ClassName),        std::string(ModeGUI::ClassName),
         std::string(FlashGUIVXT::ClassName),         std::string(CurrencyGUIVXT::ClassName),
         std::string(LoadWorldGUIVXT::ClassName),     std::string(LoseGUIVXT::ClassName),
-        std::string(CameraSettingGUIVXT::ClassName),
+        std::string(CameraSettingGUIVXT::ClassName), std::string(PlayGUIVXT::ClassName),
     };
     return names;
 }

@@ -1,27 +1,13 @@
 #include "apps/game/Boot.h"
 
-#include "apps/game/PlayScreenStandIn.h"
 #include "framework/manager/GameExtensions.h"
 #include "platform/content/ContentScenes.h"
 #include "platform/content/Resources.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshWorld.h"
 #include "screens/GameScreens.h"
 
 namespace game {
-
-namespace {
-
-// The play screen's pause button, until the play screen exists.
-void AddStandIns() {
-    platform::GameObject* holder = platform::GameObject::Create("[Stand-ins]");
-    platform::SceneManager::DontDestroyOnLoad(holder);
-    holder->AddComponent<PlayScreenStandIn>();
-}
-
-}  // namespace
 
 bool Boot(platform::Runtime& runtime) {
     platform::RegisterContentScenes();
@@ -40,7 +26,6 @@ bool Boot(platform::Runtime& runtime) {
         platform::Log::Error("The first scene could not be loaded");
         return false;
     }
-    AddStandIns();
     // The first scene's objects exist now; their start and per-frame steps come with the first frame.
     ZOVExtension::GameExtensions::OnGameStart();
     return true;

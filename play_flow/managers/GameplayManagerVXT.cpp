@@ -124,6 +124,21 @@ void GameplayManagerVXT::ResetPlayerParent() {
     if (platform::Component* p = player.Get()) p->transform()->SetParent(transform());
 }
 
+void GameplayManagerVXT::RefreshPosition() {
+    IPlayFlowPlayer* p = Player();
+    if (!p) return;
+    if (p->IsCarryingWorker()) {
+        if (AppManagerVXT* app = AppManagerVXT::Ins()) app->ShowNotify(kRefreshRefused);
+        return;
+    }
+    // A world left behind (or one whose houses were never handed out) has no house to go back to.
+    IWorldHouse* house = PlayerHouse();
+    platform::Transform* start = house ? house->StartPoint() : nullptr;
+    if (!start) return;
+    p->SetPosition(*start);
+    PlayFlowCamera::OnResetAngle.Invoke();
+}
+
 void GameplayManagerVXT::Replay() {
     OnReplay.Invoke();
 }

@@ -8,7 +8,7 @@
 // the first world's houses are handed out (0.5 s of real time after the last rival bot) and never cleared.
 //
 // Still to come with the player, houses and boosters: the player's death (revive and defeat screens),
-// RefreshPosition, Revive, the vehicle developer keys and the booster shield.
+// Revive, the vehicle developer keys and the booster shield.
 
 #include <memory>
 
@@ -82,6 +82,11 @@ class GameplayManagerVXT
     void InitMap(WorldManagerVXT& roomManager);
     // Makes the player a child of this object (before each scene change).
     void ResetPlayerParent();
+    // The play screen's refresh button: back to the player's house start point with the camera angle reset;
+    // refused with the notice kRefreshRefused while the player carries a worker. Without a player, house or
+    // start point nothing moves.
+    void RefreshPosition();
+    static constexpr char kRefreshRefused[] = "Cant reset position!";
     // Raises OnReplay.
     void Replay();
     // Wipes the store but the owned skins, announces the wiped settings, and re-enters play in the first

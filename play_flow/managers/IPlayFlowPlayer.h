@@ -24,6 +24,9 @@ class IPlayFlowPlayer {
     virtual void ResetState() = 0;
     // UpdateData after a restart wiped the store.
     virtual void UpdateData() = 0;
+    // The player's worker collector holds a worker (the refresh of the position is refused then). The
+    // player's own IsCarryingWorker answers it.
+    virtual bool IsCarryingWorker() const { return false; }
 
   protected:
     ~IPlayFlowPlayer() = default;

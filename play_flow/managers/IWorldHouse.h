@@ -3,6 +3,7 @@
 // layer): a house component implements this and the world manager's `houses` field refers to those
 // components. Rival bots' set-up of a house is added here by the rival-bot work.
 
+#include "framework/data_structures/BigNumber.h"
 #include "platform/core/Transform.h"
 #include "play_flow/datas/HouseType.h"
 
@@ -15,6 +16,11 @@ class IWorldHouse {
     virtual void InitPlayerHouse() = 0;
     // Where the owner is placed at the start; none when the house has no start point.
     virtual platform::Transform* StartPoint() const = 0;
+    // The money waiting in the house's producers (the sum over its slots) and emptying them; the play
+    // screen's money group reads and collects it. The house's slots answer these once they produce; until
+    // then a house holds nothing.
+    virtual ZOVExtension::BigNumber GetMoneyEarned() const { return ZOVExtension::BigNumber::Zero; }
+    virtual void ClearMoney() {}
 
   protected:
     ~IWorldHouse() = default;

@@ -20,6 +20,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScreenTemplates.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UITestDriver.h"
 #include "play_flow/AppRemoteDatasVXT.h"
 #include "play_flow/managers/AppManagerVXT.h"
 #include "play_flow/managers/DataManagerVXT.h"
@@ -188,6 +189,12 @@ TEST_F(FirstSceneTest, StartUpEntersPlayInTheTownWithWorkersWalkingTheConveyor) 
     EXPECT_TRUE(currency->gameObject()->activeSelf());
     rt->Step();  // the coin bar's first frame
     EXPECT_EQ(platform::GameObject::Find("Coin Text")->GetComponent<platform::Text>()->text(), "100");
+    // The play screen is up for the whole of play; the town's houses do not produce yet.
+    auto* play = GUIController::Ins()->GetGUI<BaseGUI>("", "PlayGUIVXT");
+    ASSERT_NE(play, nullptr);
+    EXPECT_TRUE(play->gameObject()->activeSelf());
+    EXPECT_EQ(platform::UITestDriver::TextOf("PlayGUIVXT/Money Earned/Total Money"), "$0");
+    EXPECT_TRUE(platform::UITestDriver::IsActive("PlayGUIVXT/Pause"));
 
     // Workers walk from the start to the end of the conveyor and go back to the pool there.
     auto* generator = WorkerGeneratorVXT::Ins();

@@ -48,9 +48,11 @@ class StubPlayer : public platform::Component, public IPlayFlowPlayer {
     }
     void ResetState() override { Note("state reset"); }
     void UpdateData() override { Note("data updated"); }
+    bool IsCarryingWorker() const override { return carrying; }
 
     std::vector<std::string>* journal = nullptr;
     bool activated = false;
+    bool carrying = false;
     bool controllerActive = true;
 
   private:

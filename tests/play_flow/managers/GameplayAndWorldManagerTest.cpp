@@ -1,5 +1,6 @@
 // The world manager's hand-over at the start of a world scene, the gameplay manager's map set-up with the
-// player's house and the rival bots' turn, and the gameplay manager's play time.
+// player's house and the rival bots' turn, the refresh of the player's position, and the gameplay
+// manager's play time.
 
 #include <string>
 #include <vector>
@@ -7,7 +8,11 @@
 #include "framework/manager/ZOVEManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/ui/ScreenTemplates.h"
+#include "play_flow/managers/AppManagerVXT.h"
+#include "play_flow/managers/INoticeScreen.h"
 #include "tests/play_flow/PlayFlowFixture.h"
+#include "ui_framework/gui/GUIController.h"
 
 namespace play_flow::testing {
 namespace {
@@ -133,6 +138,65 @@ TEST_F(WorldHandOverTest, ResetPlayerParentBringsThePlayerBackUnderTheGameplayMa
     player->transform()->SetParent(elsewhere->transform());
     gameplay->ResetPlayerParent();
     EXPECT_EQ(player->transform()->parent(), gameplay->transform());
+}
+
+// The toast as the application manager fills it: keeps the last text.
+class NoticeProbe : public ZOVExtension::GUI::BaseGUI, public INoticeScreen {
+  public:
+    void SetContent(const std::string& content) override { text = content; }
+    std::string text;
+};
+
+TEST_F(WorldHandOverTest, RefreshPositionTakesThePlayerHomeUnlessItCarriesAWorker) {
+    platform::ScreenTemplates::Register("GUI/NotifyGUIVXT", [] {
+        auto* go = platform::GameObject::Create("NotifyGUIVXT");
+        go->AddComponent<NoticeProbe>();
+        go->SetActive(false);
+        return go;
+    });
+    Child<AppManagerVXT>(gameplay->transform()->parent()->gameObject(), "App")->SetEnabled(false);
+    const platform::Vector3 away(40.0f, 0.0f, 40.0f);
+
+    // Before the first world has handed out its houses there is no home to go back to.
+    player->transform()->SetPosition(away);
+    journal.clear();
+    gameplay->RefreshPosition();
+    EXPECT_EQ(player->transform()->position(), away);
+    EXPECT_TRUE(journal.empty());
+
+    housesPerWorld = 3;
+    Load("world_meadow");
+    auto* home = dynamic_cast<StubHouse*>(gameplay->PlayerHouse());
+    ASSERT_NE(home, nullptr);
+    player->transform()->SetPosition(away);
+    journal.clear();
+    gameplay->RefreshPosition();
+    EXPECT_EQ(player->transform()->position(), home->startPoint.Get()->position());
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"player placed at " + home->startPoint.Get()->gameObject()->name(),
+                                        "camera angle reset"}));
+
+    // Carrying a worker: refused with the notice, and nothing moves.
+    player->carrying = true;
+    player->transform()->SetPosition(away);
+    journal.clear();
+    gameplay->RefreshPosition();
+    EXPECT_EQ(player->transform()->position(), away);
+    EXPECT_TRUE(journal.empty());
+    auto* notice = dynamic_cast<NoticeProbe*>(
+        ZOVExtension::GUI::GUIController::Ins()->GetGUI<ZOVExtension::GUI::BaseGUI>("", "NotifyGUIVXT"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text, "Cant reset position!");
+
+    // Once the house has gone with its world, the refresh does nothing rather than reach for it.
+    player->carrying = false;
+    platform::Destroy(home->gameObject());
+    rt->Step();
+    journal.clear();
+    gameplay->RefreshPosition();
+    EXPECT_EQ(player->transform()->position(), away);
+    EXPECT_TRUE(journal.empty());
+    platform::ScreenTemplates::Clear();
 }
 
 TEST_F(WorldHandOverTest, PlayTimeCountsSecondsOfGameTimeAndStopsWhileTimeIsHeld) {
