@@ -19,7 +19,8 @@ class MovingTutorialVXT : public platform::RegisteredComponent<MovingTutorialVXT
     platform::Handle<platform::Transform> hand;
     std::vector<platform::Handle<platform::Transform>> paths;  // the path's points
 
-    // The hand at the first point, then along the points' local positions, linear, looping without end.
+    // The hand at the first point, then along the points' local positions (anchored positions for screen
+    // nodes), linear, one pass per `time` seconds, looping without end.
     void DoAnim();
     void OnChangeMovementInput(platform::Vector2 input);
 
