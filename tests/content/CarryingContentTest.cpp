@@ -65,15 +65,19 @@ TEST_F(CarryingContentTest, TheTownHasItsTutorialZonesAndItemCreators) {
     rt->Step();
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u);
     platform::Physics::SyncTransforms();
-    // The buy guide along the whole conveyor, the collect guide over every house's slots.
+    // The buy guide on both sides of the whole conveyor, the collect guide at every house's entrance where
+    // the player starts. Neither holds the belt or the slots, where workers stand.
     for (float x : {-20.0f, 0.0f, 20.0f})
         for (float z : {-3.5f, 3.5f})
             EXPECT_EQ(ZonesAt(Vector3(x, 0, z)), std::vector<std::string>{"buy_worker"});
-    for (int house = 1; house <= 5; ++house)
-        for (int slot : {1, 5, 6, 10}) {
-            const std::string path = "House " + std::to_string(house) + "/Slots/Slot " + std::to_string(slot);
-            EXPECT_EQ(ZonesAt(PointOf(path)), std::vector<std::string>{"collect_money"}) << path;
-        }
+    EXPECT_TRUE(ZonesAt(Vector3(0, 0.3f, 0)).empty()) << "the belt";
+    for (int house = 1; house <= 5; ++house) {
+        const std::string name = "House " + std::to_string(house);
+        EXPECT_EQ(ZonesAt(PointOf(name + "/Start Point")), std::vector<std::string>{"collect_money"}) << name;
+        for (int slot : {1, 5, 6, 10})
+            EXPECT_TRUE(ZonesAt(PointOf(name + "/Slots/Slot " + std::to_string(slot))).empty())
+                << name << slot;
+    }
     EXPECT_TRUE(ZonesAt(Vector3(-30, 0, 30)).empty()) << "open ground is no tutorial zone";
 
     const std::vector<ItemCreatorVXT*> creators = platform::FindObjectsOfType<ItemCreatorVXT>();
