@@ -171,6 +171,9 @@ void CharacterAnimatorVXT::CancelAction() {
 }
 
 void CharacterAnimatorVXT::TriggerActionEvent() {
-    // The callback may start the next action or cancel this one, which replaces the stored callback.
-    if (auto callback = OnActionTriggered) callback();
+    // The hit lands once per action and only while it runs: a stray "Action" event (a clip that plays on
+    // after the action's time, an event of a pooled old model) must not hit again.
+    if (!isDoingAction) return;
+    // Taken before the call: the callback may start the next action, which stores its own.
+    if (auto callback = std::exchange(OnActionTriggered, nullptr)) callback();
 }

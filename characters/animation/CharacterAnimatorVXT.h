@@ -44,7 +44,8 @@ class CharacterAnimatorVXT : public platform::RegisteredComponent<CharacterAnima
     void SetTrigger(int id);
     void ResetAllTrigger();
     // Starts a timed action; refused (callbacks dropped) while one runs. onStart runs 0.1 s in, callback at
-    // the clip's "Action" event, finish at the end of the action's time.
+    // the clip's first "Action" event while the action runs (never later), finish at the end of the
+    // action's time.
     void Action(ActionType type, std::function<void()> onStart, std::function<void()> callback,
                 std::function<void()> finish);
     // Ends a running action at once without its finish; the next ChangeState re-applies even an unchanged

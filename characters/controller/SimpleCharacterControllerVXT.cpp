@@ -313,6 +313,14 @@ void SimpleCharacterControllerVXT::SetPosition(const Vector3& position, const Qu
     if (c) c->SetEnabled(true);
 }
 
+void SimpleCharacterControllerVXT::OnDisable() {
+    const bool moving = moveTween.IsActive();
+    if (!moving && !IsClimbing) return;
+    InterruptMoves();
+    // The move had switched the capsule off; the body stands where the move was cut.
+    if (auto* c = controller.Get(); c && moving) c->SetEnabled(true);
+}
+
 void SimpleCharacterControllerVXT::Active() {
     if (auto* c = controller.Get()) c->SetEnabled(true);
 }

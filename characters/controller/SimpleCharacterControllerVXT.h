@@ -76,7 +76,7 @@ class SimpleCharacterControllerVXT : public platform::RegisteredComponent<Simple
     void SetCrouch(bool crouch);
     void SetRadius(float r);
     // Tweened move at speed units per second with the capsule off; finish runs when it ends, or when a
-    // teleport, a deactivation or another move cuts it short.
+    // teleport, a deactivation (Deactive or the object switched off) or another move cuts it short.
     void Move(const platform::Vector3& target, float speed, std::function<void()> finish = {});
     void AddEnvForce(const platform::Vector3& v) { envForce_ += v; }
     void SetEnvForce(const platform::Vector3& v) { envForce_ = v; }
@@ -91,6 +91,8 @@ class SimpleCharacterControllerVXT : public platform::RegisteredComponent<Simple
 
   protected:
     void Awake() override;
+    // Tweens run on while their object is inactive: a body switched off mid-move must not be dragged on.
+    void OnDisable() override;
 
   private:
     bool CapsuleEnabled() const;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "characters/animation/AnimationTypes.h"
 #include "characters/camera/RotatorVXT.h"
 #include "characters/carry/StorageManagerVXT.h"
 #include "characters/carry/WorkerCollector.h"
@@ -40,8 +41,10 @@ class InputAction;
 struct RaycastHit;
 }  // namespace platform
 
+class BossVXT;
 class IPlayerGround;
 class IPlayerTriggerCheck;
+class ItemVXT;
 
 class PlayerVXT : public platform::RegisteredComponent<PlayerVXT> {
   public:
@@ -171,6 +174,33 @@ class PlayerVXT : public platform::RegisteredComponent<PlayerVXT> {
     void OnChangeMovementInput(platform::Vector2 input);
     bool IsActiveVehicleEffect() const { return true; }
 
+    // ---- actions and knock-out (PlayerVXTActions.cpp)
+    // The knock-out's push: 25 units a second of game time, then 1.5 s of real time before it ends.
+    static constexpr float kKnockOutPushSpeed = 25.0f;
+    static constexpr float kKnockOutRecoverySeconds = 1.5f;
+    // The push end snaps to the navigation mesh within this distance.
+    static constexpr float kPushSnapDistance = 10.0f;
+
+    // A timed action: when CanAction, faces target (if any), a random action sound, then the animator's
+    // action; callback runs at its hit moment and finish at its end.
+    void Action(ActionType type, const platform::Transform* target, std::function<void()> callback,
+                std::function<void()> finish);
+    // When CanAction: the held item onto the backpack, then the item action, at whose hit moment the
+    // collect sound plays, the item goes onto the backpack and finish runs.
+    void PickUp(ItemVXT* item, const platform::Transform* target, std::function<void()> finish);
+    // The collect sound, then the storage's collect (jump: the animated one).
+    void Collect(ItemVXT* item, bool jump);
+    // While alive, the held item (if any) attacks the boss.
+    void Attack(BossVXT* boss);
+    // The spin attack's hit: every rival bot within AttackRange on AttackLayer is knocked back.
+    void TryAttack();
+    // A rival bot's hit (from: its transform). Ignored while respawning, shielded, dead or already knocked
+    // out. A carried worker goes back to its slot; the player is pushed away and knocked out until the push
+    // ends and 1.5 s of real time have passed.
+    void KnockOut(const platform::Transform* from);
+    // The safe push away from `from`; finish runs 1.5 s of real time after the push ends (or is cut short).
+    void Push(const platform::Transform* from, std::function<void()> finish);
+
   protected:
     void Awake() override;
     void Start() override;
@@ -184,8 +214,8 @@ class PlayerVXT : public platform::RegisteredComponent<PlayerVXT> {
     void SetJumpCount(int count) { jumpCountVar.SetValue(count); }
     bool TryJump(float force, bool spring);
     void ActionInput();
-    // The spin attack runs while "Attack" is held; it comes with the player's fight steps.
-    void SpinAttack() {}
+    // Each frame "Attack" is held.
+    void SpinAttack();
     void FlyStep();
     void StandingGroundStep();
     void UpdateAnimationState();

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "characters/NavmeshAgentControllerVXT.h"
+#include "characters/carry/ICarriedWorker.h"
 #include "economy/datas/WorkerDataVXT.h"
 #include "framework/pool/RecyclableObject.h"
 #include "platform/content/TypeRegistry.h"
@@ -19,7 +20,8 @@
 #include "platform/math/Vector3.h"
 #include "platform/tween/TweenHandle.h"
 
-class WorkerVXT : public platform::RegisteredComponent<WorkerVXT, ZOVExtension::RecyclableObject> {
+class WorkerVXT : public platform::RegisteredComponent<WorkerVXT, ZOVExtension::RecyclableObject>,
+                  public ICarriedWorker {
   public:
     using WorkerPtr = std::shared_ptr<WorkerDataVXT>;
 
@@ -47,6 +49,12 @@ class WorkerVXT : public platform::RegisteredComponent<WorkerVXT, ZOVExtension::
 
     void OnSpawn() override;
     void OnRecycled() override;
+
+    // Carried off by a thief (the characters' worker collector).
+    std::string CarriedWorkerID() const override { return data_ ? data_->ID : std::string(); }
+    // Seating in a slot comes with the worker slots; until then a worker has no slot to go back to and
+    // returns to its pool.
+    void BackToLastSlot() override { Recycle(); }
 
   private:
     void ResetLife();

@@ -2,12 +2,12 @@
 // A door, gate or barrier that swings, slides or grows between two poses. Open/Close tween `main` to
 // openConfig/closeConfig on game time; SetState poses the toggler's own transform at once.
 
+#include "framework/common/TransformConfigs.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Ease.h"
 #include "world_objects/toggler/BaseToggler.h"
-#include "world_objects/toggler/TransformConfigs.h"
 
 class TransformToggler : public platform::RegisteredComponent<TransformToggler, BaseToggler> {
   public:

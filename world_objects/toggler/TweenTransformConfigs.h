@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "framework/common/TransformConfigs.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
-#include "world_objects/toggler/TransformConfigs.h"
 #include "world_objects/toggler/TweenConfigs.h"
 
 namespace platform {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "characters/graphic/CharacterModelVXT.h"
+#include "framework/common/AnimationEventTrigger.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Time.h"
@@ -209,6 +210,34 @@ TEST_F(CharacterAnimatorTest, ShortOrBadActionTimesNeitherCrashNorStall) {
     RunFor(0.25);
     EXPECT_EQ(finishes, 3);
     EXPECT_FALSE(driver->IsDoingAction());
+}
+
+TEST_F(CharacterAnimatorTest, TheHitRunsOnceAndOnlyWhileItsActionRuns) {
+    int hits = 0;
+    int finishes = 0;
+    auto hit = [&] { ++hits; };
+    auto finish = [&] { ++finishes; };
+    auto* events = driver->GetComponent<ZOVExtension::AnimationEventTrigger>();
+    ASSERT_NE(events, nullptr);
+
+    // An action that ended before its clip's hit moment (0.3 s): a late event hits no one.
+    driver->actionTime = {0.2f, 1.0f, 0.8f, 1.0f};
+    driver->Action(ActionType::Attack, nullptr, hit, finish);
+    RunFor(0.6);
+    EXPECT_EQ(finishes, 1);
+    events->PatchEvent("Action");
+    EXPECT_EQ(hits, 0);
+
+    // Events repeated during one action hit once; a stray one afterwards not at all.
+    driver->actionTime = {0.6f, 1.0f, 0.8f, 1.0f};
+    driver->Action(ActionType::Attack, nullptr, hit, finish);
+    events->PatchEvent("Action");
+    events->PatchEvent("Action");
+    RunFor(0.8);
+    EXPECT_EQ(hits, 1) << "the clip's own event came too, and found the hit spent";
+    events->PatchEvent("Action");
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(finishes, 2);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "world_objects/toggler/TransformConfigs.h"
+#include "framework/common/TransformConfigs.h"
 
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Transform.h"

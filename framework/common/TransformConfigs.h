@@ -1,6 +1,7 @@
 #pragma once
 // A local pose: position, Euler angles in degrees, scale. The open and closed poses of transform
-// togglers and the keyframe poses of the transform animations.
+// togglers, the keyframe poses of the transform animations and the placements of carried items; it sits
+// this low because both the characters and the world objects use it.
 
 #include "platform/math/Vector3.h"
 
