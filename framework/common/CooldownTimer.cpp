@@ -6,8 +6,6 @@
 #include "platform/core/Time.h"
 
 // Timers kept in components take their delay from content.
-ZOV_REGISTER_VALUE(ZOVExtension::FixedCooldownTimer)
-    .Field("timeDelay", &ZOVExtension::FixedCooldownTimer::timeDelay);
 ZOV_REGISTER_VALUE(ZOVExtension::DelayCaller).Field("timeDelay", &ZOVExtension::DelayCaller::timeDelay);
 
 namespace ZOVExtension {
