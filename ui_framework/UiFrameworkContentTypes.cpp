@@ -13,8 +13,6 @@
 #include "ui_framework/animation/GraphicMove.h"
 #include "ui_framework/animation/GraphicScale.h"
 #include "ui_framework/animation/LoadingTextAnim.h"
-#include "ui_framework/animation/MaterialOffsetAnim.h"
-#include "ui_framework/animation/ScaleAnim.h"
 #include "ui_framework/animation/ShakingAnim.h"
 #include "ui_framework/animation/SpinningAnim.h"
 #include "ui_framework/animation/SpringAnimation.h"
@@ -26,9 +24,6 @@
 #include "ui_framework/gui/RateGUI.h"
 #include "ui_framework/gui/RateStar.h"
 #include "ui_framework/gui/TransitionGUI.h"
-#include "ui_framework/input/ControlPositionJoyStick.h"
-#include "ui_framework/input/JoystickView.h"
-#include "ui_framework/input/OnScreenJoystick.h"
 
 namespace ZOVExtension {
 
@@ -157,13 +152,6 @@ bool Register() {
         .Field("parttern", &LoadingTextAnim::parttern)
         .Field("loop", &LoadingTextAnim::loop)
         .Field("time", &LoadingTextAnim::time);
-    Looping(r.Component<MaterialOffsetAnim>("MaterialOffsetAnim"))
-        .Field("deltaSpeed", &MaterialOffsetAnim::deltaSpeed);
-    Looping(r.Component<ScaleAnim>("ScaleAnim"))
-        .Field("originalScale", &ScaleAnim::originalScale)
-        .Field("targetScale", &ScaleAnim::targetScale)
-        .Field("time", &ScaleAnim::time)
-        .Field("time2", &ScaleAnim::time2);
     Looping(r.Component<ShakingAnim>("ShakingAnim"))
         .Field("timeDo", &ShakingAnim::timeDo)
         .Field("strength", &ShakingAnim::strength);
@@ -197,22 +185,6 @@ bool Register() {
         .Field("mixerType", &AudioSettingSlider::mixerType)
         .Field("slider", &AudioSettingSlider::slider);
 
-    // The on-screen joystick.
-    r.Component<ControlPositionJoyStick>("ControlPositionJoyStick")
-        .Field("_mJoyStick", &ControlPositionJoyStick::_mJoyStick)
-        .Field("disableWhenNotUse", &ControlPositionJoyStick::disableWhenNotUse)
-        .Field("tutorial", &ControlPositionJoyStick::tutorial);
-    r.Component<OnScreenJoystick>("OnScreenJoystick")
-        .Field("handleRange", &OnScreenJoystick::handleRange)
-        .Field("deadZone", &OnScreenJoystick::deadZone)
-        .Field("snapX", &OnScreenJoystick::snapX)
-        .Field("snapY", &OnScreenJoystick::snapY)
-        .Field("anchoredPosition", &OnScreenJoystick::anchoredPosition)
-        .Field("visible", &OnScreenJoystick::visible);
-    r.Component<JoystickView>("JoystickView")
-        .Field("joystick", &JoystickView::joystick)
-        .Field("baseNode", &JoystickView::baseNode)
-        .Field("handleNode", &JoystickView::handleNode);
     return true;
 }
 

@@ -3,9 +3,6 @@
 #include "characters/graphic/CharacterModelVXT.h"
 #include "ui_framework/audio/AudioManager.h"
 
-ZOV_REGISTER_VALUE(ZOVExtension::RandomCooldownTimer)
-    .Field("timeDelayMin", &ZOVExtension::RandomCooldownTimer::timeDelayMin)
-    .Field("timeDelayMax", &ZOVExtension::RandomCooldownTimer::timeDelayMax);
 ZOV_REGISTER_COMPONENT(CharacterVoicePlayerVXT, "CharacterVoicePlayerVXT")
     .Field("timer", &CharacterVoicePlayerVXT::timer);
 

@@ -10,6 +10,7 @@ ZOV_REGISTER_COMPONENT(ZOVExtension::GUI::OnScreenJoystick, "OnScreenJoystick")
     .Field("deadZone", &ZOVExtension::GUI::OnScreenJoystick::deadZone)
     .Field("snapX", &ZOVExtension::GUI::OnScreenJoystick::snapX)
     .Field("snapY", &ZOVExtension::GUI::OnScreenJoystick::snapY)
+    .Field("anchoredPosition", &ZOVExtension::GUI::OnScreenJoystick::anchoredPosition)
     .Field("visible", &ZOVExtension::GUI::OnScreenJoystick::visible);
 
 namespace ZOVExtension::GUI {
