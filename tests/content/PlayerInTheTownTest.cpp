@@ -1,17 +1,23 @@
 // The player template in the game's first scene, driven by the play flow into the town: placed at its
 // house, parked off the map during a world load and brought back, the camera following it and orbiting
-// with a drag on the touch panel.
+// with a drag on the touch panel, the buy button over a conveyor worker while the player stands at it, and
+// the town's input script (tests/content/input/TownTour.json, the one CI replays in the game) played from
+// the start of play.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "characters/player/PlayerVXT.h"
+#include "economy/generator/WorkerGeneratorVXT.h"
 #include "economy/houses/WorkerHouseVXT.h"
+#include "economy/workers/WorkerVXT.h"
 #include "platform/content/ContentScenes.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/JsonInputScript.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
@@ -22,6 +28,7 @@
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "play_flow/managers/WorldManagerVXT.h"
 #include "screens/GameScreens.h"
+#include "screens/world_buttons/WorldButtonVXT.h"
 #include "tests/publisher/PublisherFixture.h"
 #include "world_objects/camera/VirtualCameraControllerVXT.h"
 
@@ -154,6 +161,77 @@ TEST_F(PlayerInTheTownTest, ADragOnTheTouchPanelOrbitsTheCameraAroundThePlayer) 
                1e-3f);
     EXPECT_NEAR(rotator->transform()->eulerAngles().y, rotator->targetAngle.y, 1.0f)
         << "and the pivot followed";
+}
+
+TEST_F(PlayerInTheTownTest, AConveyorWorkerShowsItsBuyButtonWhileThePlayerStandsAtItAndEClicksIt) {
+    StartUp();
+    WorkerGeneratorVXT* generator = WorkerGeneratorVXT::Ins();
+    ASSERT_TRUE(generator && !generator->Workers().empty());
+    // The worker nearest the middle of the belt, with the player just ahead of it beside the belt.
+    WorkerVXT* worker = generator->Workers().front();
+    for (WorkerVXT* w : generator->Workers())
+        if (std::abs(w->transform()->position().x) < std::abs(worker->transform()->position().x)) worker = w;
+    auto* point = worker->gameObject()->GetComponentInChildren<WorldButtonVXT>();
+    ASSERT_NE(point, nullptr);
+    ASSERT_EQ(worker->BuyButton(), static_cast<ZOVExtension::GUI::IWorldButtonPoint*>(point));
+    int clicks = 0;
+    point->SetOnClickEvent([&] { ++clicks; });
+    EXPECT_EQ(point->SpawnedFollower(), nullptr) << "no button while the player is away";
+
+    const Vector3 at = worker->transform()->position();
+    player->SetPosition(Vector3(at.x + 0.8f, 0.05f, 1.7f), platform::Quaternion::Identity());
+    Frame();
+    Frame();
+    FollowTransformButtonVXT* button = point->SpawnedFollower();
+    ASSERT_NE(button, nullptr) << "the buy button shows while the player stands at the worker";
+    EXPECT_TRUE(button->gameObject()->activeInHierarchy());
+
+    Frame({InputEvent::KeyboardPresent(true), InputEvent::KeyDown(platform::Key::E)});
+    Frame({InputEvent::KeyUp(platform::Key::E)});
+    EXPECT_EQ(clicks, 1) << "E clicks the button of the worker the player stands at";
+    EXPECT_FALSE(worker->IsBought()) << "the click buys nothing yet";
+    EXPECT_TRUE(worker->IsOnConveyor());
+
+    player->SetPosition(Vector3(at.x, 0.05f, 8.0f), platform::Quaternion::Identity());
+    Frame();
+    Frame();
+    EXPECT_EQ(point->SpawnedFollower(), nullptr) << "gone once the player has left";
+    Frame({InputEvent::KeyDown(platform::Key::E)});
+    Frame({InputEvent::KeyUp(platform::Key::E)});
+    EXPECT_EQ(clicks, 1) << "E does nothing away from the worker";
+}
+
+TEST_F(PlayerInTheTownTest, TheTownScriptWalksToTheBeltPressesEAtAWorkerAndTurnsTheCamera) {
+    StartUp();
+    // Installed now: in the game play begins about two seconds after the boot, and the script's first step
+    // comes later than that, so from here the same steps play out.
+    auto source = std::make_unique<platform::ScriptedInputSource>();
+    std::string error;
+    ASSERT_TRUE(platform::JsonInputScript::LoadFile(
+        std::string(ZOV_CONTENT_DIR) + "/../tests/content/input/TownTour.json", platform::InputSystem::Get(),
+        0.05, *source, &error))
+        << error;
+    platform::InputSystem::Get().SetSource(std::move(source));
+
+    int clicks = 0, framesWithAButton = 0;
+    const float yaw = player->Rotator()->targetAngle.y;
+    float nearestToTheBelt = 100.0f;
+    for (int frame = 0; frame < 12 * 20; ++frame) {
+        rt->Step();
+        bool shown = false;
+        for (WorldButtonVXT* point : platform::FindObjectsOfType<WorldButtonVXT>()) {
+            point->SetOnClickEvent([&] { ++clicks; });
+            shown = shown || point->SpawnedFollower();
+        }
+        framesWithAButton += shown ? 1 : 0;
+        nearestToTheBelt = std::min(nearestToTheBelt, std::abs(player->transform()->position().z));
+    }
+    EXPECT_LT(nearestToTheBelt, 2.2f) << "the player walked up to the belt";
+    EXPECT_GT(framesWithAButton, 0) << "a worker's buy button showed while the player stood at it";
+    EXPECT_GE(clicks, 1) << "one of the presses of E clicked it";
+    for (WorkerVXT* worker : WorkerGeneratorVXT::Ins()->Workers()) EXPECT_FALSE(worker->IsBought());
+    EXPECT_GT(std::abs(player->Rotator()->targetAngle.y - yaw), 5.0f) << "the drag turned the camera";
+    EXPECT_TRUE(player->IsGrounded());
 }
 
 }  // namespace
