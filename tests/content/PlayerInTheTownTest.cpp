@@ -98,6 +98,11 @@ TEST_F(PlayerInTheTownTest, StartUpPutsThePlayerAtItsHouseWithTheCameraOnIt) {
     const VirtualCameraControllerVXT* cameras = VirtualCameraControllerVXT::Ins();
     ASSERT_NE(cameras, nullptr);
     EXPECT_TRUE(cameras->IsFollowing(player->Rotator()->transform())) << "the camera rig follows the player";
+
+    // Entering play (again, as after a restart) switches the player on.
+    player->Deactive();
+    AppManagerVXT::Ins()->Play();
+    EXPECT_TRUE(player->IsActivated);
 }
 
 TEST_F(PlayerInTheTownTest, AWorldLoadParksThePlayerOffTheMapAndBringsItBackToAHouse) {
