@@ -1,11 +1,13 @@
-// One frame of play in the town: the first scene's managers and camera rig, the world scene with its
-// conveyor workers walking and respawning, the coin bar. Started as the game starts (loading screen, world
-// load, play), on the scripted ads service so nothing waits on a network or a tap.
+// One frame of play in the town: the first scene's managers, player and camera rig, the world scene with
+// its conveyor workers walking and respawning, the coin bar. Started as the game starts (loading screen,
+// world load, play), on the scripted ads service so nothing waits on a network or a tap. The player stands
+// at its house, or beside the belt where each passing worker's buy button comes and goes.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "characters/player/PlayerVXT.h"
 #include "economy/generator/WorkerGeneratorVXT.h"
 #include "framework/manager/GameExtensions.h"
 #include "platform/content/ContentScenes.h"
@@ -24,7 +26,7 @@
 
 namespace {
 
-void BM_TownFrame(benchmark::State& state) {
+void TownFrame(benchmark::State& state, bool atTheBelt) {
     auto previousSink = platform::Log::SetSink([](const platform::LogLine&) {});
     platform::PlayerPrefs::Install(nullptr);
     platform::Random::Seed(7);
@@ -42,6 +44,10 @@ void BM_TownFrame(benchmark::State& state) {
         ZOVExtension::GameExtensions::OnGameStart();
         rt.RunUntil([] { return AppManagerVXT::Ins()->IsInitialized(); }, 60 * 30);
         rt.Run(60 * 10);  // the conveyor at its steady count, workers recycled and respawned
+        if (atTheBelt)
+            if (PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>())
+                player->SetPosition(platform::Vector3(0, 0.05f, 1.7f), platform::Quaternion::Identity());
+        rt.Run(60);
         for (auto _ : state) rt.Step();
         state.counters["workers"] = static_cast<double>(WorkerGeneratorVXT::Ins()->Workers().size());
     }
@@ -49,6 +55,13 @@ void BM_TownFrame(benchmark::State& state) {
     platform::Services::Reset();
     platform::Log::SetSink(std::move(previousSink));
 }
+void BM_TownFrame(benchmark::State& state) {
+    TownFrame(state, false);
+}
+void BM_TownFrameAtTheBelt(benchmark::State& state) {
+    TownFrame(state, true);
+}
 BENCHMARK(BM_TownFrame);
+BENCHMARK(BM_TownFrameAtTheBelt);
 
 }  // namespace

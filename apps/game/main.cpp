@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
         std::printf("%s\n", game::PlaySummary().c_str());
         if (const PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>()) {
             const platform::Vector3 p = player->transform()->position();
-            std::printf("player at (%.3f, %.3f, %.3f)\n", p.x, p.y, p.z);
+            std::printf("player at (%.3f, %.3f, %.3f), %s\n", p.x, p.y, p.z,
+                        player->IsGrounded() ? "on the ground" : "in the air");
         }
         return 0;
     }

@@ -404,6 +404,19 @@ void PlayerVXT::SetPosition(const Vector3& position, const Quaternion& rotation)
     if (CharacterGraphicVXT* g = graphic.Get()) g->SetRotation(rotation);
 }
 
+void PlayerVXT::SetControllerPosition(const Vector3& position, const Quaternion& rotation) {
+    if (Mover* m = mover.Get()) m->SetPosition(position, rotation);
+}
+
+void PlayerVXT::SetControllerActive(bool active) {
+    Mover* m = mover.Get();
+    if (!m) return;
+    if (active)
+        m->Active();
+    else
+        m->Deactive();
+}
+
 void PlayerVXT::ActiveIfAlive() {
     IsActivated = true;
     if (!IsAlive) return;

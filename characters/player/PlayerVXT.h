@@ -35,6 +35,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Camera.h"
 #include "play_flow/EventVariableVXT.h"
+#include "play_flow/managers/IPlayFlowPlayer.h"
 
 namespace platform {
 class InputAction;
@@ -46,7 +47,9 @@ class IPlayerGround;
 class IPlayerTriggerCheck;
 class ItemVXT;
 
-class PlayerVXT : public platform::RegisteredComponent<PlayerVXT> {
+// The play flow (world loader, application and gameplay managers) sits below the characters and drives the
+// player through IPlayFlowPlayer.
+class PlayerVXT : public platform::RegisteredComponent<PlayerVXT>, public IPlayFlowPlayer {
   public:
     using Mover = SCharacter::SimpleCharacterControllerVXT;
 
@@ -147,17 +150,27 @@ class PlayerVXT : public platform::RegisteredComponent<PlayerVXT> {
     // ---- operations
     // The skin in use of the data manager's skin list (none when the item in use is not a skin); storages
     // emptied.
-    void UpdateData();
+    void UpdateData() override;
     void ChangeSkin(const std::shared_ptr<SkinDataVXT>& skin);
     // Teleports to the point's position and rotation and turns the graphic to that rotation.
     void SetPosition(const platform::Transform* point);
     void SetPosition(const platform::Vector3& position, const platform::Quaternion& rotation);
+
+    // ---- IPlayFlowPlayer
+    bool Activated() const override { return IsActivated; }
+    void SetActivated(bool activated) override { IsActivated = activated; }
+    // The mover's teleport, the graphic left as it is.
+    void SetControllerPosition(const platform::Vector3& position,
+                               const platform::Quaternion& rotation) override;
+    // The mover's Active (true) or Deactive (false).
+    void SetControllerActive(bool active) override;
+    void SetPosition(const platform::Transform& point) override { SetPosition(&point); }
     // IsActivated; when alive, the camera refocuses (smoothly) and the play screen opens.
     void ActiveIfAlive();
     // Not activated; the play screen closes.
     void Deactive();
     // After a world load: out of any side-view zone.
-    void ResetState() { isInZone2D = false; }
+    void ResetState() override { isInZone2D = false; }
     void Jump();
     // A spring's launch: like a jump with its force, also in slide zones; false when refused.
     bool SpringJump(float force);

@@ -7,7 +7,12 @@
 
 ZOV_CONTENT_REGISTRAR(WorkerVXT) = ZOVExtension::RecyclableObject::RegisterFields(
                                        platform::TypeRegistry::Instance().Component<WorkerVXT>("WorkerVXT"))
-                                       .Field("agent", &WorkerVXT::agent);
+                                       .Field("agent", &WorkerVXT::agent)
+                                       .Field("buyButton", &WorkerVXT::buyButton);
+
+ZOVExtension::GUI::IWorldButtonPoint* WorkerVXT::BuyButton() const {
+    return dynamic_cast<ZOVExtension::GUI::IWorldButtonPoint*>(buyButton.Get());
+}
 
 void WorkerVXT::SetData(WorkerPtr data) {
     data_ = std::move(data);
@@ -16,6 +21,7 @@ void WorkerVXT::SetData(WorkerPtr data) {
 
 void WorkerVXT::SetBuyState(bool isBought) {
     isBought_ = isBought;
+    if (ZOVExtension::GUI::IWorldButtonPoint* button = BuyButton()) button->SetInteractable(!isBought);
 }
 
 void WorkerVXT::Move(const platform::Vector3& start, const platform::Vector3& end, float speed) {
@@ -51,8 +57,8 @@ void WorkerVXT::OnRecycled() {
 void WorkerVXT::ResetLife() {
     conveyorTween_.Kill();
     data_.reset();
-    isBought_ = false;
     isMovingToSlot_ = false;
     OnCollected = nullptr;
+    SetBuyState(false);
     if (NavmeshAgentControllerVXT* a = agent.Get()) a->Active(false);
 }

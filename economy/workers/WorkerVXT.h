@@ -4,8 +4,12 @@
 // where an unbought worker is recycled) and the collected handler the generator sets. A pooled worker
 // starts each life clean: record, tweens, walk state, handler and agent are reset at every spawn.
 //
+// The buy button over the worker is shown while the worker can be bought and the player stands at it. Its
+// click buys nothing yet.
+//
 // Still to come with the workers' own work: the graphic, size and aura by rarity, the information bar, the
-// buy button and purchase, the walk to a slot and seating, and the missed-worker offer at the conveyor end.
+// purchase (Buy, bound to the buy button), the walk to a slot and seating, and the missed-worker offer at the
+// conveyor end.
 
 #include <functional>
 #include <memory>
@@ -19,6 +23,7 @@
 #include "platform/core/Handle.h"
 #include "platform/math/Vector3.h"
 #include "platform/tween/TweenHandle.h"
+#include "ui_framework/follower/IWorldButtonPoint.h"
 
 class WorkerVXT : public platform::RegisteredComponent<WorkerVXT, ZOVExtension::RecyclableObject>,
                   public ICarriedWorker {
@@ -27,6 +32,8 @@ class WorkerVXT : public platform::RegisteredComponent<WorkerVXT, ZOVExtension::
 
     // Template field: the navigation agent used to walk to a slot.
     platform::Handle<NavmeshAgentControllerVXT> agent;
+    // Template field: the buy button's point (a world button of the screens, reached through its interface).
+    platform::Handle<platform::Component> buyButton;
 
     // The single handler raised when the worker leaves the conveyor (bought, taken, or at the end);
     // setting it replaces any earlier one. The worker is valid during the call.
@@ -39,9 +46,12 @@ class WorkerVXT : public platform::RegisteredComponent<WorkerVXT, ZOVExtension::
     bool IsMoving() const { return !isBought_ || isMovingToSlot_; }
     // The conveyor walk is running.
     bool IsOnConveyor() const { return conveyorTween_.IsActive(); }
+    // The buy button's point; none when the template has none.
+    ZOVExtension::GUI::IWorldButtonPoint* BuyButton() const;
 
     // Shows a record: the object takes the record's name.
     void SetData(WorkerPtr data);
+    // The buy button is usable exactly while the worker is not bought.
     void SetBuyState(bool isBought);
     // The conveyor walk: placed at start facing end (about the vertical), then to end at speed units per
     // second of game time, linear. At the end an unbought worker is recycled and OnCollected raised.

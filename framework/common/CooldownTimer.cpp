@@ -5,7 +5,7 @@
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Time.h"
 
-// Timers kept in components take their delay from content.
+// Timers kept in components take their delay from content (the fixed timer registers in its own file).
 ZOV_REGISTER_VALUE(ZOVExtension::DelayCaller).Field("timeDelay", &ZOVExtension::DelayCaller::timeDelay);
 
 namespace ZOVExtension {

@@ -42,7 +42,9 @@ bool JsonInputScript::Load(std::string_view text, const InputSystem& input, doub
         return fail("the script is an object with a \"steps\" list");
     if (!(frameSeconds > 0.0)) return fail("the frame length must be above 0");
 
-    std::vector<Scheduled> events;
+    // A script plays the keys of a desktop keyboard, so the keyboard is there from its first frame, as the
+    // window's is: keys read only with a keyboard (E on a world button) work headless too.
+    std::vector<Scheduled> events{{0, InputEvent::KeyboardPresent(true)}};
     const json& steps = doc["steps"];
     for (size_t i = 0; i < steps.size(); ++i) {
         const json& step = steps[i];

@@ -17,7 +17,7 @@
 // seconds (rounded to the nearest frame of the given frame length), and any of "move", "press", "hold",
 // "release" and "touch". Actions are "Jump", "Down", "Up" and "Attack", pressed through their first key.
 // The move value goes in as the gamepad stick: past its dead zone the game reads its direction. Steps of
-// one frame keep their order in the file.
+// one frame keep their order in the file. A keyboard is present from frame 0, as on the desktop.
 
 #include <string>
 #include <string_view>

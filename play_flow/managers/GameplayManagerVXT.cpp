@@ -24,7 +24,11 @@ ZOV_REGISTER_COMPONENT(GameplayManagerVXT, "GameplayManagerVXT")
 using platform::PlayerPrefs;
 
 IPlayFlowPlayer* GameplayManagerVXT::Player() const {
-    return dynamic_cast<IPlayFlowPlayer*>(player.Get());
+    platform::Component* component = player.Get();
+    if (!component) return nullptr;
+    if (auto* p = dynamic_cast<IPlayFlowPlayer*>(component)) return p;
+    // The player template placed in the scene is referred to by its object, which gives its transform.
+    return component->gameObject()->GetComponent<IPlayFlowPlayer>();
 }
 
 WorldManagerVXT* GameplayManagerVXT::RoomManager() const {

@@ -32,7 +32,8 @@ class GameplayManagerVXT
     static constexpr char kPlayScreen[] = "PlayGUIVXT";
 
     // Scene fields.
-    // The player's component; it implements IPlayFlowPlayer (none: every player step is skipped).
+    // The player's component or object; the component implementing IPlayFlowPlayer there is the player
+    // (none: every player step is skipped).
     platform::Handle<platform::Component> player;
     std::shared_ptr<GameConfigsVXT> configs;
     std::shared_ptr<VehicleDataVXT> flyVehicle;

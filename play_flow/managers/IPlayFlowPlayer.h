@@ -10,8 +10,9 @@
 
 class IPlayFlowPlayer {
   public:
-    // IsActivated: while false the player neither moves nor reads input.
-    virtual bool IsActivated() const = 0;
+    // The player's IsActivated flag: while false the player neither moves nor reads input. (Named apart
+    // from the flag, which the player keeps as a field.)
+    virtual bool Activated() const = 0;
     virtual void SetActivated(bool activated) = 0;
     // The character controller's teleport to a world position and rotation.
     virtual void SetControllerPosition(const platform::Vector3& position,

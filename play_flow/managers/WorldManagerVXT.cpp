@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -17,7 +18,10 @@ ZOV_REGISTER_COMPONENT(WorldManagerVXT, "WorldManagerVXT")
     .Field("stealThreshold", &WorldManagerVXT::stealThreshold);
 
 IWorldHouse* WorldManagerVXT::AsHouse(platform::Component* component) {
-    return dynamic_cast<IWorldHouse*>(component);
+    if (!component) return nullptr;
+    if (auto* house = dynamic_cast<IWorldHouse*>(component)) return house;
+    // A placed house template is referred to by its object, which gives the object's transform.
+    return component->gameObject()->GetComponent<IWorldHouse>();
 }
 
 void WorldManagerVXT::Start() {

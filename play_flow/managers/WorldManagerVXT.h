@@ -50,7 +50,8 @@ class WorldManagerVXT : public platform::RegisteredComponent<WorldManagerVXT> {
     platform::Component* GetEmptyHouse() const;
     // Houses of kind Bot, in house order.
     std::vector<platform::Component*> GetBotHouses() const;
-    // The house behind a component of `houses`; none for a component that is not a house.
+    // The house behind a component of `houses` (the component itself, or the house on its object); none
+    // when there is no house there.
     static IWorldHouse* AsHouse(platform::Component* component);
 
     // Starts IEInitBot on this component.

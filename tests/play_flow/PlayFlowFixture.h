@@ -28,7 +28,7 @@ namespace play_flow::testing {
 // Writes every call of the play flow to a journal and keeps the pose it is given.
 class StubPlayer : public platform::Component, public IPlayFlowPlayer {
   public:
-    bool IsActivated() const override { return activated; }
+    bool Activated() const override { return activated; }
     void SetActivated(bool value) override {
         activated = value;
         Note(value ? "activated" : "deactivated");

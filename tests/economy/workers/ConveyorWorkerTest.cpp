@@ -2,6 +2,7 @@
 // end, recycled there and out of the generator's lists; a pooled worker starts every life clean.
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,11 +16,23 @@
 #include "play_flow/managers/GameplayManagerVXT.h"
 #include "play_flow/managers/WorldManagerVXT.h"
 #include "tests/economy/EconomyFixture.h"
+#include "ui_framework/follower/IWorldButtonPoint.h"
 
 namespace economy::testing {
 namespace {
 
 using platform::Vector3;
+
+// A buy button as the worker sees it: only its switch.
+class StubButtonPoint : public platform::Component, public ZOVExtension::GUI::IWorldButtonPoint {
+  public:
+    void SetOnClickEvent(std::function<void()> onClick) override { click = std::move(onClick); }
+    bool Interactable() const override { return interactable; }
+    void SetInteractable(bool value) override { interactable = value; }
+
+    std::function<void()> click;
+    bool interactable = true;
+};
 
 class ConveyorWorkerTest : public EconomyTest {
   protected:
@@ -125,8 +138,12 @@ TEST_F(ConveyorWorkerTest, APooledWorkerCarriesNothingFromItsEarlierLife) {
     ASSERT_NE(worker, nullptr);
     const int id = worker->GetInstanceID();
     int collected = 0;
+    auto* button = worker->gameObject()->AddComponent<StubButtonPoint>();
+    worker->buyButton = button;
+    EXPECT_EQ(worker->BuyButton(), button);
     worker->SetData(List("Ladder")->Datas[3]);
     worker->SetBuyState(true);
+    EXPECT_FALSE(button->Interactable()) << "a bought worker's buy button is not usable";
     worker->OnCollected = [&](WorkerVXT*) { ++collected; };
     worker->agent.Get()->Active(true);
     worker->Move({0, 0, 0}, {10, 0, 0}, 2.0f);
@@ -141,6 +158,7 @@ TEST_F(ConveyorWorkerTest, APooledWorkerCarriesNothingFromItsEarlierLife) {
     EXPECT_FALSE(again->IsOnConveyor());
     EXPECT_FALSE(again->OnCollected);
     EXPECT_FALSE(again->agent.Get()->IsActivated());
+    EXPECT_TRUE(button->Interactable()) << "its buy button is usable again";
     const Vector3 parked = again->transform()->position();
     rt.Run(120);  // the old walk would have reached the end and raised its handler by now
     EXPECT_EQ(again->transform()->position(), parked);

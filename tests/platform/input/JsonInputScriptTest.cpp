@@ -43,6 +43,9 @@ TEST_F(JsonInputScriptTest, StepsLandOnTheirFramesInFileOrder) {
     Vector2 lastDelta;
     for (int frame = 0; frame < 14; ++frame) {
         rt.Step();
+        if (frame == 0) {
+            EXPECT_TRUE(input.keyboardPresent()) << "a script plays a desktop's keyboard";
+        }
         if (jump->IsPressed()) jumpFrames.push_back(frame);
         if (up->IsPressed()) upFrames.push_back(frame);
         if (move->ReadVector2().y > 0.99f) moveFrames.push_back(frame);
