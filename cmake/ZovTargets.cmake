@@ -12,6 +12,10 @@ endif()
 if(ZOV_SANITIZE)
   target_compile_options(zov_options INTERFACE -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(zov_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
+  # The sanitizer build carries full debug info into a dozen large test binaries; compressing the
+  # debug sections keeps the build tree a few gigabytes smaller on small CI disks.
+  target_compile_options(zov_options INTERFACE -gz)
+  target_link_options(zov_options INTERFACE -gz)
 endif()
 if(ZOV_DEV_SHORTCUTS)
   target_compile_definitions(zov_options INTERFACE ZOV_DEV_SHORTCUTS=1)
