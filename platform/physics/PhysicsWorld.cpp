@@ -234,7 +234,10 @@ struct PhysicsWorld::Impl {
 
     void SyncEntry(Entry& e, bool poses) {
         const ColliderShape s = e.collider->Shape();
-        const Vector3 scale = Abs(e.collider->transform()->lossyScale());
+        // A scale can only change with a pose write (which moves the epoch): between two, the built one
+        // holds.
+        const Vector3 scale =
+            poses || !e.hasShape ? Abs(e.collider->transform()->lossyScale()) : e.builtScale;
         bool changed = false;
         if (!e.hasShape || !SameShape(s, e.built) || !(scale == e.builtScale)) {
             Build(e, s, scale);
