@@ -1,21 +1,18 @@
-// The first scene in play, headless on the manual clock, as `zov_game --headless` runs it: the graybox
-// character walking its round, the camera rig, the HUD and the barrier toggler. Reports the median and
+// The first scene in play, headless on the manual clock, as `zov_game --headless` runs it: the town with
+// its player, conveyor workers, camera rig and HUD, on the desktop services. Reports the median and
 // 95th-percentile frame time and the heap allocations of the steady frames after a warm-up (the counting
 // allocator of AllocationCounter.h). Goal for a whole world in play: 0.1 ms median, no allocation.
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "apps/game/Boot.h"
 #include "apps/game/DesktopServices.h"
-#include "bench/AllocationCounter.h"
+#include "bench/FrameStats.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/InputSource.h"
@@ -30,9 +27,9 @@
 
 namespace {
 
-// Ten seconds of play before measuring: start-up, the first loads, the first toggler round.
+// Ten seconds of play before measuring: start-up, the first loads, the first workers on the belt.
 constexpr int kWarmUpFrames = 600;
-// Thirty seconds measured: several rounds of the toggler, the character's walk and skin changes.
+// Thirty seconds measured: workers walking the belt, recycling and respawning.
 constexpr int kMeasuredFrames = 1800;
 
 // A finger that goes down in the middle of the screen and keeps dragging in a slow circle (the touch
@@ -102,34 +99,9 @@ void RunBootScene(benchmark::State& state, Extra extra) {
         if (extra == Extra::DrawLists) runtime.AddSystem(std::make_unique<DrawListBuilder>());
         runtime.Run(kWarmUpFrames);
 
-        std::vector<double> micros;
-        micros.reserve(kMeasuredFrames);
-        uint64_t allocations = 0;
-        uint64_t framesAllocating = 0;
-        uint64_t worstFrame = 0;
-        for (auto _ : state) {
-            const bench::AllocationScope counted;
-            const auto start = std::chrono::steady_clock::now();
-            {
-                const bench::TraceAllocations traced;
-                runtime.Step();
-            }
-            const auto end = std::chrono::steady_clock::now();
-            const uint64_t made = counted.Count();
-            allocations += made;
-            framesAllocating += made > 0 ? 1 : 0;
-            worstFrame = std::max(worstFrame, made);
-            if (micros.size() < micros.capacity())
-                micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-        }
-        std::sort(micros.begin(), micros.end());
-        const auto at = [&](double q) { return micros[static_cast<size_t>(q * double(micros.size() - 1))]; };
-        const double frames = static_cast<double>(state.iterations());
-        state.counters["median_us"] = at(0.5);
-        state.counters["p95_us"] = at(0.95);
-        state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
-        state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
-        state.counters["worst_frame_allocs"] = static_cast<double>(worstFrame);
+        bench::FrameStats frames(kMeasuredFrames);
+        for (auto _ : state) frames.Measure([&] { runtime.Step(); });
+        frames.Report(state);
     }
     std::filesystem::remove_all(dataDir);
 }

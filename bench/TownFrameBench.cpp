@@ -1,11 +1,14 @@
 // One frame of play in the town: the first scene's managers, player and camera rig, the world scene with
 // its conveyor workers walking and respawning, the coin bar. Started as the game starts (loading screen,
 // world load, play), on the scripted ads service so nothing waits on a network or a tap. The player stands
-// at its house, or beside the belt where each passing worker's buy button comes and goes.
+// at its house, or beside the belt where each passing worker's buy button comes and goes. Reports the
+// median and 95th-percentile frame and the allocations per frame (FrameStats.h).
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+#include "bench/FrameStats.h"
 
 #include "characters/player/PlayerVXT.h"
 #include "economy/generator/WorkerGeneratorVXT.h"
@@ -25,6 +28,9 @@
 #include "screens/GameScreens.h"
 
 namespace {
+
+// Thirty seconds of play measured: workers walk the belt, recycle and respawn.
+constexpr int kMeasuredFrames = 1800;
 
 void TownFrame(benchmark::State& state, bool atTheBelt) {
     auto previousSink = platform::Log::SetSink([](const platform::LogLine&) {});
@@ -48,7 +54,9 @@ void TownFrame(benchmark::State& state, bool atTheBelt) {
             if (PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>())
                 player->SetPosition(platform::Vector3(0, 0.05f, 1.7f), platform::Quaternion::Identity());
         rt.Run(60);
-        for (auto _ : state) rt.Step();
+        bench::FrameStats frames(kMeasuredFrames);
+        for (auto _ : state) frames.Measure([&] { rt.Step(); });
+        frames.Report(state);
         state.counters["workers"] = static_cast<double>(WorkerGeneratorVXT::Ins()->Workers().size());
     }
     platform::ScreenTemplates::Clear();
@@ -61,7 +69,7 @@ void BM_TownFrame(benchmark::State& state) {
 void BM_TownFrameAtTheBelt(benchmark::State& state) {
     TownFrame(state, true);
 }
-BENCHMARK(BM_TownFrame);
-BENCHMARK(BM_TownFrameAtTheBelt);
+BENCHMARK(BM_TownFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TownFrameAtTheBelt)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

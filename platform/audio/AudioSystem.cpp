@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSystem.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Scratch.h"
 
 namespace platform {
 
@@ -26,8 +27,10 @@ void AudioSystem::Register(AudioSource* source) {
 void AudioSystem::Update() {
     const double dt = Runtime::Current().unscaledDeltaTime();
     std::erase_if(sources_, [](const Handle<AudioSource>& h) { return h.IsNone(); });
-    const auto snapshot = sources_;  // a source's stop may not change the list, but be safe
-    for (const auto& h : snapshot)
+    // A source's stop may not change the list, but be safe: walk a copy, on a scratch list.
+    ScratchVector<Handle<AudioSource>> snapshot;
+    snapshot->assign(sources_.begin(), sources_.end());
+    for (const auto& h : *snapshot)
         if (AudioSource* s = h.Get()) s->Advance(dt);
 }
 

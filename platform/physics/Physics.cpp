@@ -26,10 +26,17 @@ bool Nearest(const QueryShape& shape, const Vector3& direction, float maxDistanc
     return true;
 }
 
-std::vector<Collider*> Colliders(const std::vector<ShapeContact>& contacts) {
+// The colliders a shape overlaps, into out (emptied first), through a scratch list of contacts.
+void Overlaps(const QueryShape& shape, const QueryFilter& filter, std::vector<Collider*>& out) {
+    ScratchVector<ShapeContact> contacts;
+    PhysicsWorld::Get().Contacts(shape, filter, 0.0f, *contacts);
+    out.clear();
+    out.reserve(contacts->size());
+    for (const auto& c : *contacts) out.push_back(c.collider);
+}
+std::vector<Collider*> Overlaps(const QueryShape& shape, const QueryFilter& filter) {
     std::vector<Collider*> out;
-    out.reserve(contacts.size());
-    for (const auto& c : contacts) out.push_back(c.collider);
+    Overlaps(shape, filter, out);
     return out;
 }
 }  // namespace
@@ -93,21 +100,23 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(const Vector3& point1, const Vec
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask,
                                               QueryTriggerInteraction triggers) {
-    return Colliders(PhysicsWorld::Get().Contacts(QueryShape::Sphere(position, radius),
-                                                  Filter(layerMask, triggers), 0.0f));
+    return Overlaps(QueryShape::Sphere(position, radius), Filter(layerMask, triggers));
 }
 
 std::vector<Collider*> Physics::OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius,
                                                int layerMask, QueryTriggerInteraction triggers) {
-    return Colliders(PhysicsWorld::Get().Contacts(QueryShape::Capsule(point0, point1, radius),
-                                                  Filter(layerMask, triggers), 0.0f));
+    return Overlaps(QueryShape::Capsule(point0, point1, radius), Filter(layerMask, triggers));
+}
+
+void Physics::OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius,
+                             std::vector<Collider*>& out, int layerMask, QueryTriggerInteraction triggers) {
+    Overlaps(QueryShape::Capsule(point0, point1, radius), Filter(layerMask, triggers), out);
 }
 
 std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                            const Quaternion& orientation, int layerMask,
                                            QueryTriggerInteraction triggers) {
-    return Colliders(PhysicsWorld::Get().Contacts(QueryShape::Box(center, halfExtents, orientation),
-                                                  Filter(layerMask, triggers), 0.0f));
+    return Overlaps(QueryShape::Box(center, halfExtents, orientation), Filter(layerMask, triggers));
 }
 
 void Physics::SyncTransforms() {

@@ -66,6 +66,10 @@ class Physics {
     static std::vector<Collider*> OverlapCapsule(
         const Vector3& point0, const Vector3& point1, float radius, int layerMask = kDefaultRaycastLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The same into a list of the caller's (emptied first): a check made every frame allocates nothing.
+    static void OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius,
+                               std::vector<Collider*>& out, int layerMask = kDefaultRaycastLayers,
+                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static std::vector<Collider*> OverlapBox(
         const Vector3& center, const Vector3& halfExtents,
         const Quaternion& orientation = Quaternion::Identity(), int layerMask = kDefaultRaycastLayers,

@@ -99,6 +99,10 @@ struct PhysicsWorld::Impl {
         uint64_t hitMark = 0;
         size_t hitSlot = 0;
         uint64_t skipMark = 0;
+        // Trigger contacts: its pairs are worked out again on the next fixed step when its collision
+        // object changed (or arrived, or the trigger flag turned) since the last one; otherwise they hold.
+        bool changedSinceStep = true;
+        bool wasTrigger = false;
     };
 
     struct PairKey {
@@ -107,6 +111,10 @@ struct PhysicsWorld::Impl {
     };
     struct Pair {
         Handle<Collider> a, b;
+        // Only read while collecting, when every pair in `pairs` is between live entries (a collider leaving
+        // the world takes its pairs with it).
+        Entry* ea = nullptr;
+        Entry* eb = nullptr;
     };
     using KeyedPair = std::pair<PairKey, Pair>;
     static bool KeyLess(const KeyedPair& x, const KeyedPair& y) { return x.first < y.first; }
@@ -133,6 +141,7 @@ struct PhysicsWorld::Impl {
     };
     std::vector<Found> hitsFound;
     std::vector<KeyedPair> stepPairs, stepEnters, stepStays, stepExits;
+    std::vector<Entry*> stepNear;
 
     bool HasPair(const PairKey& k) const {
         auto it = std::lower_bound(pairs.begin(), pairs.end(), KeyedPair{k, {}}, KeyLess);
@@ -225,7 +234,10 @@ struct PhysicsWorld::Impl {
 
     void SyncEntry(Entry& e, bool poses) {
         const ColliderShape s = e.collider->Shape();
-        const Vector3 scale = Abs(e.collider->transform()->lossyScale());
+        // A scale can only change with a pose write (which moves the epoch): between two, the built one
+        // holds.
+        const Vector3 scale =
+            poses || !e.hasShape ? Abs(e.collider->transform()->lossyScale()) : e.builtScale;
         bool changed = false;
         if (!e.hasShape || !SameShape(s, e.built) || !(scale == e.builtScale)) {
             Build(e, s, scale);
@@ -243,7 +255,10 @@ struct PhysicsWorld::Impl {
                 changed = true;
             }
         }
-        if (changed && e.object.getBroadphaseHandle()) world.updateSingleAabb(&e.object);
+        if (changed) {
+            e.changedSinceStep = true;
+            if (e.object.getBroadphaseHandle()) world.updateSingleAabb(&e.object);
+        }
     }
 
     void SyncAll() {
@@ -251,6 +266,45 @@ struct PhysicsWorld::Impl {
         const bool poses = epoch != syncedEpoch;
         syncedEpoch = epoch;
         for (auto& e : entries) SyncEntry(*e, poses);
+    }
+
+    // The entries whose broadphase boxes overlap e's box (e and its object's other colliders left out),
+    // into stepNear.
+    struct NearCollector : btBroadphaseAabbCallback {
+        const Entry* self = nullptr;
+        std::vector<Entry*>* out = nullptr;
+        bool process(const btBroadphaseProxy* proxy) override {
+            Entry* o = EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            if (o && o != self && o->collider->gameObject() != self->collider->gameObject())
+                out->push_back(o);
+            return true;
+        }
+    };
+    void CollectNear(const Entry& e) {
+        stepNear.clear();
+        btVector3 lo, hi;
+        e.shape->getAabb(e.object.getWorldTransform(), lo, hi);
+        NearCollector cb;
+        cb.self = &e;
+        cb.out = &stepNear;
+        broadphase.aabbTest(lo, hi, cb);
+    }
+
+    struct TouchTest : btCollisionWorld::ContactResultCallback {
+        bool touching = false;
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                                 const btCollisionObjectWrapper*, int, int) override {
+            if (cp.getDistance() <= 0) touching = true;
+            return 0;
+        }
+    };
+    // Whether a trigger overlaps or touches another collider. Always asked trigger first, as a query from
+    // the trigger would ask it, so that the answer does not hang on which of the two moved.
+    bool Touching(Entry& trigger, Entry& other) {
+        TouchTest cb;
+        cb.m_closestDistanceThreshold = 0;
+        world.contactPairTest(&trigger.object, &other.object, cb);
+        return cb.touching;
     }
 
     // A temporary collision object for a query shape, on the stack.
@@ -493,21 +547,34 @@ std::vector<Collider*> PhysicsWorld::Colliders() const {
 }
 
 void PhysicsWorld::FixedStep() {
-    impl_->SyncAll();
-    auto& now = impl_->stepPairs;
+    Impl& w = *impl_;
+    w.SyncAll();
+    for (auto& e : w.entries)
+        if (e->collider->isTrigger != e->wasTrigger) {
+            e->wasTrigger = e->collider->isTrigger;
+            e->changedSinceStep = true;
+        }
+    auto& now = w.stepPairs;
     now.clear();
-    QueryFilter all;
-    for (const auto& e : impl_->entries) {
-        if (!e->collider->isTrigger) continue;
-        impl_->CollectContacts(&e->object, all, 0.0f, e->collider->gameObject());
-        for (const auto& [other, c] : impl_->contactsFound) {
+    // A pair between two colliders that kept still holds; only the changed ones look for contacts again.
+    for (const auto& kp : w.pairs)
+        if (!kp.second.ea->changedSinceStep && !kp.second.eb->changedSinceStep) now.push_back(kp);
+    for (const auto& e : w.entries) {
+        if (!e->changedSinceStep) continue;
+        w.CollectNear(*e);
+        for (Impl::Entry* other : w.stepNear) {
+            const bool touching = (e->collider->isTrigger && w.Touching(*e, *other)) ||
+                                  (other->collider->isTrigger && w.Touching(*other, *e));
+            if (!touching) continue;
             Impl::PairKey key{std::min(e->order, other->order), std::max(e->order, other->order)};
             const bool eFirst = e->order < other->order;
-            now.emplace_back(
-                key, Impl::Pair{eFirst ? e->handle : other->handle, eFirst ? other->handle : e->handle});
+            Impl::Entry* first = eFirst ? e.get() : other;
+            Impl::Entry* second = eFirst ? other : e.get();
+            now.emplace_back(key, Impl::Pair{first->handle, second->handle, first, second});
         }
     }
-    // Two triggers touching each other report the pair twice; both reports name the same two colliders.
+    for (auto& e : w.entries) e->changedSinceStep = false;
+    // Two changed colliders touching each other report the pair twice; both reports name the same two.
     std::sort(now.begin(), now.end(), Impl::KeyLess);
     now.erase(
         std::unique(now.begin(), now.end(),

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Guard.h"
+#include "platform/core/Scratch.h"
 #include "platform/physics/Physics.h"
 #include "world_objects/trigger/IPlayerEnterTriggerVXT.h"
 #include "world_objects/trigger/IPlayerStayTriggerVXT.h"
@@ -53,12 +54,19 @@ InteractableObjectVXT* PlayerTriggerManagerVXT::GetInteractableObject() const {
 }
 
 std::vector<Collider*> PlayerTriggerManagerVXT::Overlapse() const {
+    std::vector<Collider*> found;
+    Overlapse(found);
+    return found;
+}
+
+void PlayerTriggerManagerVXT::Overlapse(std::vector<Collider*>& out) const {
+    out.clear();
     const platform::CharacterController* c = controller.Get();
-    if (!c) return {};
+    if (!c) return;
     // The centre is added without rotation or scale, as the capsule itself stays upright.
     const Vector3 lower = c->transform()->position() + c->center;
     const Vector3 upper = lower + Vector3(0.0f, c->height, 0.0f);
-    return platform::Physics::OverlapCapsule(lower, upper, c->radius);
+    platform::Physics::OverlapCapsule(lower, upper, c->radius, out);
 }
 
 void PlayerTriggerManagerVXT::Check() {
@@ -68,7 +76,10 @@ void PlayerTriggerManagerVXT::Check() {
     const bool playerEnabled = p->enabled();
     newIds_.clear();
     newExits_.clear();
-    for (Collider* collider : Overlapse()) Dispatch(collider, p, playerEnabled);
+    // A scratch list: the check runs every frame, and a handler it calls may check again.
+    platform::ScratchVector<Collider*> found;
+    Overlapse(*found);
+    for (Collider* collider : *found) Dispatch(collider, p, playerEnabled);
     std::swap(stayingIds, newIds_);
 
     // Exits of the objects left, after every stay and enter of this frame. The list is the previous check's,

@@ -45,6 +45,8 @@ class PlayerTriggerManagerVXT : public platform::RegisteredComponent<PlayerTrigg
     // The colliders the player's capsule overlaps: from one radius below the controller's centre to its
     // height plus one radius above it, every layer but ignore-raycast, triggers by the physics setting.
     std::vector<platform::Collider*> Overlapse() const;
+    // The same into a list of the caller's (emptied first).
+    void Overlapse(std::vector<platform::Collider*>& out) const;
     bool IsStaying(platform::InstanceId id) const;
     bool HasInteractableObject() const { return !interactableObjects.empty(); }
     // The first listed interactable whose `interactable` flag is set; none when there is none.

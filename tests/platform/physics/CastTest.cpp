@@ -100,6 +100,10 @@ TEST_F(CastFixture, ResultsComeInCreationOrder) {
     EXPECT_EQ(Physics::OverlapBox({0, 6, -6}, {3, 0.4f, 0.4f}), expected);
     EXPECT_EQ(Physics::OverlapSphere({0, 6, -6}, 2.2f), expected);
     EXPECT_EQ(Physics::OverlapCapsule({-3, 6, -6}, {3, 6, -6}, 0.2f), expected);
+    // Into a kept list: what it held before is gone.
+    std::vector<Collider*> kept{b, b, b, b};
+    Physics::OverlapCapsule({-3, 6, -6}, {3, 6, -6}, 0.2f, kept);
+    EXPECT_EQ(kept, expected);
     // Leaving and re-entering the world keeps a collider's place.
     c->SetEnabled(false);
     EXPECT_EQ(Physics::OverlapSphere({0, 6, -6}, 2.2f), (std::vector<Collider*>{a, b}));

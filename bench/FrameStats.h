@@ -1,0 +1,59 @@
+#pragma once
+// Per-frame figures of a frame benchmark: each measured frame's time and heap allocations, reported as the
+// median and 95th-percentile frame time, allocations per frame, the frames that allocated and the worst
+// frame's allocations. A mean alone hides the frames that spike or allocate.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "bench/AllocationCounter.h"
+
+namespace bench {
+
+class FrameStats {
+  public:
+    explicit FrameStats(size_t frames) { micros_.reserve(frames); }
+
+    // Runs one frame, timed and counted (allocations traced, see AllocationCounter.h).
+    template <class Frame>
+    void Measure(Frame&& frame) {
+        const AllocationScope counted;
+        const auto start = std::chrono::steady_clock::now();
+        {
+            const TraceAllocations traced;
+            frame();
+        }
+        const auto end = std::chrono::steady_clock::now();
+        const uint64_t made = counted.Count();
+        ++frames_;
+        allocations_ += made;
+        framesAllocating_ += made > 0 ? 1 : 0;
+        worstFrame_ = std::max(worstFrame_, made);
+        // The list never grows inside the measured stretch.
+        if (micros_.size() < micros_.capacity())
+            micros_.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+
+    void Report(benchmark::State& state) {
+        if (micros_.empty() || frames_ == 0) return;
+        std::sort(micros_.begin(), micros_.end());
+        const auto at = [&](double q) {
+            return micros_[static_cast<size_t>(q * static_cast<double>(micros_.size() - 1))];
+        };
+        state.counters["median_us"] = at(0.5);
+        state.counters["p95_us"] = at(0.95);
+        state.counters["allocs_per_frame"] = static_cast<double>(allocations_) / static_cast<double>(frames_);
+        state.counters["frames_allocating"] = static_cast<double>(framesAllocating_);
+        state.counters["worst_frame_allocs"] = static_cast<double>(worstFrame_);
+    }
+
+  private:
+    std::vector<double> micros_;
+    uint64_t frames_ = 0, allocations_ = 0, framesAllocating_ = 0, worstFrame_ = 0;
+};
+
+}  // namespace bench
