@@ -29,8 +29,12 @@ void Show(const platform::Handle<platform::Component>& handle, bool shown) {
 
 }  // namespace
 
-ZOVExtension::GUI::IWorldButtonPoint* AddBarrierTime::AddTimeButton() const { return AsPoint(addTimeButton); }
-ZOVExtension::GUI::IWorldButtonPoint* AddBarrierTime::WatchAds() const { return AsPoint(watchAds); }
+ZOVExtension::GUI::IWorldButtonPoint* AddBarrierTime::AddTimeButton() const {
+    return AsPoint(addTimeButton);
+}
+ZOVExtension::GUI::IWorldButtonPoint* AddBarrierTime::WatchAds() const {
+    return AsPoint(watchAds);
+}
 
 int AddBarrierTime::RemoteMinutes(int remote, int current) {
     if (remote <= 0) return current;
@@ -49,9 +53,13 @@ void AddBarrierTime::Start() {
         });
 }
 
-void AddBarrierTime::OnEnable() { StartCoroutine(IEReadRemoteTime()); }
+void AddBarrierTime::OnEnable() {
+    StartCoroutine(IEReadRemoteTime());
+}
 
-void AddBarrierTime::OnDisable() { StopRing(); }
+void AddBarrierTime::OnDisable() {
+    StopRing();
+}
 
 platform::Routine AddBarrierTime::IEReadRemoteTime() {
     co_await platform::WaitUntil([] {
@@ -83,7 +91,9 @@ void AddBarrierTime::OnPlayerEnter(PlayerVXT* /*player*/) {
         });
 }
 
-void AddBarrierTime::OnPlayerExit(PlayerVXT* /*player*/) { StopRing(); }
+void AddBarrierTime::OnPlayerExit(PlayerVXT* /*player*/) {
+    StopRing();
+}
 
 void AddBarrierTime::ClickAddTime() {
     API::Ads::AdManager* ads = API::Ads::AdManager::Ins();

@@ -21,7 +21,8 @@ void HouseLockerVXT::Start() {
             if (HouseLockerVXT* locker = self.Get()) locker->ClickUnlock();
         });
         if (const GameplayManagerVXT* gameplay = GameplayManagerVXT::Ins())
-            if (const GameConfigsVXT* configs = gameplay->Configs()) button->SetTotal(configs->TotalAdsToUnlockHouse);
+            if (const GameConfigsVXT* configs = gameplay->Configs())
+                button->SetTotal(configs->TotalAdsToUnlockHouse);
     }
     // A lock started before this first frame (a bot house filled as the world starts) keeps its barrier up.
     SetLock(CountingDown());
@@ -42,7 +43,9 @@ void HouseLockerVXT::Lock(float time) {
     countDown_ = StartCoroutine(IECountDown());
 }
 
-void HouseLockerVXT::RandLock() { Lock(platform::Random::Range(kMinRandLockTime, baseLockTime)); }
+void HouseLockerVXT::RandLock() {
+    Lock(platform::Random::Range(kMinRandLockTime, baseLockTime));
+}
 
 void HouseLockerVXT::Unlock() {
     StopAllCoroutines();

@@ -19,7 +19,7 @@ class HouseLockerVXT : public platform::RegisteredComponent<HouseLockerVXT> {
     static constexpr float kMinRandLockTime = 15.0f;
 
     // Scene fields.
-    float baseLockTime = 60.0f;  // seconds
+    float baseLockTime = 60.0f;              // seconds
     platform::Handle<TogglerGroup> toggler;  // the barrier's objects: shown while locked
     // The watch-ads point that breaks the barrier (a screens point, reached through IWorldButtonPoint).
     platform::Handle<platform::Component> unlockButton;

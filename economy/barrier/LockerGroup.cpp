@@ -31,7 +31,8 @@ void LockerGroup::Start() {
 void LockerGroup::ShowTime(float secondsLeft) {
     platform::Text* text = timeText.Get();
     if (!text) return;
-    const int whole = std::isfinite(secondsLeft) ? static_cast<int>(std::clamp(secondsLeft, -2.0e9f, 2.0e9f)) : 0;
+    const int whole =
+        std::isfinite(secondsLeft) ? static_cast<int>(std::clamp(secondsLeft, -2.0e9f, 2.0e9f)) : 0;
     if (whole == shownSeconds_) return;
     shownSeconds_ = whole;
     text->SetText(LockedText(secondsLeft));

@@ -202,8 +202,11 @@ TEST_F(HouseLockerTest, ThePlateShowsTheTimeLeftAsLockedMinutesAndSeconds) {
         float left;
         const char* text;
     };
-    const Case cases[] = {{65.9f, "Locked: 01:05"}, {59.99f, "Locked: 00:59"}, {0.4f, "Locked: 00:00"},
-                          {3600.0f, "Locked: 60:00"}, {-0.05f, "Locked: 00:00"}};
+    const Case cases[] = {{65.9f, "Locked: 01:05"},
+                          {59.99f, "Locked: 00:59"},
+                          {0.4f, "Locked: 00:00"},
+                          {3600.0f, "Locked: 60:00"},
+                          {-0.05f, "Locked: 00:00"}};
     for (const Case& c : cases) EXPECT_EQ(LockerGroup::LockedText(c.left), c.text) << c.left;
 
     locker->Lock(65.9f + static_cast<float>(kFrame));
@@ -235,7 +238,8 @@ TEST_F(HouseLockerTest, TheRemoteMinutesAreCappedAndANonPositiveValueKeepsTheDef
         int remote, current, minutes;
     };
     const Case cases[] = {{5, 7, 5}, {120, 7, 120}, {121, 7, 120}, {100000, 7, 120}, {0, 7, 7}, {-3, 7, 7}};
-    for (const Case& c : cases) EXPECT_EQ(AddBarrierTime::RemoteMinutes(c.remote, c.current), c.minutes) << c.remote;
+    for (const Case& c : cases)
+        EXPECT_EQ(AddBarrierTime::RemoteMinutes(c.remote, c.current), c.minutes) << c.remote;
 }
 
 TEST_F(HouseLockerTest, OnlyAnEarnedAdAddsTheMinutesWhetherLockedOrNot) {
