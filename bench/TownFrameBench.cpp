@@ -1,16 +1,18 @@
 // One frame of play in the town: the first scene's managers, player and camera rig, the world scene with
 // its conveyor workers walking and respawning, the coin bar. Started as the game starts (loading screen,
 // world load, play), on the scripted ads service so nothing waits on a network or a tap. The player stands
-// at its house, or beside the belt where each passing worker's buy button comes and goes. Reports the
-// median and 95th-percentile frame and the allocations per frame (FrameStats.h).
+// at its house, beside the belt where each passing worker's buy button comes and goes, or on the town
+// barrier's lock plate while the barrier counts down. Reports the median and 95th-percentile frame and the
+// allocations per frame (FrameStats.h).
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "bench/FrameStats.h"
-
 #include "characters/player/PlayerVXT.h"
+#include "economy/barrier/HouseLockerVXT.h"
+#include "economy/barrier/LockerGroup.h"
 #include "economy/generator/WorkerGeneratorVXT.h"
 #include "framework/manager/GameExtensions.h"
 #include "platform/content/ContentScenes.h"
@@ -32,7 +34,10 @@ namespace {
 // Thirty seconds of play measured: workers walk the belt, recycle and respawn.
 constexpr int kMeasuredFrames = 1800;
 
-void TownFrame(benchmark::State& state, bool atTheBelt) {
+// Where the player stands while the frames are timed.
+enum class Spot { House, Belt, LockPlate };
+
+void TownFrame(benchmark::State& state, Spot spot) {
     auto previousSink = platform::Log::SetSink([](const platform::LogLine&) {});
     platform::PlayerPrefs::Install(nullptr);
     platform::Random::Seed(7);
@@ -50,10 +55,20 @@ void TownFrame(benchmark::State& state, bool atTheBelt) {
         ZOVExtension::GameExtensions::OnGameStart();
         rt.RunUntil([] { return AppManagerVXT::Ins()->IsInitialized(); }, 60 * 30);
         rt.Run(60 * 10);  // the conveyor at its steady count, workers recycled and respawned
-        if (atTheBelt)
-            if (PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>())
-                player->SetPosition(platform::Vector3(0, 0.05f, 1.7f), platform::Quaternion::Identity());
+        PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>();
+        if (spot == Spot::Belt && player)
+            player->SetPosition(platform::Vector3(0, 0.05f, 1.7f), platform::Quaternion::Identity());
+        if (spot == Spot::LockPlate && player)
+            if (const LockerGroup* plate = platform::FindObjectOfType<LockerGroup>())
+                player->SetPosition(plate->transform()->position() + platform::Vector3(0, 0.05f, 0),
+                                    platform::Quaternion::Identity());
         rt.Run(60);
+        // The barrier the plate locked counts down, with its plate text, for as long as the benchmark runs.
+        if (spot == Spot::LockPlate)
+            if (HouseLockerVXT* locker = platform::FindObjectOfType<HouseLockerVXT>()) {
+                if (!locker->IsLocked()) state.SkipWithError("the plate did not lock the barrier");
+                locker->Lock(1.0e6f);
+            }
         bench::FrameStats frames(kMeasuredFrames);
         for (auto _ : state) frames.Measure([&] { rt.Step(); });
         frames.Report(state);
@@ -64,12 +79,16 @@ void TownFrame(benchmark::State& state, bool atTheBelt) {
     platform::Log::SetSink(std::move(previousSink));
 }
 void BM_TownFrame(benchmark::State& state) {
-    TownFrame(state, false);
+    TownFrame(state, Spot::House);
 }
 void BM_TownFrameAtTheBelt(benchmark::State& state) {
-    TownFrame(state, true);
+    TownFrame(state, Spot::Belt);
+}
+void BM_TownFrameOnTheLockPlate(benchmark::State& state) {
+    TownFrame(state, Spot::LockPlate);
 }
 BENCHMARK(BM_TownFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TownFrameAtTheBelt)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TownFrameOnTheLockPlate)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
