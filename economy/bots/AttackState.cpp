@@ -15,7 +15,7 @@ void AttackState::HandleLogic() {
         return;
     }
     const platform::Vector3 target = player->transform()->position();
-    if (NavmeshAgentControllerVXT* agent = bot->AgentController()) agent->SetDestination(target);
+    bot->SetDestination(target);
     if (bot->isAttacking) return;
     if (ZOVExtension::Vector3Extension::IsInRange(bot->transform()->position(), target, bot->AttackRange))
         bot->Attack(player);

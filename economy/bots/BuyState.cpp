@@ -20,6 +20,10 @@ bool Available(const WorkerVXT* worker) {
 
 }  // namespace
 
+void BuyState::Enter() {
+    Owner()->StartMove();
+}
+
 void BuyState::HandleLogic() {
     PlayerBot* bot = Owner();
     if (bot->isKnockedOut) return;

@@ -12,6 +12,8 @@ class PlayerBot;
 
 class BuyState : public ZOVExtension::BaseState<PlayerBot> {
   public:
+    // A new visit gives the walk a fresh time-out.
+    void Enter() override;
     void HandleLogic() override;
 
     platform::Handle<WorkerVXT> buyingWorker;

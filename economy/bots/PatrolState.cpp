@@ -34,7 +34,11 @@ void PatrolState::HandleLogic() {
     }
     bot->CheckResetPosition();
     if (changePositionTimer.Call())
-        if (NavmeshAgentControllerVXT* agent = bot->AgentController()) agent->RandomMove();
+        if (NavmeshAgentControllerVXT* agent = bot->AgentController()) {
+            agent->RandomMove();
+            // The wander replaced whatever destination a walk had planned.
+            bot->StartMove();
+        }
 }
 
 }  // namespace StealBot

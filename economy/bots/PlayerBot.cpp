@@ -210,13 +210,24 @@ void PlayerBot::RandomFightCheck(PlayerVXT* player) {
 
 void PlayerBot::StartMove() {
     moveStartTime_ = Time::time();
+    hasDestination_ = false;
+}
+
+void PlayerBot::SetDestination(const Vector3& point) {
+    NavmeshAgentControllerVXT* a = agentController.Get();
+    if (!a || !a->IsActivated()) return;
+    if (hasDestination_ && (point - lastDestination_).SqrMagnitude() <= kReplanDistance * kReplanDistance)
+        return;
+    a->SetDestination(point);
+    lastDestination_ = point;
+    hasDestination_ = true;
 }
 
 PlayerBot::MoveResult PlayerBot::HeadFor(const Vector3& point, float reach, bool inclusive) {
     const float d2 = (transform()->position() - point).SqrMagnitude();
     if (inclusive ? d2 <= reach * reach : d2 < reach * reach) return MoveResult::Reached;
     if (Time::time() - moveStartTime_ > kMoveTimeout) return MoveResult::GaveUp;
-    if (NavmeshAgentControllerVXT* a = agentController.Get()) a->SetDestination(point);
+    SetDestination(point);
     return MoveResult::Moving;
 }
 
@@ -276,6 +287,7 @@ void PlayerBot::Attack(PlayerVXT* player) {
     transform()->SetRotation(
         ZOVExtension::TransformExtension::GetCharacterLookRotation(transform(), player->transform()));
     if (NavmeshAgentControllerVXT* agent = agentController.Get()) agent->StopMove();
+    hasDestination_ = false;
     const Handle<PlayerBot> self(this);
     const Handle<PlayerVXT> target(player);
     a->Action(
@@ -352,6 +364,8 @@ void PlayerBot::Push(const Transform* target, std::function<void()> finish) {
                 PlayerBot* b = self.Get();
                 if (!b) return;
                 if (NavmeshAgentControllerVXT* a = b->agentController.Get()) a->Active(true);
+                // The switched-off agent lost its path.
+                b->hasDestination_ = false;
                 if (finish) finish();
             },
             true);

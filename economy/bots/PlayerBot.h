@@ -51,6 +51,8 @@ class PlayerBot : public platform::RegisteredComponent<PlayerBot, ZOVExtension::
     static constexpr float kMoveTimeout = 30.0f;
     // The barrier is relocked only once less than this is left on it.
     static constexpr float kRelockBelow = 0.5f;
+    // A moving target (a conveyor worker, the player) is planned for again after it moved this far.
+    static constexpr float kReplanDistance = 0.25f;
 
     enum class MoveResult { Moving, Reached, GaveUp };
 
@@ -127,6 +129,8 @@ class PlayerBot : public platform::RegisteredComponent<PlayerBot, ZOVExtension::
     // Walks to point: Reached when nearer than reach (within it when inclusive), GaveUp once the walk has
     // taken longer than kMoveTimeout, else Moving.
     MoveResult HeadFor(const Vector3& point, float reach, bool inclusive = false);
+    // The agent's destination, planned again only once the point has moved by kReplanDistance.
+    void SetDestination(const Vector3& point);
     // Puts the bot at its house's start point.
     void SendHome();
 
@@ -149,6 +153,8 @@ class PlayerBot : public platform::RegisteredComponent<PlayerBot, ZOVExtension::
     std::unique_ptr<ZOVExtension::StateMachine<PlayerBot>> stateMachine;
     std::string name_;
     float moveStartTime_ = 0.0f;
+    Vector3 lastDestination_;
+    bool hasDestination_ = false;
     platform::TweenHandle pushTween_;
     platform::TweenHandle recoverCall_;
 };

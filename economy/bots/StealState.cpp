@@ -36,6 +36,10 @@ int PickStealable(const IBotHouse& house) {
 
 }  // namespace
 
+void StealState::Enter() {
+    Owner()->StartMove();
+}
+
 void StealState::HandleLogic() {
     PlayerBot* bot = Owner();
     if (bot->isKnockedOut) return;

@@ -10,6 +10,8 @@ class PlayerBot;
 
 class StealState : public ZOVExtension::BaseState<PlayerBot> {
   public:
+    // A new visit gives the walk a fresh time-out.
+    void Enter() override;
     void HandleLogic() override;
 
     int stealingSlot = -1;

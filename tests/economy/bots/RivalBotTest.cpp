@@ -75,7 +75,9 @@ class RivalBotTest : public ZOVExtension::testing::FrameworkTest {
         ASSERT_TRUE(rt.RunUntil([&] { return data->IsLoaded(); }, 20));
 
         GameObject* body = GameObject::Create("Player");
+        playerCollector = body->AddComponent<WorkerCollector>();
         player = body->AddComponent<PlayerVXT>();
+        player->workerCollector = playerCollector;
         auto config = std::make_shared<PlayerConfigVXT>();
         config->AttackRange = 2.5f;
         config->AttackLayer = 1 << kBotLayer;
@@ -200,6 +202,7 @@ class RivalBotTest : public ZOVExtension::testing::FrameworkTest {
     }
 
     PlayerVXT* player = nullptr;
+    WorkerCollector* playerCollector = nullptr;
     GameplayManagerVXT* gameplay = nullptr;
     WorkerGeneratorVXT* generator = nullptr;
     FakeBotHouse* playerHouse = nullptr;
@@ -290,6 +293,65 @@ TEST_F(RivalBotTest, TheSpinAttackOnAThiefReturnsTheWorkerAndTheBotGoesHomeOnceI
     rt.Run(Frames(20));
     EXPECT_EQ(botHouse->deliveries, 0);
     EXPECT_EQ(Lines("stolen"), 1) << "no second theft without a new permission";
+}
+
+TEST_F(RivalBotTest, AFrozenBotNeitherRelocksNorFightsEvenTheThiefUntilItsFreezeIsOver) {
+    MakeBot([](PlayerBot* b) {
+        b->BuyTimer.SetTime(1000.0f, 1000.0f);
+        b->FreezeTime = 10.0f;
+    });
+    // The player broke the bot's barrier by ads and is stealing from its house.
+    botHouse->Unlock();
+    botHouse->stealingPlayer = player;
+    PlacePlayer(BotPosition() + Vector3(3, 0, 0));
+    bool fought = false;
+    for (int i = 0; i < Frames(9.5); ++i) {
+        rt.Step();
+        fought = fought || InState("AttackState");
+    }
+    EXPECT_EQ(botHouse->locks, 0);
+    EXPECT_FALSE(fought);
+    EXPECT_FALSE(player->IsKnockedOut);
+    // Once the freeze is over: the barrier first, then the thief.
+    ASSERT_TRUE(RunUntil([&] { return botHouse->locks > 0; }, 2));
+    EXPECT_GE(Time::time(), botHouse->lastUnlockTime + bot->FreezeTime);
+    EXPECT_TRUE(RunUntil([&] { return player->IsKnockedOut; }, 5));
+}
+
+TEST_F(RivalBotTest, ARandomFightPicksOnlyAPlayerNearbyWithEmptyHandsAndLastsItsDrawnTime) {
+    MakeBot([](PlayerBot* b) {
+        b->BuyTimer.SetTime(1000.0f, 1000.0f);
+        b->RandomAttackRate = 1.0f;
+        b->RandomAttackTimer.SetTime(0.5f, 0.5f);
+        b->RandTimeChasePlayer = {2.0f, 2.0f};
+        b->AttackRange = 0.0f;  // the chase never ends in a hit here
+    });
+    botHouse->lockedUntil = 1e6f;
+    rt.Run(Frames(1));
+    auto watch = [&](double seconds) {
+        bool picked = false;
+        for (int i = 0; i < Frames(seconds); ++i) {
+            rt.Step();
+            picked = picked || bot->attackingPlayer.Get();
+        }
+        return picked;
+    };
+    PlacePlayer(BotPosition() + Vector3(15, 0, 0));
+    EXPECT_FALSE(watch(3)) << "too far";
+    PlacePlayer(BotPosition() + Vector3(3, 0, 0));
+    auto* carried = GameObject::Create("Carried")->AddComponent<StolenWorker>();
+    ASSERT_TRUE(playerCollector->Collect(carried));
+    EXPECT_FALSE(watch(3)) << "carrying a worker";
+    playerCollector->Pop();
+
+    PlacePlayer(BotPosition() + Vector3(3, 0, 0));
+    ASSERT_TRUE(RunUntil([&] { return bot->attackingPlayer.Get() != nullptr; }, 1));
+    EXPECT_EQ(bot->ChasePlayer(), player);
+    const float began = Time::time();
+    rt.Step();
+    EXPECT_TRUE(InState("AttackState"));
+    ASSERT_TRUE(RunUntil([&] { return bot->attackingPlayer.Get() == nullptr; }, 3));
+    EXPECT_NEAR(Time::time() - began, 2.0f, 0.05f);
 }
 
 TEST_F(RivalBotTest, TheKnockBackEndsOnTheMeshOrWithoutOneAtTheSafePointNeverFarther) {
