@@ -8,6 +8,7 @@
 #include "framework/common/TakeScreenShot.h"
 #include "framework/common/ZOVLogger.h"
 #include "framework/common/camera/AutoSizeCamera.h"
+#include "framework/data_structures/Pair.h"
 #include "framework/object_edit/LODEdit.h"
 #include "framework/object_edit/MeshColliderEdit.h"
 #include "framework/object_edit/ObjectsSort.h"
@@ -24,6 +25,10 @@ bool Register() {
     r.Value<RandomCooldownTimer>("RandomCooldownTimer")
         .Field("timeDelayMin", &RandomCooldownTimer::timeDelayMin)
         .Field("timeDelayMax", &RandomCooldownTimer::timeDelayMax);
+    // Ranges of the bots' settings ({First, Second}).
+    r.Value<Pair<float>>("FloatPair")
+        .Field("First", &Pair<float>::First)
+        .Field("Second", &Pair<float>::Second);
 
     r.Component<DontDestroyTag>("DontDestroyTag");
     r.Component<ZOVLogger>("ZOVLogger");
