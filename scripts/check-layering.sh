@@ -93,7 +93,7 @@ git ls-files --cached --others --exclude-standard -- '*.h' '*.hpp' '*.cpp' '*.cc
           split(inc, ip, "/")
           target = ip[1]
           if (target == layer || (target == "tests" && extra_tests) || (target == "bench" && extra_bench)) continue
-          # The benchmarks play the game with the tests' scripted player.
+          # The benchmarks play the game with the scripted player of the tests.
           if (target == "tests" && extra_bench && ip[2] == "support") continue
           if (!(target in known) || target == "tests" || target == "bench") {
             fail(file ":" lineno ": #include \"" inc "\": " target "/ is no folder of " table)

@@ -23,13 +23,13 @@ done
 [[ "$hours" =~ ^[0-9]+([.][0-9]+)?$ ]] || { echo "soak.sh: --hours takes a number" >&2; exit 2; }
 [[ "$seed" =~ ^[0-9]+$ ]] || { echo "soak.sh: --seed takes a whole number" >&2; exit 2; }
 
-if [ ! -x build/release/tests/tests_soak ]; then
+if [ ! -x build/release/tests/soak/tests_soak ]; then
   cmake --preset release >/dev/null
   cmake --build --preset release --target tests_soak
 fi
 mkdir -p "$(dirname "$csv")"
 start=$(date +%s)
 ZOV_SOAK_HOURS="$hours" ZOV_SOAK_SEED="$seed" ZOV_SOAK_CSV="$csv" \
-  build/release/tests/tests_soak --gtest_filter='SoakLong.*' --gtest_also_run_disabled_tests
+  build/release/tests/soak/tests_soak --gtest_filter='SoakLong.*' --gtest_also_run_disabled_tests
 echo "soak: $hours h of game time in $(( $(date +%s) - start )) s, $(($(wc -l <"$csv") - 1)) rows in $csv"
 if [ -n "$png" ]; then scripts/plot-soak.sh "$csv" "$png"; fi
