@@ -23,11 +23,19 @@ set ytics nomirror
 set y2tics
 set key outside bottom center horizontal
 set grid
+set yrange [0:*]
+set offsets 0, 0, graph 0.08, 0
 set format y "%.1s%c"
 set termoption noenhanced
 # The first line names the columns; each plot reads it as its header.
 set key autotitle columnhead
-set y2range [0:*]
+# The right axis from 0 to its largest value (1 while nothing is owned or stolen yet).
+top = 1
+do for [i=4:n] {
+  stats csv using i nooutput
+  if (STATS_max > top) { top = STATS_max }
+}
+set y2range [0:top * 1.05]
 base = 'csv using ($1/3600):2 with lines lw 2 title "money", '. \
        'csv using ($1/3600):3 with lines lw 2 title "earned", '. \
        'csv using ($1/3600):4 axes x1y2 with steps title "workers owned", '. \

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 
@@ -47,7 +48,7 @@ class KillReloadTest : public soak::testing::DataDirTest {};
 TEST_F(KillReloadTest, QuittingAtRandomPointsAndStartingAgainBringsTheStoredMoneyBack) {
     std::mt19937 random(Seed());
     auto uniform = [&](double from, double to) { return from + (to - from) * (random() / 4294967296.0); };
-    BigNumber stored;
+    std::map<std::string, std::string> stored;
     bool first = true;
     for (int session = 0; session < 5; ++session) {
         SCOPED_TRACE("session " + std::to_string(session) + ", seed " + std::to_string(Seed()));
@@ -61,8 +62,7 @@ TEST_F(KillReloadTest, QuittingAtRandomPointsAndStartingAgainBringsTheStoredMone
         ASSERT_TRUE(game.StartPlay());
         ExpectStoreIntact(dataDir, game);
         if (!first) {
-            ASSERT_TRUE(soak::SameAmount(World()->Money(), stored))
-                << "came back as " << Amount(World()->Money()) << ", stored " << Amount(stored);
+            ASSERT_EQ(soak::SnapshotDifference(stored, soak::LiveSnapshot()), "") << "after the restart";
         }
         first = false;
 
@@ -78,7 +78,7 @@ TEST_F(KillReloadTest, QuittingAtRandomPointsAndStartingAgainBringsTheStoredMone
             World()->Spend(BigNumber(uniform(1, 500)));
             ASSERT_EQ(run.Play(uniform(0.1, 8.0)), "");
         }
-        stored = World()->Money();
+        stored = soak::LiveSnapshot();
     }
 }
 

@@ -8,11 +8,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
 
-#include "play_flow/datas/WorldDataVXT.h"
-#include "play_flow/managers/WorldLoaderVXT.h"
 #include "tests/soak/SoakFixture.h"
 #include "tests/support/Invariants.h"
 #include "tests/support/ScriptedPlayer.h"
@@ -20,8 +19,6 @@
 #include "tests/support/SoakRun.h"
 
 namespace {
-
-using ZOVExtension::BigNumber;
 
 class SoakLong : public soak::testing::DataDirTest {};
 
@@ -35,15 +32,14 @@ TEST_F(SoakLong, DISABLED_HoursOfPlayWithRestartsKeepEveryInvariant) {
 
     const double total = hours * 3600.0;
     double played = 0.0;
-    BigNumber stored;
+    std::map<std::string, std::string> stored;
     for (int session = 0; played < total; ++session) {
         const uint32_t seed = Seed() + static_cast<uint32_t>(session);
         soak::SoakGame game({dataDir, seed});
         ASSERT_TRUE(game.StartPlay()) << "session " << session << " (seed " << seed << ")";
-        const auto world = WorldLoaderVXT::Ins()->currentWorld();
         if (session > 0) {
-            ASSERT_TRUE(soak::SameAmount(world->Money(), stored))
-                << "the money did not come back at restart " << session << " (seed " << seed << ")";
+            ASSERT_EQ(soak::SnapshotDifference(stored, soak::LiveSnapshot()), "")
+                << "at restart " << session << " (seed " << seed << ")";
         }
         soak::InvariantTable table;
         soak::StandardChecks checks;
@@ -56,7 +52,7 @@ TEST_F(SoakLong, DISABLED_HoursOfPlayWithRestartsKeepEveryInvariant) {
         const std::string failure = run.Play(stretch, &csv, 60.0);
         ASSERT_EQ(failure, "") << "session " << session << ", " << (played + game.Time()) / 3600.0 << " h in";
         played += stretch;
-        stored = WorldLoaderVXT::Ins()->currentWorld()->Money();
+        stored = soak::LiveSnapshot();
         std::printf("session %d (seed %u): %.0f s played, %ld errands, %ld presses of E at the belt\n",
                     session, seed, played, player.Counts().errands, player.Counts().buyPresses);
     }

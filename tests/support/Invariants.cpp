@@ -140,6 +140,28 @@ std::string MoneyLedger::Check() {
     return {};
 }
 
+std::map<std::string, std::string> LiveSnapshot() {
+    std::map<std::string, std::string> values;
+    if (const auto world = World()) {
+        values["world"] = world->ID;
+        values["money"] = Text(world->Money());
+        values["earned"] = Text(world->TotalMoneyEarned());
+    }
+    return values;
+}
+
+std::string SnapshotDifference(const std::map<std::string, std::string>& before,
+                               const std::map<std::string, std::string>& after) {
+    for (const auto& [name, value] : before) {
+        const auto it = after.find(name);
+        if (it == after.end()) return name + ": " + value + " is gone";
+        if (it->second != value) return name + ": " + value + " became " + it->second;
+    }
+    for (const auto& [name, value] : after)
+        if (!before.count(name)) return name + ": none became " + value;
+    return {};
+}
+
 uint64_t StateHash() {
     uint64_t h = 1469598103934665603ull;
     auto bytes = [&h](const void* data, size_t n) {

@@ -74,6 +74,13 @@ class MoneyLedger {
 // and earnings, the conveyor's workers (data and place), as an FNV-1a hash of their exact bits.
 uint64_t StateHash();
 
+// What a restart must bring back, read from the live game by name: the money and earnings of the world
+// being played now (exact bits). The player's house slots add their entries here once they exist.
+std::map<std::string, std::string> LiveSnapshot();
+// The first entry in which two snapshots differ ("" when none), as "<name>: <before> became <after>".
+std::string SnapshotDifference(const std::map<std::string, std::string>& before,
+                               const std::map<std::string, std::string>& after);
+
 // Bit-exact comparison of two amounts (there is deliberately no equality operator on BigNumber).
 bool SameAmount(const ZOVExtension::BigNumber& a, const ZOVExtension::BigNumber& b);
 // Equal to a relative 1e-9: a fall is seen only as the difference of two totals, so a long account of

@@ -38,8 +38,9 @@ SoakGame::SoakGame(const Options& options) : options_(options) {
 }
 
 SoakGame::~SoakGame() {
-    runtime_.reset();
+    // In the executable's order: the services' forwarder before the runtime whose input it listens to.
     services_.reset();
+    runtime_.reset();
     platform::ScreenTemplates::Clear();
     platform::Screen::Reset();
     platform::Services::Reset();
