@@ -69,8 +69,10 @@ git ls-files --cached --others --exclude-standard -- '*.h' '*.hpp' '*.cpp' '*.cc
       # The layer whose rules apply, and what it is allowed beyond them.
       layer = ""; extra_tests = 0; extra_bench = 0; outside_ok = allowed; outside_any = 0
       if (top == "tests") {
-        # The patcher tool and the whole content set of the game are tested like apps/, with every layer.
-        layer = (path[2] == "manifest_patcher" || path[2] == "content") ? "apps" : path[2]
+        # The patcher tool, the whole content set of the game, the whole-game soak and its shared support
+        # (the scripted player, the booted game) are tested like apps/, with every layer.
+        layer = (path[2] == "manifest_patcher" || path[2] == "content" || path[2] == "soak" ||
+                 path[2] == "support") ? "apps" : path[2]
         extra_tests = 1
         outside_ok = allowed " " tests_ok
         if (path[2] == "platform") outside_any = 1
@@ -91,6 +93,8 @@ git ls-files --cached --others --exclude-standard -- '*.h' '*.hpp' '*.cpp' '*.cc
           split(inc, ip, "/")
           target = ip[1]
           if (target == layer || (target == "tests" && extra_tests) || (target == "bench" && extra_bench)) continue
+          # The benchmarks play the game with the scripted player of the tests.
+          if (target == "tests" && extra_bench && ip[2] == "support") continue
           if (!(target in known) || target == "tests" || target == "bench") {
             fail(file ":" lineno ": #include \"" inc "\": " target "/ is no folder of " table)
             continue

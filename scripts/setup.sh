@@ -10,6 +10,7 @@ packages=(
   libbullet-dev librecast-dev
   libxml2-dev
   libimgui-dev libstb-dev fonts-dejavu-core
+  gnuplot-nox
 )
 
 missing=()

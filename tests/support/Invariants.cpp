@@ -1,0 +1,260 @@
+#include "tests/support/Invariants.h"
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <set>
+
+#include "characters/player/PlayerVXT.h"
+#include "economy/datas/WorkerDataVXT.h"
+#include "economy/generator/WorkerGeneratorVXT.h"
+#include "economy/workers/WorkerVXT.h"
+#include "platform/core/Format.h"
+#include "platform/core/Time.h"
+#include "play_flow/datas/WorldDataVXT.h"
+#include "play_flow/managers/WorldLoaderVXT.h"
+#include "tests/support/SoakGame.h"
+
+namespace soak {
+
+using platform::Vector3;
+using ZOVExtension::BigNumber;
+
+namespace {
+
+std::shared_ptr<WorldDataVXT> World() {
+    const WorldLoaderVXT* loader = WorldLoaderVXT::Ins();
+    return loader ? loader->currentWorld() : nullptr;
+}
+
+std::string Text(const BigNumber& n) {
+    return platform::Format("{0} ({1} e{2})", n.ToString(), n.baseValue, n.exponent);
+}
+
+// The town is 80 x 80 units around the origin; the ground a little below y 0, nothing stands above 30.
+bool InTown(const Vector3& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && std::abs(p.x) <= 40.0f &&
+           std::abs(p.z) <= 40.0f && p.y >= -2.0f && p.y <= 30.0f;
+}
+
+std::string Where(const Vector3& p) {
+    return platform::Format("({0}, {1}, {2})", p.x, p.y, p.z);
+}
+
+}  // namespace
+
+void InvariantTable::Add(std::string name, std::function<std::string()> check) {
+    invariants_.push_back({std::move(name), std::move(check)});
+}
+
+std::string InvariantTable::Check(double gameTime, uint32_t seed) const {
+    for (const Invariant& invariant : invariants_) {
+        const std::string failure = invariant.check();
+        if (!failure.empty())
+            return platform::Format("invariant '{0}' broke at {1} s of game time (seed {2}): {3}",
+                                    invariant.name, gameTime, seed, failure);
+    }
+    return {};
+}
+
+bool SameAmount(const BigNumber& a, const BigNumber& b) {
+    return a.baseValue == b.baseValue && a.exponent == b.exponent;
+}
+
+bool NearAmount(const BigNumber& a, const BigNumber& b) {
+    const double x = a.ToDouble(), y = b.ToDouble();
+    if (!std::isfinite(x) || !std::isfinite(y)) return SameAmount(a, b);
+    return std::abs(x - y) <= 1e-9 * std::max({1.0, std::abs(x), std::abs(y)});
+}
+
+MoneyLedger::MoneyLedger() {
+    changed_ = WorldDataVXT::OnChangeMoney.Subscribe([this](const BigNumber& total) { OnChange(total); });
+    gotten_ = WorldDataVXT::OnGetMoney.Subscribe([this](const BigNumber& amount, int) { OnGet(amount); });
+}
+
+void MoneyLedger::Attach() {
+    const auto world = World();
+    attached_ = world != nullptr;
+    worldId_ = world ? world->ID : std::string();
+    start_ = last_ = expected_ = world ? world->Money() : BigNumber::Zero;
+    got_ = spent_ = BigNumber::Zero;
+    gets_ = spends_ = 0;
+    pendingRise_ = false;
+}
+
+void MoneyLedger::OnChange(const BigNumber& total) {
+    if (!attached_ || !fault_.empty()) return;
+    if (pendingRise_) {
+        fault_ =
+            "the money rose from " + Text(riseFrom_) + " to " + Text(riseTo_) + " with no Get of the amount";
+        return;
+    }
+    if (total > last_) {
+        pendingRise_ = true;
+        riseFrom_ = last_;
+        riseTo_ = total;
+    } else if (total < last_) {
+        spent_ = spent_ + (last_ - total);
+        expected_ = expected_ - (last_ - total);
+        ++spends_;
+    }
+    last_ = total;
+}
+
+void MoneyLedger::OnGet(const BigNumber& amount) {
+    if (!attached_ || !fault_.empty()) return;
+    if (!pendingRise_) {
+        if (!amount.IsZero()) fault_ = "a Get of " + Text(amount) + " left the money where it was";
+        return;
+    }
+    if (!SameAmount(riseFrom_ + amount, riseTo_)) {
+        fault_ =
+            "a Get of " + Text(amount) + " raised the money from " + Text(riseFrom_) + " to " + Text(riseTo_);
+        return;
+    }
+    pendingRise_ = false;
+    got_ = got_ + amount;
+    // Replayed as the record adds it, so the account stays exact through any number of gets.
+    expected_ = expected_ + amount;
+    ++gets_;
+}
+
+std::string MoneyLedger::Check() {
+    const auto world = World();
+    if (!world) return {};
+    if (!attached_ || world->ID != worldId_) {
+        Attach();
+        return {};
+    }
+    if (!fault_.empty()) return fault_;
+    if (pendingRise_)
+        return "the money rose from " + Text(riseFrom_) + " to " + Text(riseTo_) +
+               " with no Get of the amount";
+    const BigNumber money = world->Money();
+    if (!SameAmount(money, last_))
+        return "the stored money " + Text(money) + " is not the last total the record reported, " +
+               Text(last_) + " (written behind the record's back)";
+    if (!NearAmount(money, expected_))
+        return "money " + Text(money) + " != start " + Text(start_) + " + got " + Text(got_) + " - spent " +
+               Text(spent_);
+    return {};
+}
+
+std::map<std::string, std::string> LiveSnapshot() {
+    std::map<std::string, std::string> values;
+    if (const auto world = World()) {
+        values["world"] = world->ID;
+        values["money"] = Text(world->Money());
+        values["earned"] = Text(world->TotalMoneyEarned());
+    }
+    return values;
+}
+
+std::string SnapshotDifference(const std::map<std::string, std::string>& before,
+                               const std::map<std::string, std::string>& after) {
+    for (const auto& [name, value] : before) {
+        const auto it = after.find(name);
+        if (it == after.end()) return name + ": " + value + " is gone";
+        if (it->second != value) return name + ": " + value + " became " + it->second;
+    }
+    for (const auto& [name, value] : after)
+        if (!before.count(name)) return name + ": none became " + value;
+    return {};
+}
+
+uint64_t StateHash() {
+    uint64_t h = 1469598103934665603ull;
+    auto bytes = [&h](const void* data, size_t n) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    };
+    auto number = [&](auto v) { bytes(&v, sizeof v); };
+    auto vector = [&](const Vector3& v) {
+        number(v.x);
+        number(v.y);
+        number(v.z);
+    };
+    auto amount = [&](const BigNumber& n) {
+        number(n.baseValue);
+        number(n.exponent);
+    };
+    number(platform::Time::frameCount());
+    if (const PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>()) {
+        vector(player->transform()->position());
+        const platform::Quaternion q = player->transform()->rotation();
+        number(q.x);
+        number(q.y);
+        number(q.z);
+        number(q.w);
+    }
+    if (const auto world = World()) {
+        bytes(world->ID.data(), world->ID.size());
+        amount(world->Money());
+        amount(world->TotalMoneyEarned());
+    }
+    if (const WorkerGeneratorVXT* generator = WorkerGeneratorVXT::Ins()) {
+        for (const WorkerVXT* w : generator->Workers()) {
+            if (w->Data()) bytes(w->Data()->ID.data(), w->Data()->ID.size());
+            number(w->IsBought());
+            vector(w->transform()->position());
+        }
+    }
+    return h;
+}
+
+void AddStandardInvariants(InvariantTable& table, const SoakGame& game, StandardChecks& checks) {
+    if (!checks.ledger) checks.ledger = std::make_shared<MoneyLedger>();
+    table.Add("money ledger", [ledger = checks.ledger] { return ledger->Check(); });
+
+    table.Add("no error lines", [&game, &checks, seen = size_t{0}]() mutable -> std::string {
+        const auto& lines = game.Lines();
+        for (; seen < lines.size(); ++seen) {
+            const CapturedLine& l = lines[seen];
+            if (l.line.level != platform::LogLevel::Error) continue;
+            bool allowed = false;
+            for (const std::string& text : checks.allowedErrors)
+                allowed = allowed || l.line.text.find(text) != std::string::npos;
+            if (!allowed) return platform::Format("error logged at {0} s: {1}", l.time, l.line.text);
+        }
+        return {};
+    });
+
+    table.Add("player in the town", []() -> std::string {
+        const PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>();
+        if (!player) return "no player";
+        const Vector3 p = player->transform()->position();
+        // Parked off the map while a world loads; anywhere else it stands in the town.
+        if (const WorldLoaderVXT* loader = WorldLoaderVXT::Ins(); loader && loader->IsLoading()) return {};
+        return InTown(p) ? std::string() : "the player is at " + Where(p);
+    });
+
+    // A worker rides the belt for a trip of some seconds and is recycled at its end; one still on it after
+    // this long is stuck.
+    constexpr double kLongestTrip = 180.0;
+    table.Add("workers move on",
+              [&game, since = std::map<const WorkerVXT*, double>()]() mutable -> std::string {
+                  const WorkerGeneratorVXT* generator = WorkerGeneratorVXT::Ins();
+                  if (!generator) return {};
+                  const std::vector<WorkerVXT*> workers = generator->Workers();
+                  std::set<const WorkerVXT*> now;
+                  for (const WorkerVXT* w : workers) {
+                      if (!now.insert(w).second) return "a worker is listed twice by the generator";
+                      const Vector3 p = w->transform()->position();
+                      if (!InTown(p)) return "a worker is at " + Where(p);
+                      if (!w->IsOnConveyor()) {
+                          since.erase(w);
+                          continue;
+                      }
+                      const double start = since.try_emplace(w, game.Time()).first->second;
+                      if (game.Time() - start > kLongestTrip)
+                          return platform::Format("worker {0} has been on the belt for {1} s",
+                                                  w->Data() ? w->Data()->ID : "?", game.Time() - start);
+                  }
+                  std::erase_if(since, [&](const auto& entry) { return !now.count(entry.first); });
+                  // The belt keeps a steady count; a growing list is a leak of workers.
+                  if (workers.size() > 200) return platform::Format("{0} workers exist", workers.size());
+                  return {};
+              });
+}
+
+}  // namespace soak

@@ -1,0 +1,91 @@
+#pragma once
+// A scripted player for soak runs and the full-world benchmark: it plays through the input layer only, as
+// a person at the keyboard would (the stick to walk, E at a world button, Jump now and then), with its own
+// seeded random generator so the game's stays untouched. Each errand is a place to walk to and what to do
+// there; when it has none it walks to the conveyor to buy a worker it can afford, or strolls around.
+//
+// The errands of the parts of the game still to come (collecting from producers, selling, fighting
+// thieves, locking the barrier) are virtual: a subclass that knows those parts returns an errand, and the
+// player runs it before buying or strolling. Their order is the order of the hooks below.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "platform/core/Handle.h"
+#include "platform/input/Key.h"
+#include "platform/math/Vector3.h"
+
+class PlayerVXT;
+class WorkerVXT;
+namespace platform {
+class ScriptedInputSource;
+}
+
+namespace soak {
+
+struct Errand {
+    std::string name;
+    // Where to walk, read every frame (a worker on the belt moves).
+    std::function<std::optional<platform::Vector3>()> target;
+    float within = 0.5f;
+    // Pressed once on arrival when ready() holds (or at once without it); the errand then ends.
+    std::optional<platform::Key> press = platform::Key::E;
+    std::function<bool()> ready;
+    double timeoutSeconds = 20.0;
+};
+
+struct PlayerCounts {
+    long errands = 0;
+    long finished = 0;
+    long abandoned = 0;  // timed out or the target went away
+    long buyPresses = 0;
+    long jumps = 0;
+};
+
+class ScriptedPlayer {
+  public:
+    ScriptedPlayer(platform::ScriptedInputSource& input, uint32_t seed);
+    virtual ~ScriptedPlayer() = default;
+
+    // Called before each frame: reads the world and pushes this frame's input.
+    void BeforeFrame(double frameSeconds);
+
+    const PlayerCounts& Counts() const { return counts_; }
+    const std::string& CurrentErrand() const { return errandName_; }
+
+  protected:
+    virtual std::optional<Errand> FightErrand() { return std::nullopt; }
+    virtual std::optional<Errand> LockErrand() { return std::nullopt; }
+    virtual std::optional<Errand> SellErrand() { return std::nullopt; }
+    virtual std::optional<Errand> CollectErrand() { return std::nullopt; }
+    // The nearest conveyor worker whose price the world's money covers.
+    virtual std::optional<Errand> BuyErrand();
+    virtual Errand StrollErrand();
+
+    // Looked up once, and again only once that player is gone.
+    PlayerVXT* Player();
+    double Uniform(double from, double to);
+
+  private:
+    void NextErrand();
+    void Steer(const platform::Vector3& to);
+    void SetStick(float x, float y);
+
+    platform::ScriptedInputSource& input_;
+    std::mt19937 random_;
+    PlayerCounts counts_;
+    std::optional<Errand> errand_;
+    std::string errandName_;
+    double errandAge_ = 0.0;
+    float stickX_ = 0.0f, stickY_ = 0.0f;
+    std::optional<platform::Key> keyHeld_;
+    bool keyboardAnnounced_ = false;
+    platform::Vector3 home_;
+    bool homeKnown_ = false;
+    platform::Handle<PlayerVXT> player_;
+};
+
+}  // namespace soak

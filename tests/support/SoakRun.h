@@ -1,0 +1,49 @@
+#pragma once
+// Plays a booted game with the scripted player, checking the invariant table every simulated second, and
+// optionally writes one CSV row per sample: time, money, earned, workers owned, steals, then any columns
+// added (one per rival bot once they exist).
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/support/Invariants.h"
+#include "tests/support/ScriptedPlayer.h"
+#include "tests/support/SoakGame.h"
+
+namespace soak {
+
+struct Column {
+    std::string name;
+    std::function<double()> value;
+};
+
+class SoakRun {
+  public:
+    SoakRun(SoakGame& game, ScriptedPlayer& player, InvariantTable& table);
+
+    // The workers the player owns and the steals so far; zero until the houses and the bots report them.
+    std::function<double()> workersOwned = [] { return 0.0; };
+    std::function<double()> steals = [] { return 0.0; };
+    std::vector<Column> extraColumns;
+    // Added to the game time in the CSV: a run of several sessions (restarts) writes one time line.
+    double timeOffset = 0.0;
+
+    void WriteHeader(std::ostream& csv) const;
+    // Plays on for the seconds of game time; the first broken invariant, or empty. A row goes to the CSV
+    // every sampleSeconds when one is given.
+    std::string Play(double seconds, std::ostream* csv = nullptr, double sampleSeconds = 60.0);
+    long Checks() const { return checks_; }
+
+  private:
+    void WriteRow(std::ostream& csv) const;
+
+    SoakGame& game_;
+    ScriptedPlayer& player_;
+    InvariantTable& table_;
+    long checks_ = 0;
+    double nextCheck_ = 0.0, nextSample_ = 0.0;
+};
+
+}  // namespace soak
