@@ -70,6 +70,7 @@ void RegisterScreen(const std::string& name) {
 class StubCatalogue : public ZOVExtension::BaseData, public IWorkerCatalogue {
   public:
     int HighestBoughtIndex() const override { return highest; }
+    std::vector<std::shared_ptr<ZOVExtension::BaseData>> BotBuyableWorkers() const override { return {}; }
     int highest = 0;
 };
 
