@@ -260,6 +260,174 @@ TEST_F(WorldHandOverTest, EachBotHouseGetsASpawnedBotAtItsStartAndOneNameForBoth
     }
 }
 
+// A world of `bots` rival houses with spawned bots, the steal check on a fixed delay, and the decisions it
+// announces with the game time of each.
+class StealCheckTest : public WorldHandOverTest {
+  protected:
+    void Start(int bots, int maxSteal, double earned, float delay = 3.0f) {
+        housesPerWorld = bots + 1;
+        botHouseNumb = bots;
+        world = OwnWorld(earned);
+        configureWorld = [this, maxSteal, delay](WorldManagerVXT& manager) {
+            manager.botTemplate = BotTemplate();
+            manager.data = world;
+            manager.maxBotSteal = maxSteal;
+            manager.stealThreshold = ZOVExtension::BigNumber(1000.0);
+            manager.updateStealTimer.SetTime(delay, delay);
+        };
+        decisions =
+            WorldManagerVXT::OnLetBotsSteal.Subscribe([this](const std::vector<platform::Component*>& h) {
+                decided.push_back({Time::time(), h.size()});
+            });
+        Load("world_meadow");
+        ASSERT_TRUE(rt->RunUntil([this] { return gameplay->IsInitialized(); }, 60));
+    }
+    std::vector<StubBot*> Stealing() const {
+        std::vector<StubBot*> out;
+        for (StubHouse* h : HousesOf(HouseType::Bot))
+            if (auto* bot = dynamic_cast<StubBot*>(h->owner.Get()); bot && bot->canSteal) out.push_back(bot);
+        return out;
+    }
+    struct Decision {
+        float at;
+        size_t houses;
+    };
+    std::shared_ptr<WorldDataVXT> world;
+    platform::EventToken decisions;
+    std::vector<Decision> decided;
+};
+
+TEST_F(StealCheckTest, BelowTheThresholdNoBotIsEverAllowedAndTheTimerIsLeftAlone) {
+    Start(3, 2, 999.0);
+    const float mark = gameplay->RoomManager()->updateStealTimer.nextTime;
+    RunSeconds(60);
+    EXPECT_TRUE(decided.empty());
+    EXPECT_TRUE(Stealing().empty());
+    for (StubHouse* h : HousesOf(HouseType::Bot)) EXPECT_EQ(h->barrierLocks, 0);
+    EXPECT_EQ(gameplay->RoomManager()->updateStealTimer.nextTime, mark) << "not consulted";
+
+    // Earnings that reach it through the world's income open stealing at the next frame, on the old mark.
+    world->Get(ZOVExtension::BigNumber(1.0), 1);
+    rt->Step();
+    ASSERT_EQ(decided.size(), 1u);
+    EXPECT_EQ(Stealing().size(), 2u);
+}
+
+TEST_F(StealCheckTest, AtMostTheWorldsMaximumStealAndEachOfTheirBarriersLocks) {
+    struct Case {
+        int bots;
+        int maxSteal;
+        size_t expected;
+    };
+    for (const Case& c : {Case{3, 2, 2}, Case{2, 5, 2}, Case{3, 1, 1}, Case{3, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.maxSteal) + " of " + std::to_string(c.bots));
+        StartManagers();
+        LoadData();
+        decided.clear();
+        platform::LogCapture log;
+        Start(c.bots, c.maxSteal, 5000.0);
+        // The firing during the bots' set-up found no bot house yet; the next one, 3 s later, decides.
+        RunSeconds(4);
+        const auto stealing = Stealing();
+        EXPECT_EQ(stealing.size(), c.expected);
+        EXPECT_EQ(std::set<StubBot*>(stealing.begin(), stealing.end()).size(), c.expected) << "distinct bots";
+        for (StubHouse* h : HousesOf(HouseType::Bot)) {
+            const auto* bot = dynamic_cast<StubBot*>(h->owner.Get());
+            ASSERT_NE(bot, nullptr);
+            EXPECT_EQ(h->barrierLocks, bot->canSteal ? 1 : 0) << "a stealing bot's own house stays shut";
+        }
+        EXPECT_EQ(decided.size(), c.expected ? 1u : 0u);
+        EXPECT_EQ(log.Contains("World manager: " + std::to_string(c.expected) + " rival bot(s) may steal"),
+                  c.expected > 0);
+    }
+}
+
+TEST_F(StealCheckTest, WhileABotMayStillStealEveryFiringOnlyRestartsTheTimer) {
+    Start(3, 2, 5000.0);
+    ASSERT_TRUE(rt->RunUntil([this] { return !decided.empty(); }, 60));
+    const float first = decided[0].at;
+    // The timer fires at first + 3 and first + 6 with both bots still out: no new group.
+    RunSeconds(4);
+    EXPECT_EQ(decided.size(), 1u);
+    Stealing()[0]->canSteal = false;
+    RunSeconds(2.5);
+    EXPECT_EQ(decided.size(), 1u) << "one bot is still out";
+    for (StubBot* bot : Stealing()) bot->canSteal = false;
+    // Both came home after the firing at first + 6, which restarted the timer to first + 9.
+    RunSeconds(4);
+    ASSERT_EQ(decided.size(), 2u);
+    // Three delays of 3 s, each firing on the first frame strictly past its mark (up to a frame late).
+    EXPECT_GE(decided[1].at - first, 9.0f - 1e-3f);
+    EXPECT_LE(decided[1].at - first, 9.0f + 3 * 0.1f + 1e-3f);
+    EXPECT_EQ(Stealing().size(), 2u);
+}
+
+TEST_F(WorldHandOverTest, SceneValuesOutOfTheirRangeAreIgnoredLoggedOnceAndTheDefaultsKept) {
+    struct Case {
+        const char* name;
+        int botHouses, maxSteal;
+        float low, high;
+        const char* logged;
+        int expectBotHouses, expectMaxSteal;
+        float expectLow, expectHigh;
+    };
+    for (const Case& c : {
+             Case{"sound values", 2, 1, 5, 9, nullptr, 2, 1, 5, 9},
+             Case{"negative bot houses", -1, 1, 5, 9, "botHouseNumb -1 ignored", 0, 1, 5, 9},
+             Case{"negative stealing bots", 2, -3, 5, 9, "maxBotSteal -3 ignored", 2, 0, 5, 9},
+             Case{"zero delay", 2, 1, 0, 0, "steal delay", 2, 1, 20, 40},
+             Case{"negative delay", 2, 1, -4, 9, "steal delay", 2, 1, 20, 40},
+             Case{"reversed delay", 2, 1, 9, 5, "steal delay", 2, 1, 20, 40},
+         }) {
+        SCOPED_TRACE(c.name);
+        platform::LogCapture log;
+        housesPerWorld = 1;  // the player's
+        botHouseNumb = c.botHouses;
+        configureWorld = [&c](WorldManagerVXT& manager) {
+            manager.maxBotSteal = c.maxSteal;
+            manager.updateStealTimer.SetTime(c.low, c.high);
+        };
+        BuildWorld("Odd");
+        rt->Run(3);
+        auto* manager = platform::FindObjectsOfType<WorldManagerVXT>().back();
+        EXPECT_EQ(manager->botHouseNumb, c.expectBotHouses);
+        EXPECT_EQ(manager->maxBotSteal, c.expectMaxSteal);
+        EXPECT_FLOAT_EQ(manager->updateStealTimer.TimeDelayMin(), c.expectLow);
+        EXPECT_FLOAT_EQ(manager->updateStealTimer.TimeDelayMax(), c.expectHigh);
+        EXPECT_EQ(log.Count(platform::LogLevel::Warning), c.logged ? 1u : 0u);
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged));
+        }
+        platform::Destroy(manager->gameObject());
+        rt->Step();
+    }
+}
+
+TEST_F(WorldHandOverTest, AWorldThatGoesLeavesNoManagerOrHouseBehind) {
+    housesPerWorld = 2;
+    Load("world_meadow");
+    ASSERT_NE(gameplay->PlayerHouse(), nullptr);
+    platform::Destroy(dynamic_cast<StubHouse*>(gameplay->PlayerHouse())->gameObject());
+    rt->Step();
+    EXPECT_EQ(gameplay->PlayerHouse(), nullptr);
+    EXPECT_NE(gameplay->RoomManager(), nullptr);
+
+    // The world's manager going (its scene unloading) leaves none behind either, and the next world
+    // replaces both.
+    platform::Destroy(gameplay->RoomManager()->gameObject());
+    rt->Step();
+    EXPECT_EQ(gameplay->RoomManager(), nullptr);
+    gameplay->RefreshPosition();  // nothing to reach for
+    ASSERT_TRUE(rt->RunUntil([this] { return !loader->IsLoading(); }, 40));
+    loader->LoadWorld(World("world_desert"), nullptr);
+    ASSERT_TRUE(rt->RunUntil([this] { return gameplay->RoomManager() != nullptr; }, 40));
+    EXPECT_EQ(gameplay->RoomManager()->gameObject()->name(), "Desert World");
+    ASSERT_NE(gameplay->PlayerHouse(), nullptr);
+    // Money coming in after the old manager went reaches only the live one.
+    World("world_desert")->Get(ZOVExtension::BigNumber(10.0), 1);
+    rt->Step();
+}
+
 TEST_F(WorldHandOverTest, AWorldSceneThatStartsBeforeTheDataDoesNothing) {
     // A world scene built while the data manager is still loading hands nothing over.
     StartManagers();
@@ -336,6 +504,81 @@ TEST_F(WorldHandOverTest, RefreshPositionTakesThePlayerHomeUnlessItCarriesAWorke
     EXPECT_EQ(player->transform()->position(), away);
     EXPECT_TRUE(journal.empty());
     platform::ScreenTemplates::Clear();
+}
+
+TEST_F(WorldHandOverTest, ThePlayersDeathIsLoggedSentAndOpensItsScreenTwoSecondsOfRealTimeLater) {
+    for (const char* name : {"ReviveGUIVXT", "RipGUIVXT"})
+        platform::ScreenTemplates::Register(std::string("GUI/") + name, [] {
+            auto* go = platform::GameObject::Create("screen");
+            go->AddComponent<JournalScreen>();
+            go->SetActive(false);
+            return go;
+        });
+    JournalScreen::journal = &journal;
+    Spawn<API::RemoteConfig::RemoteConfigManager>("Remote Config");
+    Spawn<API::LogEvent::AnalyticsLogger>("Analytics");
+    rt->Run(20);  // remote configuration fetched: events go out at once
+
+    struct Case {
+        const char* location;
+        const char* ground;
+        bool canRevive;
+        const char* logged;
+        const char* sentLocation;
+        const char* sentGround;
+        const char* screen;
+    };
+    for (const Case& c : {
+             Case{"", "", true, "Player die unknown - unknown", "unknown", "unknown", "ReviveGUIVXT"},
+             Case{"Police", "Hot Rocks", false, "Player die Police - Hot Rocks", "Police", "hot_rocks",
+                  "RipGUIVXT"},
+         }) {
+        SCOPED_TRACE(c.logged);
+        journal.clear();
+        analytics->events.clear();
+        player->ground = c.ground;
+        platform::LogCapture log;
+        ZOVExtension::ZOVEManager::Ins()->Pause();  // the screen waits on real time
+        player->OnDie.Invoke(c.location, c.canRevive);
+        EXPECT_TRUE(log.Contains(c.logged));
+        rt->Step();
+        std::vector<std::string> sent;
+        for (const auto& e : analytics->events)
+            if (e.name == "player_die")
+                for (const auto& p : e.parameters)
+                    sent.push_back(p.name + "=" + std::get<std::string>(p.value));
+        EXPECT_EQ(sent, (std::vector<std::string>{std::string("location=") + c.sentLocation,
+                                                  std::string("last_stand_ground=") + c.sentGround}));
+        rt->Run(17);
+        EXPECT_FALSE(Journaled(std::string(c.screen) + " opened")) << "not before 2 s";
+        rt->Run(4);
+        EXPECT_EQ(journal, std::vector<std::string>{std::string(c.screen) + " opened"});
+        ZOVExtension::ZOVEManager::Ins()->UnPause();
+    }
+    JournalScreen::journal = nullptr;
+    platform::ScreenTemplates::Clear();
+}
+
+TEST_F(WorldHandOverTest, ReplayResetsTheMapObjectsAndReviveUsesTheShieldBooster) {
+    int replays = 0;
+    auto token = GameplayManagerVXT::OnReplay.Subscribe([&] { ++replays; });
+    gameplay->Replay();
+    EXPECT_EQ(replays, 1);
+
+    // Before the boosters exist a revive only says so.
+    platform::LogCapture log;
+    gameplay->Revive();
+    EXPECT_TRUE(log.Contains("no booster manager to revive with"));
+
+    gameplay->boosterShield = std::make_shared<ZOVExtension::BaseData>();
+    std::vector<std::pair<ZOVExtension::BaseData*, std::string>> used;
+    GameplayManagerVXT::UseBooster = [&](const std::shared_ptr<ZOVExtension::BaseData>& b,
+                                         const std::string& p) { used.emplace_back(b.get(), p); };
+    gameplay->Revive();
+    GameplayManagerVXT::UseBooster = nullptr;
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(used[0].first, gameplay->boosterShield.get());
+    EXPECT_EQ(used[0].second, "Revive");
 }
 
 TEST_F(WorldHandOverTest, PlayTimeCountsSecondsOfGameTimeAndStopsWhileTimeIsHeld) {
