@@ -12,6 +12,7 @@
 #include "play_flow/managers/DataManagerVXT.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
 #include "play_flow/managers/IBotNameList.h"
+#include "play_flow/managers/WorldLoaderVXT.h"
 
 ZOV_REGISTER_COMPONENT(WorldManagerVXT, "WorldManagerVXT")
     .Field("data", &WorldManagerVXT::data)
@@ -130,7 +131,8 @@ void WorldManagerVXT::InitBot() {
 platform::Routine WorldManagerVXT::IEInitBot() {
     const int count = std::min(EmptyCount(), botHouseNumb);
     std::vector<std::shared_ptr<BaseData>> buyable;
-    const auto* catalogue = data ? dynamic_cast<const IWorkerCatalogue*>(data->Workers.get()) : nullptr;
+    const std::shared_ptr<WorldDataVXT> world = data ? data : WorldLoaderVXT::PlayedWorld();
+    const auto* catalogue = world ? dynamic_cast<const IWorkerCatalogue*>(world->Workers.get()) : nullptr;
     if (catalogue) buyable = catalogue->BotBuyableWorkers();
     for (int i = 0; i < count; ++i) {
         platform::Handle<platform::Component> house(GetEmptyHouse());
@@ -163,8 +165,12 @@ platform::Routine WorldManagerVXT::InitBotHouse(platform::Handle<platform::Compo
     }
 
     // The house's own fill, to its end; a house gone with its scene meanwhile is skipped.
-    if (IWorldHouse* house = AsHouse(botHouse.Get()))
-        co_await platform::WaitForRoutine(StartCoroutine(house->IEInitBotHouse(bot.Get(), buyableWorkers)));
+    // Hosted on the house, so that a house destroyed mid-fill ends its own fill.
+    if (IWorldHouse* house = AsHouse(botHouse.Get())) {
+        auto* host = dynamic_cast<platform::Component*>(house);
+        co_await platform::WaitForRoutine(
+            (host ? host : this)->StartCoroutine(house->IEInitBotHouse(bot.Get(), buyableWorkers)));
+    }
 
     const auto* names = dynamic_cast<const IBotNameList*>(nameData.get());
     if (!names || names->BotNames().empty()) co_return;

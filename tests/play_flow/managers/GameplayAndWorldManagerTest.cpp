@@ -209,6 +209,22 @@ TEST_F(WorldHandOverTest, BotHousesAreFilledOneAfterAnotherThenTheGameIsReadyHal
     }
 }
 
+TEST_F(WorldHandOverTest, AHouseDestroyedWhileItFillsEndsItsFillAndTheNextHouseFollows) {
+    housesPerWorld = 4;
+    botHouseNumb = 3;
+    configureWorld = [](WorldManagerVXT& manager) {
+        for (const auto& h : manager.houses) static_cast<StubHouse*>(h.Get())->botWorkers = 5;
+    };
+    Load("world_meadow");
+    ASSERT_TRUE(rt->RunUntil([this] { return !HousesOf(HouseType::Bot).empty(); }, 20));
+    StubHouse* filling = HousesOf(HouseType::Bot).front();
+    platform::Destroy(filling->gameObject());
+    ASSERT_TRUE(rt->RunUntil([this] { return gameplay->IsInitialized(); }, 80));
+    const auto bots = HousesOf(HouseType::Bot);
+    EXPECT_EQ(bots.size(), 2u);
+    for (StubHouse* h : bots) EXPECT_EQ(h->workerFrames.size(), 5u);
+}
+
 TEST_F(WorldHandOverTest, EachBotHouseGetsASpawnedBotAtItsStartAndOneNameForBoth) {
     housesPerWorld = 4;
     botHouseNumb = 3;
