@@ -33,7 +33,7 @@ class WaitingHouse : public platform::Component, public IWorldHouse {
     void Empty() override { type = HouseType::Empty; }
     void InitPlayerHouse() override { type = HouseType::Player; }
     platform::Transform* StartPoint() const override { return nullptr; }
-    platform::Routine IEInitBotHouse(platform::Component*,
+    platform::Routine IEInitBotHouse(platform::Handle<platform::Component>,
                                      std::vector<std::shared_ptr<ZOVExtension::BaseData>>) override {
         type = HouseType::Bot;
         co_return;

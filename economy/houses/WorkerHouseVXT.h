@@ -28,7 +28,7 @@ class WorkerHouseVXT : public platform::RegisteredComponent<WorkerHouseVXT>, pub
     platform::Transform* StealPoint() const { return stealPoint.Get(); }
     // Until the slots and the barrier exist, a rival's house only takes its kind.
     platform::Routine IEInitBotHouse(
-        platform::Component* bot,
+        platform::Handle<platform::Component> bot,
         std::vector<std::shared_ptr<ZOVExtension::BaseData>> buyableWorkers) override;
 
   private:

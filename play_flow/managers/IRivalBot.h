@@ -12,13 +12,15 @@ class IRivalBot {
   public:
     // Placed at the position and started (the house's start point).
     virtual void Init(const platform::Vector3& position) = 0;
-    // The house it owns: a component of the world manager's `houses`.
+    // The house it owns: a component of the world manager's `houses` (the bot finds its own house kind on
+    // it).
     virtual void SetHouse(platform::Component& house) = 0;
     // The display name over the bot.
     virtual void SetName(const std::string& name) = 0;
-    // Allowed to go for the player's house; raised by the world manager's steal check, cleared by the bot.
-    virtual bool CanSteal() const = 0;
-    virtual void SetCanSteal(bool canSteal) = 0;
+    // The bot's CanSteal: allowed to go for the player's house; raised by the world manager's steal check,
+    // cleared by the bot.
+    virtual bool StealAllowed() const = 0;
+    virtual void AllowSteal(bool allowed) = 0;
 
   protected:
     ~IRivalBot() = default;

@@ -10,11 +10,10 @@
 #include "framework/data_structures/BigNumber.h"
 #include "framework/datas/BaseData.h"
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Transform.h"
 #include "play_flow/datas/HouseType.h"
-
-class IRivalBot;
 
 class IWorldHouse {
   public:
@@ -36,11 +35,13 @@ class IWorldHouse {
     // rival bots exist) becomes its owner, kind Bot, togglers closed, random workers of buyableWorkers (the
     // world's worker records a bot may buy) placed one per frame, barrier locked for a random time.
     virtual platform::Routine IEInitBotHouse(
-        platform::Component* bot, std::vector<std::shared_ptr<ZOVExtension::BaseData>> buyableWorkers) = 0;
+        platform::Handle<platform::Component> bot,
+        std::vector<std::shared_ptr<ZOVExtension::BaseData>> buyableWorkers) = 0;
     // Shows the owner's name over the house (a rival bot's name).
     virtual void SetName(const std::string& /*name*/) {}
-    // The rival bot owning the house; none for an empty or the player's house. Valid for this frame.
-    virtual IRivalBot* OwnerBot() const { return nullptr; }
+    // The component of the rival bot owning the house (it implements IRivalBot); none for an empty or the
+    // player's house. Valid for this frame.
+    virtual platform::Component* OwnerBot() const { return nullptr; }
     // Locks the house's barrier for its base lock time (a bot let out to steal keeps its own house shut).
     virtual void LockBarrier() {}
 

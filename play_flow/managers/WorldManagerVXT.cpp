@@ -119,7 +119,7 @@ bool WorldManagerVXT::HasStealingBot() const {
     for (const auto& h : houses) {
         IWorldHouse* house = AsHouse(h.Get());
         if (!house || house->Type() != HouseType::Bot) continue;
-        if (const IRivalBot* bot = house->OwnerBot(); bot && bot->CanSteal()) return true;
+        if (const IRivalBot* bot = AsBot(house->OwnerBot()); bot && bot->StealAllowed()) return true;
     }
     return false;
 }
@@ -169,7 +169,7 @@ platform::Routine WorldManagerVXT::InitBotHouse(platform::Handle<platform::Compo
     if (IWorldHouse* house = AsHouse(botHouse.Get())) {
         auto* host = dynamic_cast<platform::Component*>(house);
         co_await platform::WaitForRoutine(
-            (host ? host : this)->StartCoroutine(house->IEInitBotHouse(bot.Get(), buyableWorkers)));
+            (host ? host : this)->StartCoroutine(house->IEInitBotHouse(bot, buyableWorkers)));
     }
 
     const auto* names = dynamic_cast<const IBotNameList*>(nameData.get());
@@ -190,7 +190,7 @@ void WorldManagerVXT::CheckSteal() {
     const auto chosen = ZOVExtension::ListExtension::RandomElements(GetBotHouses(), maxBotSteal, false);
     for (platform::Component* component : chosen) {
         IWorldHouse* house = AsHouse(component);
-        if (IRivalBot* bot = house->OwnerBot()) bot->SetCanSteal(true);
+        if (IRivalBot* bot = AsBot(house->OwnerBot())) bot->AllowSteal(true);
         house->LockBarrier();
     }
     if (chosen.empty()) return;

@@ -83,8 +83,8 @@ class StubBot : public platform::RegisteredComponent<StubBot, ZOVExtension::Recy
     }
     void SetHouse(platform::Component& h) override { house = &h; }
     void SetName(const std::string& value) override { name = value; }
-    bool CanSteal() const override { return canSteal; }
-    void SetCanSteal(bool value) override { canSteal = value; }
+    bool StealAllowed() const override { return canSteal; }
+    void AllowSteal(bool value) override { canSteal = value; }
 
     int inits = 0;
     platform::Handle<platform::Component> house;
@@ -115,7 +115,7 @@ class StubHouse : public platform::Component, public IWorldHouse {
                 platform::PlayerPrefs::GetString("slot_worker_id_" + worldId + "_" + slot, ""));
     }
     platform::Transform* StartPoint() const override { return startPoint.Get(); }
-    platform::Routine IEInitBotHouse(platform::Component* bot,
+    platform::Routine IEInitBotHouse(platform::Handle<platform::Component> bot,
                                      std::vector<std::shared_ptr<ZOVExtension::BaseData>> buyable) override {
         owner = bot;
         type = HouseType::Bot;
@@ -129,7 +129,7 @@ class StubHouse : public platform::Component, public IWorldHouse {
         fillEndedAt = platform::Time::unscaledTime();
     }
     void SetName(const std::string& value) override { name = value; }
-    IRivalBot* OwnerBot() const override { return WorldManagerVXT::AsBot(owner.Get()); }
+    platform::Component* OwnerBot() const override { return owner.Get(); }
     void LockBarrier() override { ++barrierLocks; }
 
     HouseType type = HouseType::Bot;  // as a house left over from an earlier owner would be

@@ -259,7 +259,7 @@ TEST_F(WorldHandOverTest, EachBotHouseGetsASpawnedBotAtItsStartAndOneNameForBoth
         EXPECT_EQ(bot->name, house->name);
         EXPECT_TRUE(bot->name == "Kel" || bot->name == "Rox");
         EXPECT_EQ(house->buyableGiven, 2u);
-        EXPECT_FALSE(bot->CanSteal());
+        EXPECT_FALSE(bot->StealAllowed());
     }
     EXPECT_EQ(distinct.size(), 3u);
 
