@@ -33,6 +33,11 @@ class WaitingHouse : public platform::Component, public IWorldHouse {
     void Empty() override { type = HouseType::Empty; }
     void InitPlayerHouse() override { type = HouseType::Player; }
     platform::Transform* StartPoint() const override { return nullptr; }
+    platform::Routine IEInitBotHouse(platform::Handle<platform::Component>,
+                                     std::vector<std::shared_ptr<ZOVExtension::BaseData>>) override {
+        type = HouseType::Bot;
+        co_return;
+    }
     ZOVExtension::BigNumber GetMoneyEarned() const override { return ZOVExtension::BigNumber(1250.0); }
     HouseType type = HouseType::Empty;
 };

@@ -408,6 +408,15 @@ void PlayerVXT::SetControllerPosition(const Vector3& position, const Quaternion&
     if (Mover* m = mover.Get()) m->SetPosition(position, rotation);
 }
 
+void PlayerVXT::SetVehicle(const std::shared_ptr<VehicleDataVXT>& vehicle) {
+    CharacterGraphicVXT* g = graphic.Get();
+    if (!g) return;
+    if (vehicle)
+        g->SetVehicle(vehicle);
+    else
+        g->RemoveVehicle();
+}
+
 void PlayerVXT::SetControllerActive(bool active) {
     Mover* m = mover.Get();
     if (!m) return;

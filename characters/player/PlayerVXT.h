@@ -165,6 +165,12 @@ class PlayerVXT : public platform::RegisteredComponent<PlayerVXT>, public IPlayF
     // The mover's Active (true) or Deactive (false).
     void SetControllerActive(bool active) override;
     void SetPosition(const platform::Transform& point) override { SetPosition(&point); }
+    platform::EventToken SubscribeDie(std::function<void(const std::string&, bool)> handler) override {
+        return OnDie.Subscribe(std::move(handler));
+    }
+    std::string LastStandingGround() const override { return LastStandingGroundName; }
+    // The graphic's SetVehicle, or RemoveVehicle for none.
+    void SetVehicle(const std::shared_ptr<VehicleDataVXT>& vehicle) override;
     // IsActivated; when alive, the camera refocuses (smoothly) and the play screen opens.
     void ActiveIfAlive();
     // Not activated; the play screen closes.

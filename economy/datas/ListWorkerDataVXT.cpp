@@ -36,6 +36,11 @@ bool ListWorkerDataVXT::CanBotBuy(const WorkerDataVXT* data) const {
     return data->Index <= highest->Index + MaxLevelGap;
 }
 
+std::vector<std::shared_ptr<ZOVExtension::BaseData>> ListWorkerDataVXT::BotBuyableWorkers() const {
+    const auto workers = GetBotBuyableWorkers();
+    return {workers.begin(), workers.end()};
+}
+
 int ListWorkerDataVXT::HighestBoughtIndex() const {
     const auto highest = GetHighestBought();
     return highest ? highest->Index : 0;

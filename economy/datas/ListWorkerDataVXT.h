@@ -17,6 +17,8 @@ class ListWorkerDataVXT : public ZOVExtension::ListBaseData<WorkerDataVXT>, publ
   public:
     // GetHighestBought's Index; 0 for an empty list. The application manager's interstitial gate reads it.
     int HighestBoughtIndex() const override;
+    // GetBotBuyableWorkers as the play flow reads it.
+    std::vector<std::shared_ptr<ZOVExtension::BaseData>> BotBuyableWorkers() const override;
     // The last record from position 1 up that IsBought; the record at position 0 when none is, bought or
     // not. None for an empty list.
     std::shared_ptr<WorkerDataVXT> GetHighestBought() const;

@@ -26,6 +26,10 @@ class WorkerHouseVXT : public platform::RegisteredComponent<WorkerHouseVXT>, pub
     void InitPlayerHouse() override { type_ = HouseType::Player; }
     platform::Transform* StartPoint() const override { return startPoint.Get(); }
     platform::Transform* StealPoint() const { return stealPoint.Get(); }
+    // Until the slots and the barrier exist, a rival's house only takes its kind.
+    platform::Routine IEInitBotHouse(
+        platform::Handle<platform::Component> bot,
+        std::vector<std::shared_ptr<ZOVExtension::BaseData>> buyableWorkers) override;
 
   private:
     HouseType type_ = HouseType::Empty;

@@ -11,15 +11,18 @@
 #include "play_flow/managers/AppManagerVXT.h"
 #include "play_flow/managers/DataManagerVXT.h"
 #include "play_flow/managers/PlayFlowCamera.h"
+#include "play_flow/managers/WipedStore.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "play_flow/managers/WorldManagerVXT.h"
-#include "ui_framework/audio/ZOVAudioSettings.h"
+#include "publisher/log_event/AnalyticsEventExtension.h"
+#include "publisher/log_event/AnalyticsLogger.h"
 #include "ui_framework/gui/GUIController.h"
 
 ZOV_REGISTER_COMPONENT(GameplayManagerVXT, "GameplayManagerVXT")
     .Field("player", &GameplayManagerVXT::player)
     .Field("configs", &GameplayManagerVXT::configs)
-    .Field("flyVehicle", &GameplayManagerVXT::flyVehicle);
+    .Field("flyVehicle", &GameplayManagerVXT::flyVehicle)
+    .Field("boosterShield", &GameplayManagerVXT::boosterShield);
 
 using platform::PlayerPrefs;
 
@@ -58,7 +61,9 @@ void GameplayManagerVXT::SetPlayTime(int seconds) {
 void GameplayManagerVXT::Start() {
     StartCoroutine(IEWaitLoadData());
     StartCoroutine(IEUpdatePlayTime());
-    // The player's death event and its revive/defeat screens come with the player.
+    if (IPlayFlowPlayer* p = Player())
+        Own(p->SubscribeDie(
+            [this](const std::string& location, bool canRevive) { OnPlayerDie(location, canRevive); }));
 }
 
 platform::Routine GameplayManagerVXT::IEWaitLoadData() {
@@ -86,6 +91,11 @@ void GameplayManagerVXT::DeveloperKeys() {
     const platform::InputSystem& input = platform::InputSystem::Get();
     if (!input.keyboardPresent()) return;
     using platform::Key;
+    if (input.GetKey(Key::V)) {
+        IPlayFlowPlayer* p = Player();
+        if (p && input.GetKey(Key::Digit1)) p->SetVehicle(flyVehicle);
+        if (p && input.GetKey(Key::Digit2)) p->SetVehicle(nullptr);
+    }
     // Through the pause counter, so a pause screen that closes brings back the chosen scale.
     if (input.GetKey(Key::F)) {
         if (input.GetKey(Key::Digit1)) ZOVExtension::ZOVEManager::Ins()->SetTimeScale(0.1f);
@@ -147,31 +157,38 @@ void GameplayManagerVXT::Replay() {
     OnReplay.Invoke();
 }
 
-// ---------------------------------------------------------------------------------------------------------
-// Restart
-
-namespace {
-
-// The store was wiped under live screens and components: tell them, so they show the defaults at once
-// instead of the values they read before.
-void AnnounceWipedSettings(GameplayManagerVXT& gameplay) {
-    if (const DataManagerVXT* data = DataManagerVXT::Ins()) {
-        DataManagerVXT::OnChangeFOV.Invoke(data->FOVSeting());
-        DataManagerVXT::OnChangeSensitive.Invoke(data->SensitiveSeting());
-        DataManagerVXT::OnChangeView.Invoke(data->IsTPS());
-        DataManagerVXT::OnUpdateWatchCount.Invoke(data->WatchCount());
+void GameplayManagerVXT::Revive() {
+    if (!UseBooster) {
+        platform::Log::Warning("Gameplay: no booster manager to revive with");
+        return;
     }
-    using ZOVExtension::Audio::AudioMixerGroupType;
-    using ZOVExtension::Audio::ZOVAudioSettings;
-    for (AudioMixerGroupType type :
-         {AudioMixerGroupType::Master, AudioMixerGroupType::BgMusic, AudioMixerGroupType::SFX}) {
-        ZOVAudioSettings::OnChangeAudioState.Invoke(type);
-        ZOVAudioSettings::OnChangeAudioVolumn.Invoke(type);
-    }
-    GameplayManagerVXT::OnUpdatePlayTime.Invoke(static_cast<float>(gameplay.PlayTime()));
+    UseBooster(boosterShield, kRevivePlacement);
 }
 
-}  // namespace
+void GameplayManagerVXT::OnPlayerDie(const std::string& location, bool canRevive) {
+    const IPlayFlowPlayer* p = Player();
+    const std::string ground = p ? p->LastStandingGround() : std::string();
+    const std::string locationText = location.empty() ? "unknown" : location;
+    const std::string groundText = ground.empty() ? "unknown" : ground;
+    platform::Log::Info("Player die " + locationText + " - " + groundText);
+    if (auto* analytics = API::LogEvent::AnalyticsLogger::Ins())
+        analytics->LogEvent(
+            "player_die",
+            std::vector<API::LogEvent::AnalyticsParameter>{
+                {"location", locationText},
+                {"last_stand_ground", API::LogEvent::AnalyticsEventExtension::ToAnalyticsEvent(groundText)}});
+    StartCoroutine(IEOpenDeathScreen(canRevive));
+}
+
+platform::Routine GameplayManagerVXT::IEOpenDeathScreen(bool canRevive) {
+    co_await platform::WaitForSecondsRealtime(kDeathScreenDelay);
+    if (auto* screen = ZOVExtension::GUI::GUIController::Ins()->GetGUI<ZOVExtension::GUI::BaseGUI>(
+            "", canRevive ? kReviveScreen : kDefeatScreen))
+        screen->Open();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Restart
 
 void GameplayManagerVXT::RestartGame() {
     std::vector<std::shared_ptr<ShopDataVXT>> owned;
@@ -184,7 +201,7 @@ void GameplayManagerVXT::RestartGame() {
         skin->Unlock();
         skin->Own("");
     }
-    AnnounceWipedSettings(*this);
+    WipedStore::Announce();
 
     OnRestart.Invoke();
     if (AppManagerVXT* app = AppManagerVXT::Ins()) app->FirstPlay();

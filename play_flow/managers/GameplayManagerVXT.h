@@ -6,13 +6,15 @@
 //
 // Lifetime: a scene singleton of the persistent first scene. IsInitialized is set by the world manager once
 // the first world's houses are handed out (0.5 s of real time after the last rival bot) and never cleared.
-//
-// Still to come with the player, houses and boosters: the player's death (revive and defeat screens),
-// Revive, the vehicle developer keys and the booster shield.
+// The world's manager and the player's house are held by handles, so they read as none once their world
+// scene is gone.
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "framework/common/Singleton.h"
+#include "framework/datas/BaseData.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -30,6 +32,17 @@ class GameplayManagerVXT
   public:
     static constexpr char kPlayTimeKey[] = "play_time";
     static constexpr char kPlayScreen[] = "PlayGUIVXT";
+    static constexpr char kReviveScreen[] = "ReviveGUIVXT";
+    static constexpr char kDefeatScreen[] = "RipGUIVXT";
+    static constexpr char kRevivePlacement[] = "Revive";
+    // Seconds of real time between the player's death and its revive or defeat screen.
+    static constexpr float kDeathScreenDelay = 2.0f;
+
+    // Uses a booster for the player with a placement (the booster manager's UseBooster). The boosters are
+    // built after this manager, so they install it; until then Revive only logs.
+    using BoosterUser = std::function<void(const std::shared_ptr<ZOVExtension::BaseData>& booster,
+                                           const std::string& placement)>;
+    static inline BoosterUser UseBooster;
 
     // Scene fields.
     // The player's component or object; the component implementing IPlayFlowPlayer there is the player
@@ -37,6 +50,8 @@ class GameplayManagerVXT
     platform::Handle<platform::Component> player;
     std::shared_ptr<GameConfigsVXT> configs;
     std::shared_ptr<VehicleDataVXT> flyVehicle;
+    // The shield booster record used by Revive.
+    std::shared_ptr<ZOVExtension::BaseData> boosterShield;
 
     // Seconds of game time since the start of this run.
     float playTime = 0.0f;
@@ -90,6 +105,11 @@ class GameplayManagerVXT
     static constexpr char kRefreshRefused[] = "Cant reset position!";
     // Raises OnReplay.
     void Replay();
+    // Uses boosterShield with the placement "Revive".
+    void Revive();
+    // The handler of the player's death event: logged, sent as "player_die", and kDeathScreenDelay s of
+    // real time later the revive screen (canRevive) or the defeat screen opens.
+    void OnPlayerDie(const std::string& location, bool canRevive);
     // Wipes the store but the owned skins, announces the wiped settings, and re-enters play in the first
     // world through the application manager.
     void RestartGame();
@@ -101,6 +121,7 @@ class GameplayManagerVXT
   private:
     platform::Routine IEWaitLoadData();
     platform::Routine IEUpdatePlayTime();
+    platform::Routine IEOpenDeathScreen(bool canRevive);
     void DeveloperKeys();
 
     platform::Handle<WorldManagerVXT> roomManager_;

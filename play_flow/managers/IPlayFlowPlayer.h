@@ -4,9 +4,15 @@
 // gameplay manager's `player` field refers to its component; with no player in the scene every player
 // step of the play flow is skipped.
 
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/Event.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "play_flow/datas/VehicleDataVXT.h"
 
 class IPlayFlowPlayer {
   public:
@@ -28,6 +34,13 @@ class IPlayFlowPlayer {
     // The player's worker collector holds a worker (the refresh of the position is refused then). The
     // player's own IsCarryingWorker answers it.
     virtual bool IsCarryingWorker() const { return false; }
+    // Subscribes to the player's death event (location, can revive); the token ends the subscription. The
+    // player's own OnDie answers it.
+    virtual platform::EventToken SubscribeDie(std::function<void(const std::string&, bool)> handler) = 0;
+    // The name of the ground the player last stood on; "" when none.
+    virtual std::string LastStandingGround() const { return {}; }
+    // Puts the vehicle on the player's graphic; none takes the vehicle off (the vehicle developer keys).
+    virtual void SetVehicle(const std::shared_ptr<VehicleDataVXT>& /*vehicle*/) {}
 
   protected:
     ~IPlayFlowPlayer() = default;

@@ -1,9 +1,17 @@
 #pragma once
 // A house of the world as the world and gameplay managers see it. The houses are the economy's (a higher
 // layer): a house component implements this and the world manager's `houses` field refers to those
-// components. Rival bots' set-up of a house is added here by the rival-bot work.
+// components.
+
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/data_structures/BigNumber.h"
+#include "framework/datas/BaseData.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Transform.h"
 #include "play_flow/datas/HouseType.h"
 
@@ -12,7 +20,8 @@ class IWorldHouse {
     virtual HouseType Type() const = 0;
     // Clears the house: no owner, kind Empty, togglers closed, slots hidden.
     virtual void Empty() = 0;
-    // Makes it the player's house and restores the player's saved slots.
+    // Makes it the player's house: label, kind Player, togglers open, the player's saved slots restored from
+    // the store, booster points placed.
     virtual void InitPlayerHouse() = 0;
     // Where the owner is placed at the start; none when the house has no start point.
     virtual platform::Transform* StartPoint() const = 0;
@@ -21,6 +30,20 @@ class IWorldHouse {
     // then a house holds nothing.
     virtual ZOVExtension::BigNumber GetMoneyEarned() const { return ZOVExtension::BigNumber::Zero; }
     virtual void ClearMoney() {}
+
+    // Fills the house for a rival bot, to its end: the bot (a component implementing IRivalBot; none until
+    // rival bots exist) becomes its owner, kind Bot, togglers closed, random workers of buyableWorkers (the
+    // world's worker records a bot may buy) placed one per frame, barrier locked for a random time.
+    virtual platform::Routine IEInitBotHouse(
+        platform::Handle<platform::Component> bot,
+        std::vector<std::shared_ptr<ZOVExtension::BaseData>> buyableWorkers) = 0;
+    // Shows the owner's name over the house (a rival bot's name).
+    virtual void SetName(const std::string& /*name*/) {}
+    // The component of the rival bot owning the house (it implements IRivalBot); none for an empty or the
+    // player's house. Valid for this frame.
+    virtual platform::Component* OwnerBot() const { return nullptr; }
+    // Locks the house's barrier for its base lock time (a bot let out to steal keeps its own house shut).
+    virtual void LockBarrier() {}
 
   protected:
     ~IWorldHouse() = default;

@@ -1,21 +1,30 @@
 #include "play_flow/managers/WorldManagerVXT.h"
 
 #include <algorithm>
+#include <string>
 
+#include "framework/extensions/ListExtension.h"
+#include "framework/pool/PoolObjects.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "play_flow/datas/IWorkerCatalogue.h"
 #include "play_flow/managers/DataManagerVXT.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
+#include "play_flow/managers/IBotNameList.h"
+#include "play_flow/managers/WorldLoaderVXT.h"
 
 ZOV_REGISTER_COMPONENT(WorldManagerVXT, "WorldManagerVXT")
     .Field("data", &WorldManagerVXT::data)
     .Field("houses", &WorldManagerVXT::houses)
+    .Field("botTemplate", &WorldManagerVXT::botTemplate)
+    .Field("nameData", &WorldManagerVXT::nameData)
     .Field("botHouseNumb", &WorldManagerVXT::botHouseNumb)
     .Field("maxBotSteal", &WorldManagerVXT::maxBotSteal)
     .Field("updateStealTimer", &WorldManagerVXT::updateStealTimer)
     .Field("stealThreshold", &WorldManagerVXT::stealThreshold);
+
+using ZOVExtension::BaseData;
 
 IWorldHouse* WorldManagerVXT::AsHouse(platform::Component* component) {
     if (!component) return nullptr;
@@ -24,7 +33,20 @@ IWorldHouse* WorldManagerVXT::AsHouse(platform::Component* component) {
     return component->gameObject()->GetComponent<IWorldHouse>();
 }
 
+IRivalBot* WorldManagerVXT::AsBot(platform::Component* component) {
+    if (!component) return nullptr;
+    if (auto* bot = dynamic_cast<IRivalBot*>(component)) return bot;
+    return component->gameObject()->GetComponent<IRivalBot>();
+}
+
 void WorldManagerVXT::Start() {
+    CheckSceneValues();
+    RefreshStealOpen();
+    // Lifetime earnings grow only through the world's Get, which raises this last.
+    Own(WorldDataVXT::OnGetMoney.Subscribe([this](const ZOVExtension::BigNumber&, int) {
+        if (!stealOpen_) RefreshStealOpen();
+    }));
+
     const DataManagerVXT* dataManager = DataManagerVXT::Ins();
     if (!dataManager || !dataManager->IsLoaded()) return;
     for (const auto& h : houses)
@@ -35,8 +57,40 @@ void WorldManagerVXT::Start() {
         platform::Log::Error("World manager: no gameplay manager to hand the world to");
 }
 
+void WorldManagerVXT::CheckSceneValues() {
+    const std::string where = "World manager '" + gameObject()->name() + "': ";
+    if (botHouseNumb < 0) {
+        platform::Log::Warning(where + "botHouseNumb " + std::to_string(botHouseNumb) + " ignored, 0 kept");
+        botHouseNumb = 0;
+    }
+    if (maxBotSteal < 0) {
+        platform::Log::Warning(where + "maxBotSteal " + std::to_string(maxBotSteal) + " ignored, 0 kept");
+        maxBotSteal = 0;
+    }
+    const float low = updateStealTimer.TimeDelayMin();
+    const float high = updateStealTimer.TimeDelayMax();
+    // A delay of zero or less would decide every frame; a reversed range has no meaning.
+    if (!(low > 0.0f) || !(high >= low)) {
+        platform::Log::Warning(where + "steal delay " + std::to_string(low) + " to " + std::to_string(high) +
+                               " s ignored, " + std::to_string(kDefaultStealDelayMin) + " to " +
+                               std::to_string(kDefaultStealDelayMax) + " s kept");
+        updateStealTimer.SetTime(kDefaultStealDelayMin, kDefaultStealDelayMax);
+    }
+}
+
+void WorldManagerVXT::RefreshStealOpen() {
+    stealOpen_ = data && data->TotalMoneyEarned() >= stealThreshold;
+}
+
+void WorldManagerVXT::Update() {
+    CheckSteal();
+}
+
 int WorldManagerVXT::EmptyCount() const {
-    return static_cast<int>(EmptyHouses().size());
+    int count = 0;
+    for (const auto& h : houses)
+        if (IWorldHouse* house = AsHouse(h.Get()); house && house->Type() == HouseType::Empty) ++count;
+    return count;
 }
 
 std::vector<platform::Component*> WorldManagerVXT::EmptyHouses() const {
@@ -61,23 +115,85 @@ std::vector<platform::Component*> WorldManagerVXT::GetBotHouses() const {
     return out;
 }
 
+bool WorldManagerVXT::HasStealingBot() const {
+    for (const auto& h : houses) {
+        IWorldHouse* house = AsHouse(h.Get());
+        if (!house || house->Type() != HouseType::Bot) continue;
+        if (const IRivalBot* bot = AsBot(house->OwnerBot()); bot && bot->StealAllowed()) return true;
+    }
+    return false;
+}
+
 void WorldManagerVXT::InitBot() {
     StartCoroutine(IEInitBot());
 }
 
 platform::Routine WorldManagerVXT::IEInitBot() {
     const int count = std::min(EmptyCount(), botHouseNumb);
+    std::vector<std::shared_ptr<BaseData>> buyable;
+    const std::shared_ptr<WorldDataVXT> world = data ? data : WorldLoaderVXT::PlayedWorld();
+    const auto* catalogue = world ? dynamic_cast<const IWorkerCatalogue*>(world->Workers.get()) : nullptr;
+    if (catalogue) buyable = catalogue->BotBuyableWorkers();
     for (int i = 0; i < count; ++i) {
-        if (!RivalBotSetUp) {
-            platform::Log::Warning("World manager: no rival bots to place yet; " + std::to_string(count - i) +
-                                   " house(s) stay empty");
-            break;
-        }
-        platform::Component* house = GetEmptyHouse();
+        platform::Handle<platform::Component> house(GetEmptyHouse());
         if (!house) break;
-        co_await platform::WaitForRoutine(StartCoroutine(RivalBotSetUp(*this, *house)));
+        co_await platform::WaitForRoutine(StartCoroutine(InitBotHouse(house, buyable)));
         co_await platform::WaitForEndOfFrame();
     }
     co_await platform::WaitForSecondsRealtime(kInitializedDelay);
     if (GameplayManagerVXT* gameplay = GameplayManagerVXT::Ins()) gameplay->SetInitialized();
+}
+
+platform::Routine WorldManagerVXT::InitBotHouse(platform::Handle<platform::Component> botHouse,
+                                                std::vector<std::shared_ptr<BaseData>> buyableWorkers) {
+    // The bot: pooled under this object, placed at the house's start point, given the house.
+    platform::Handle<platform::Component> bot;
+    if (botTemplate) {
+        bot = ZOVExtension::PoolObjects::Ins()->Spawn<platform::Component>(
+            botTemplate, platform::Handle<platform::Transform>(transform()));
+        if (IRivalBot* rival = AsBot(bot.Get())) {
+            IWorldHouse* house = AsHouse(botHouse.Get());
+            platform::Transform* start = house ? house->StartPoint() : nullptr;
+            rival->Init(start ? start->position() : transform()->position());
+            if (platform::Component* h = botHouse.Get()) rival->SetHouse(*h);
+        } else if (bot) {
+            platform::Log::Error("World manager: the bot template '" + bot->gameObject()->name() +
+                                 "' has no rival bot");
+            bot = {};
+        }
+        co_await platform::WaitForEndOfFrame();
+    }
+
+    // The house's own fill, to its end; a house gone with its scene meanwhile is skipped.
+    // Hosted on the house, so that a house destroyed mid-fill ends its own fill.
+    if (IWorldHouse* house = AsHouse(botHouse.Get())) {
+        auto* host = dynamic_cast<platform::Component*>(house);
+        co_await platform::WaitForRoutine(
+            (host ? host : this)->StartCoroutine(house->IEInitBotHouse(bot, buyableWorkers)));
+    }
+
+    const auto* names = dynamic_cast<const IBotNameList*>(nameData.get());
+    if (!names || names->BotNames().empty()) co_return;
+    const std::string name = ZOVExtension::ListExtension::RandomElement(names->BotNames());
+    if (IWorldHouse* house = AsHouse(botHouse.Get())) house->SetName(name);
+    if (IRivalBot* rival = AsBot(bot.Get())) rival->SetName(name);
+}
+
+void WorldManagerVXT::CheckSteal() {
+    if (!stealOpen_) return;  // the timer keeps its mark until the world has earned enough
+    if (!updateStealTimer.Call()) return;
+    if (HasStealingBot()) {
+        // A new group only once every bot let out before has given up or come home.
+        updateStealTimer.ResetNextTime();
+        return;
+    }
+    const auto chosen = ZOVExtension::ListExtension::RandomElements(GetBotHouses(), maxBotSteal, false);
+    for (platform::Component* component : chosen) {
+        IWorldHouse* house = AsHouse(component);
+        if (IRivalBot* bot = AsBot(house->OwnerBot())) bot->AllowSteal(true);
+        house->LockBarrier();
+    }
+    if (chosen.empty()) return;
+    platform::Log::Info("World manager: " + std::to_string(chosen.size()) + " rival bot(s) may steal");
+    OnLetBotsSteal.Invoke(chosen);
 }

@@ -3,18 +3,24 @@
 // coming soon): persistent managers, world scenes registered in code, and test stand-ins of the player and
 // the houses through the interfaces the play flow declares for them.
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/common/DontDestroyTag.h"
+#include "framework/pool/RecyclableObject.h"
 #include "platform/content/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "play_flow/managers/DataManagerVXT.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
 #include "play_flow/managers/IPlayFlowPlayer.h"
+#include "play_flow/managers/IRivalBot.h"
 #include "play_flow/managers/IWorldHouse.h"
 #include "play_flow/managers/PlayFlowCamera.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
@@ -49,7 +55,13 @@ class StubPlayer : public platform::Component, public IPlayFlowPlayer {
     void ResetState() override { Note("state reset"); }
     void UpdateData() override { Note("data updated"); }
     bool IsCarryingWorker() const override { return carrying; }
+    platform::EventToken SubscribeDie(std::function<void(const std::string&, bool)> handler) override {
+        return OnDie.Subscribe(std::move(handler));
+    }
+    std::string LastStandingGround() const override { return ground; }
 
+    platform::Event<const std::string&, bool> OnDie;
+    std::string ground;
     std::vector<std::string>* journal = nullptr;
     bool activated = false;
     bool carrying = false;
@@ -61,20 +73,86 @@ class StubPlayer : public platform::Component, public IPlayFlowPlayer {
     }
 };
 
-// A house that only keeps its kind and start point.
+// A rival bot that keeps what the world manager gives it.
+class StubBot : public platform::RegisteredComponent<StubBot, ZOVExtension::RecyclableObject>,
+                public IRivalBot {
+  public:
+    void Init(const platform::Vector3& position) override {
+        transform()->SetPosition(position);
+        ++inits;
+    }
+    void SetHouse(platform::Component& h) override { house = &h; }
+    void SetName(const std::string& value) override { name = value; }
+    bool StealAllowed() const override { return canSteal; }
+    void AllowSteal(bool value) override { canSteal = value; }
+
+    int inits = 0;
+    platform::Handle<platform::Component> house;
+    std::string name;
+    bool canSteal = false;
+};
+
+// A house that keeps its kind, owner and name, restores its slots' saved workers from the store the way the
+// slot savers do, and fills a rival's house with `botWorkers` workers, one per frame.
 class StubHouse : public platform::Component, public IWorldHouse {
   public:
     HouseType Type() const override { return type; }
     void Empty() override {
         type = HouseType::Empty;
+        owner = {};
+        name.clear();
+        restored.clear();
         ++emptied;
+        Note("emptied");
     }
-    void InitPlayerHouse() override { type = HouseType::Player; }
+    void InitPlayerHouse() override {
+        type = HouseType::Player;
+        name = "YOUR HOUSE";
+        Note("made the player's");
+        restored.clear();
+        for (const std::string& slot : slots)
+            restored.push_back(
+                platform::PlayerPrefs::GetString("slot_worker_id_" + worldId + "_" + slot, ""));
+    }
     platform::Transform* StartPoint() const override { return startPoint.Get(); }
+    platform::Routine IEInitBotHouse(platform::Handle<platform::Component> bot,
+                                     std::vector<std::shared_ptr<ZOVExtension::BaseData>> buyable) override {
+        owner = bot;
+        type = HouseType::Bot;
+        buyableGiven = buyable.size();
+        fillStarted = platform::Time::frameCount();
+        for (int i = 0; i < botWorkers; ++i) {
+            workerFrames.push_back(platform::Time::frameCount());
+            co_await platform::NextFrame();
+        }
+        fillEnded = platform::Time::frameCount();
+        fillEndedAt = platform::Time::unscaledTime();
+    }
+    void SetName(const std::string& value) override { name = value; }
+    platform::Component* OwnerBot() const override { return owner.Get(); }
+    void LockBarrier() override { ++barrierLocks; }
 
     HouseType type = HouseType::Bot;  // as a house left over from an earlier owner would be
     int emptied = 0;
     platform::Handle<platform::Transform> startPoint;
+    platform::Handle<platform::Component> owner;
+    std::string name;
+    std::string worldId;
+    std::vector<std::string> slots{"a", "b", "c"};
+    std::vector<std::string> restored;
+    int botWorkers = 1;
+    size_t buyableGiven = 0;
+    std::vector<int> workerFrames;
+    int fillStarted = -1;
+    int fillEnded = -1;
+    float fillEndedAt = -1.0f;
+    int barrierLocks = 0;
+    std::vector<std::string>* journal = nullptr;
+
+  private:
+    void Note(const std::string& what) {
+        if (journal) journal->push_back(gameObject()->name() + " " + what);
+    }
 };
 
 class PlayFlowTest : public API::testing::AdsTest {
@@ -87,7 +165,6 @@ class PlayFlowTest : public API::testing::AdsTest {
     }
     ~PlayFlowTest() override {
         camera.Release();
-        WorldManagerVXT::RivalBotSetUp = nullptr;
         platform::Resources::SetContentRoot(ZOV_CONTENT_DIR);
     }
 
@@ -126,11 +203,13 @@ class PlayFlowTest : public API::testing::AdsTest {
             start->transform()->SetParent(house->transform());
             start->transform()->SetPosition({10.0f * static_cast<float>(i + 1), 0.0f, 3.0f});
             house->startPoint = start->transform();
+            house->worldId = worldIds.contains(name) ? worldIds.at(name) : name;
             houses.emplace_back(house);
         }
         auto* manager = managerObject->AddComponent<WorldManagerVXT>();
         manager->houses = houses;
         manager->botHouseNumb = botHouseNumb;
+        if (configureWorld) configureWorld(*manager);
     }
     // Objects of the loaded scenes by name.
     static bool Exists(const std::string& name) { return platform::GameObject::Find(name) != nullptr; }
@@ -145,6 +224,11 @@ class PlayFlowTest : public API::testing::AdsTest {
         return go->AddComponent<T>();
     }
 
+    // The world IDs of the test scenes, for the houses' saved slots.
+    inline static const std::map<std::string, std::string> worldIds{{"Meadow", "world_meadow"},
+                                                                    {"Desert", "world_desert"}};
+    // Run on each world manager as its scene is built, before its first frame.
+    std::function<void(WorldManagerVXT&)> configureWorld;
     int housesPerWorld = 0;
     int botHouseNumb = 0;
     std::vector<std::string> journal;

@@ -54,6 +54,10 @@ TEST_F(GameplayUtilitiesTest, PushVectorPointsTenUnitsAwayAndOneUp) {
              Case{"from the north-east, height ignored", {1, 5, 1}, {2, -4, 2}, {-d, 1, -d}},
              Case{"on the target's spot", {2, 0, 2}, {2, 0, 2}, {0, 1, 0}},
              Case{"straight above", {0, 0, 0}, {0, 3, 0}, {0, 1, 0}},
+             Case{"an agent infinitely far",
+                  {0, 0, 0},
+                  {std::numeric_limits<float>::infinity(), 0, 0},
+                  {0, 1, 0}},
          }) {
         SCOPED_TRACE(c.name);
         ExpectNear(GameplayUtilities::GetPushVector(c.target, c.agent), c.expected);

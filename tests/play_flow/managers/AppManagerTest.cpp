@@ -70,6 +70,7 @@ void RegisterScreen(const std::string& name) {
 class StubCatalogue : public ZOVExtension::BaseData, public IWorkerCatalogue {
   public:
     int HighestBoughtIndex() const override { return highest; }
+    std::vector<std::shared_ptr<ZOVExtension::BaseData>> BotBuyableWorkers() const override { return {}; }
     int highest = 0;
 };
 
@@ -347,6 +348,11 @@ TEST_F(AppStartUpTest, RestartWipesAllButTheOwnedSkinsAnnouncesTheDefaultsAndRee
         [&](float v) { announced.push_back("sensitivity " + std::to_string(v)); });
     auto watch = DataManagerVXT::OnUpdateWatchCount.Subscribe(
         [&](int v) { announced.push_back("watch " + std::to_string(v)); });
+    auto money = WorldDataVXT::OnChangeMoney.Subscribe(
+        [&](const ZOVExtension::BigNumber& v) { announced.push_back("money " + v.ToString()); });
+    auto played = GameplayManagerVXT::OnUpdatePlayTime.Subscribe(
+        [&](float v) { announced.push_back("play time " + std::to_string(static_cast<int>(v))); });
+    gameplay->SetPlayTime(321);
     journal.clear();
     gameplay->RestartGame();
 
@@ -355,7 +361,8 @@ TEST_F(AppStartUpTest, RestartWipesAllButTheOwnedSkinsAnnouncesTheDefaultsAndRee
     EXPECT_FALSE(skins->GetData("skin_pirate")->IsOwned());
     EXPECT_FLOAT_EQ(data->FOVSeting(), 0.5f);
     EXPECT_EQ(World("world_meadow")->Money().CompareTo(World("world_meadow")->defaultMoney), 0);
-    for (const char* line : {"fov 0.500000", "sensitivity 0.500000", "watch 0"})
+    EXPECT_EQ(gameplay->PlayTime(), 0);
+    for (const char* line : {"fov 0.500000", "sensitivity 0.500000", "watch 0", "money 500", "play time 0"})
         EXPECT_NE(std::find(announced.begin(), announced.end(), line), announced.end()) << line;
     EXPECT_NE(std::find(journal.begin(), journal.end(), "PlayGUIVXT closed"), journal.end());
     EXPECT_NE(std::find(journal.begin(), journal.end(), "player data updated"), journal.end());

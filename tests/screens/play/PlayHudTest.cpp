@@ -67,6 +67,11 @@ class MoneyHouse : public platform::Component, public IWorldHouse {
     void Empty() override { type = HouseType::Empty; }
     void InitPlayerHouse() override { type = HouseType::Player; }
     platform::Transform* StartPoint() const override { return nullptr; }
+    platform::Routine IEInitBotHouse(platform::Handle<platform::Component>,
+                                     std::vector<std::shared_ptr<ZOVExtension::BaseData>>) override {
+        type = HouseType::Bot;
+        co_return;
+    }
     BigNumber GetMoneyEarned() const override { return waiting; }
     void ClearMoney() override {
         waiting = BigNumber::Zero;
