@@ -30,12 +30,14 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Vector3.h"
 #include "platform/ui/Text.h"
+#include "play_flow/managers/IRivalBot.h"
 #include "world_objects/tutorial/TutorialLineVXT.h"
 
 namespace StealBot {
 
 class PlayerBot : public platform::RegisteredComponent<PlayerBot, ZOVExtension::RecyclableObject>,
-                  public ISpinAttackTarget {
+                  public ISpinAttackTarget,
+                  public IRivalBot {
   public:
     using Vector3 = platform::Vector3;
 
@@ -89,9 +91,13 @@ class PlayerBot : public platform::RegisteredComponent<PlayerBot, ZOVExtension::
     bool isAttacking = false;
 
     // ---- set-up by the world manager
-    void Init(const Vector3& position);
+    void Init(const Vector3& position) override;
     void SetHouse(IBotHouse* house);
-    void SetName(const std::string& name);
+    void SetName(const std::string& name) override;
+    // ---- IRivalBot (the world manager hands the bot its house and opens stealing)
+    void SetHouse(platform::Component& house) override { SetHouse(dynamic_cast<IBotHouse*>(&house)); }
+    bool StealAllowed() const override { return CanSteal; }
+    void AllowSteal(bool allowed) override { CanSteal = allowed; }
 
     // ---- queries
     const std::string& Name() const { return name_; }

@@ -74,6 +74,11 @@ class FakeBotHouse : public platform::Component, public IBotHouse, public IWorld
     HouseType Type() const override { return type; }
     void Empty() override { type = HouseType::Empty; }
     void InitPlayerHouse() override { type = HouseType::Player; }
+    platform::Routine IEInitBotHouse(platform::Handle<platform::Component>,
+                                     std::vector<std::shared_ptr<ZOVExtension::BaseData>>) override {
+        type = HouseType::Bot;
+        co_return;
+    }
     // ---- both
     platform::Transform* StartPoint() const override { return start.Get(); }
     // ---- IBotHouse
