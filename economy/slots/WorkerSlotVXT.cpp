@@ -138,16 +138,25 @@ void WorkerSlotVXT::WorkerEnter(WorkerVXT* worker) {
             if (WorkerInforBarVXT* bar = worker->inforBar.Get()) bar->Ready();
         } else {
             if (IWorldButtonPoint* p = Point(skipWaitButton)) p->SetInteractable(true);
-            if (WorkerInforBarVXT* bar = worker->inforBar.Get()) {
-                platform::Handle<WorkerSlotVXT> self(this);
-                platform::Handle<WorkerVXT> box(worker);
-                bar->CountDownTimeReady(*data, [self, box] {
-                    if (WorkerSlotVXT* slot = self.Get()) slot->LuckyReady(box);
-                });
-            }
+            platform::Handle<WorkerSlotVXT> self(this);
+            platform::Handle<WorkerVXT> box(worker);
+            auto ready = [self, box] {
+                if (WorkerSlotVXT* slot = self.Get()) slot->LuckyReady(box);
+            };
+            luckyWait_.Stop();
+            if (WorkerInforBarVXT* bar = worker->inforBar.Get())
+                bar->CountDownTimeReady(*data, std::move(ready));
+            else
+                // A box without a bar still waits its ready time.
+                luckyWait_ = StartCoroutine(IEWaitReady(data->timeReady, std::move(ready)));
         }
     }
     worker->EnterSlot(characterSlot.Get() ? characterSlot.Get() : transform());
+}
+
+platform::Routine WorkerSlotVXT::IEWaitReady(float seconds, std::function<void()> ready) {
+    co_await platform::WaitForSeconds(seconds);
+    ready();
 }
 
 void WorkerSlotVXT::LuckyReady(platform::Handle<WorkerVXT> box) {
@@ -205,7 +214,7 @@ void WorkerSlotVXT::RemoveWorker() {
 
 void WorkerSlotVXT::StealWorker() {
     GameplayManagerVXT* gameplay = GameplayManagerVXT::Ins();
-    auto* player = gameplay ? dynamic_cast<PlayerVXT*>(gameplay->PlayerComponent()) : nullptr;
+    auto* player = gameplay ? dynamic_cast<PlayerVXT*>(gameplay->Player()) : nullptr;
     WorkerCollector* collector = player ? player->GetWorkerCollector() : nullptr;
     if (!collector || collector->HasCollectedWorker() || !Stealable()) return;
     WorkerVXT* worker = Steal();

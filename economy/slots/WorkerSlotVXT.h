@@ -9,6 +9,7 @@
 // elsewhere) or seated again (the worker was brought back). A lucky box being opened is neither free nor
 // stealable until its result sits in the slot.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,6 +121,7 @@ class WorkerSlotVXT : public platform::RegisteredComponent<WorkerSlotVXT> {
 
   private:
     platform::Routine IELuckyBox(WorkerPtr box);
+    platform::Routine IEWaitReady(float seconds, std::function<void()> ready);
     void ClearSpawn();
     void SetButtons(bool sell, bool steal, bool random, bool skipWait);
     void LuckyReady(platform::Handle<WorkerVXT> box);
@@ -129,4 +131,5 @@ class WorkerSlotVXT : public platform::RegisteredComponent<WorkerSlotVXT> {
     platform::Handle<PlayerVXT> stealingPlayer_;
     platform::Handle<WorkerVXT> worker_;
     platform::RoutineHandle luckyBox_;
+    platform::RoutineHandle luckyWait_;
 };

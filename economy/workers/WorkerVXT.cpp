@@ -174,6 +174,8 @@ platform::Routine WorkerVXT::IEMoveToSlot(platform::Handle<WorkerSlotVXT> slot) 
     const platform::Vector3 destination = point ? point->position() : transform()->position();
     if (NavmeshAgentControllerVXT* a = agent.Get()) {
         a->Active(true);
+        // Off the belt onto the walkable ground first: an agent that starts off the mesh plans no path.
+        a->SetPosition(transform()->position());
         a->SetDestination(destination);
     }
     while ((transform()->position() - destination).Magnitude() > kArriveDistance) {
