@@ -383,8 +383,10 @@ TEST_F(WorkerRoadTest, AStolenWorkerIsDeliveredOnlyAtThePlayersOwnHouseAndARetur
     EXPECT_TRUE(player->IsCarryingWorker()) << "a second steal while carrying does nothing";
 
     // Standing in another rival's steal area, or delivering into a full house, takes nothing.
-    auto* otherTrigger = other->gameObject()->GetComponentInChildren<StealTrigger>();
+    // A rival's steal area is switched off with its house's togglers; even asked directly it takes nothing.
+    auto* otherTrigger = other->gameObject()->GetComponentInChildren<StealTrigger>(true);
     ASSERT_NE(otherTrigger, nullptr);
+    EXPECT_FALSE(otherTrigger->gameObject()->activeInHierarchy());
     otherTrigger->OnPlayerStay(player);
     EXPECT_TRUE(player->IsCarryingWorker()) << "only the player's own house takes the player's worker";
     std::vector<WorkerSlotVXT*> filled;
