@@ -1,14 +1,18 @@
 // One frame of play in the town: the first scene's managers, player and camera rig, the world scene with
 // its conveyor workers walking and respawning, the coin bar. Started as the game starts (loading screen,
 // world load, play), on the scripted ads service so nothing waits on a network or a tap. The player stands
-// at its house, or beside the belt where each passing worker's buy button comes and goes.
+// at its house, or beside the belt where each passing worker's buy button comes and goes, or at its house
+// with every free slot earning (each producer's income stored once a second).
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "characters/player/PlayerVXT.h"
+#include "economy/datas/WorldWorkersExtension.h"
 #include "economy/generator/WorkerGeneratorVXT.h"
+#include "economy/houses/WorkerHouseVXT.h"
+#include "economy/slots/WorkerSlotVXT.h"
 #include "framework/manager/GameExtensions.h"
 #include "platform/content/ContentScenes.h"
 #include "platform/content/Resources.h"
@@ -22,11 +26,14 @@
 #include "platform/services/Services.h"
 #include "platform/ui/ScreenTemplates.h"
 #include "play_flow/managers/AppManagerVXT.h"
+#include "play_flow/managers/WorldLoaderVXT.h"
 #include "screens/GameScreens.h"
 
 namespace {
 
-void TownFrame(benchmark::State& state, bool atTheBelt) {
+enum class Where { AtHome, AtTheBelt, FullHouse };
+
+void TownFrame(benchmark::State& state, Where where) {
     auto previousSink = platform::Log::SetSink([](const platform::LogLine&) {});
     platform::PlayerPrefs::Install(nullptr);
     platform::Random::Seed(7);
@@ -44,9 +51,14 @@ void TownFrame(benchmark::State& state, bool atTheBelt) {
         ZOVExtension::GameExtensions::OnGameStart();
         rt.RunUntil([] { return AppManagerVXT::Ins()->IsInitialized(); }, 60 * 30);
         rt.Run(60 * 10);  // the conveyor at its steady count, workers recycled and respawned
-        if (atTheBelt)
+        if (where == Where::AtTheBelt)
             if (PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>())
                 player->SetPosition(platform::Vector3(0, 0.05f, 1.7f), platform::Quaternion::Identity());
+        if (where == Where::FullHouse)
+            if (WorkerHouseVXT* house = WorkerHouseVXT::PlayerHouse()) {
+                const auto all = WorldWorkersExtension::AllWorkers(WorldLoaderVXT::PlayedWorld().get());
+                while (WorkerSlotVXT* slot = house->GetAvailableSlot()) slot->InitWorker(all->Datas.front());
+            }
         rt.Run(60);
         for (auto _ : state) rt.Step();
         state.counters["workers"] = static_cast<double>(WorkerGeneratorVXT::Ins()->Workers().size());
@@ -56,12 +68,16 @@ void TownFrame(benchmark::State& state, bool atTheBelt) {
     platform::Log::SetSink(std::move(previousSink));
 }
 void BM_TownFrame(benchmark::State& state) {
-    TownFrame(state, false);
+    TownFrame(state, Where::AtHome);
 }
 void BM_TownFrameAtTheBelt(benchmark::State& state) {
-    TownFrame(state, true);
+    TownFrame(state, Where::AtTheBelt);
+}
+void BM_TownFrameFullHouse(benchmark::State& state) {
+    TownFrame(state, Where::FullHouse);
 }
 BENCHMARK(BM_TownFrame);
 BENCHMARK(BM_TownFrameAtTheBelt);
+BENCHMARK(BM_TownFrameFullHouse);
 
 }  // namespace

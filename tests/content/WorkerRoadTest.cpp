@@ -433,6 +433,50 @@ TEST_F(WorkerRoadTest, AStolenWorkerIsDeliveredOnlyAtThePlayersOwnHouseAndARetur
     EXPECT_FALSE(into->Producer()->IsActivated);
 }
 
+TEST_F(WorkerRoadTest, SkippingABoxWaitAndUnlockingASlotHappenOnlyForAnEarnedAd) {
+    StartUp();
+    using platform::AdFormat;
+    auto endAd = [this](bool earned) {
+        if (earned) ads->FireRewardReceived();
+        ads->FireHidden(AdFormat::Rewarded);
+        rt->Run(3);
+    };
+    const auto box = WorldWorkersExtension::AllLuckys(world.get())->Datas.front();
+    WorkerSlotVXT* slot = house->GetAvailableSlot();
+    ASSERT_NE(slot->InitWorker(box), nullptr);
+    auto* open = dynamic_cast<ZOVExtension::GUI::IWorldButtonPoint*>(slot->randomButton.Get());
+    auto* skip = dynamic_cast<ZOVExtension::GUI::IWorldButtonPoint*>(slot->skipWaitButton.Get());
+    ASSERT_TRUE(open && skip);
+    EXPECT_TRUE(skip->Interactable());
+
+    WorkerSlotSaverVXT* locked = nullptr;
+    for (const auto& s : house->savers)
+        if (s.Get()->slot.Get()->IsLocked) locked = s.Get();
+    ASSERT_NE(locked, nullptr);
+
+    for (const bool earned : {false, true}) {
+        SCOPED_TRACE(earned ? "earned" : "refused");
+        ads->FireLoaded(AdFormat::Rewarded);
+        rt->Step();
+        slot->SkipWait();
+        EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), WorkerSlotVXT::kSkipWaitPlacement);
+        endAd(earned);
+        EXPECT_EQ(slot->IsSkipping, earned);
+        EXPECT_EQ(open->Interactable(), earned) << "the box opens before its wait only after an earned ad";
+        EXPECT_EQ(skip->Interactable(), !earned);
+
+        ads->FireLoaded(AdFormat::Rewarded);
+        rt->Step();
+        locked->ClickUnlock();
+        EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), "unlock_slot" + locked->ID);
+        endAd(earned);
+        EXPECT_EQ(locked->slot.Get()->IsLocked, !earned);
+        EXPECT_EQ(locked->IsLocked(), !earned) << "stored";
+        EXPECT_EQ(locked->lockGroup.Get()->activeSelf(), !earned);
+    }
+    EXPECT_TRUE(locked->slot.Get()->CanGetWorker()) << "an unlocked empty slot is free";
+}
+
 TEST(LuckyDrawTest, TheDrawFollowsTheRatiosAndAZeroRatioNeverWins) {
     platform::Random::Seed(7);
     const std::vector<LuckyWorker> entries = {{nullptr, 50}, {nullptr, 0}, {nullptr, 30}, {nullptr, 20}};
