@@ -477,6 +477,46 @@ TEST_F(WorkerRoadTest, SkippingABoxWaitAndUnlockingASlotHappenOnlyForAnEarnedAd)
     EXPECT_TRUE(locked->slot.Get()->CanGetWorker()) << "an unlocked empty slot is free";
 }
 
+TEST_F(WorkerRoadTest, AFullHouseMakesRoomBySellingItsCheapestWorkerFirstInListOrder) {
+    StartUp();
+    const auto all = WorldWorkersExtension::AllWorkers(world.get());
+    const auto cheap = all->Datas[0];
+    const auto dear = all->Datas[1];
+    std::vector<WorkerSlotVXT*> order;
+    while (WorkerSlotVXT* s = house->GetAvailableSlot()) {
+        // Every slot but the third and fifth gets the dearer worker.
+        s->InitWorker(order.size() == 2 || order.size() == 4 ? cheap : dear);
+        order.push_back(s);
+    }
+    ASSERT_GE(order.size(), 5u);
+    EXPECT_FALSE(house->HasAvailableSlot());
+    EXPECT_EQ(house->GetCheapestSlot(), order[2]) << "the first of the equally cheap";
+    world->SetMoney(BigNumber(100.0));
+    const BigNumber waiting = order[2]->Producer()->CurrentValue();
+    WorkerSlotVXT* given = house->AcquireAvailableSlot();
+    EXPECT_EQ(given, order[2]);
+    EXPECT_TRUE(given->CanGetWorker());
+    EXPECT_MONEY(world->Money(), BigNumber(100.0) + cheap->Price * 0.5 + waiting) << "sold, not dropped";
+    // Asked on any house, it works on the player's.
+    given->InitWorker(cheap);
+    WorkerHouseVXT* rival = nullptr;
+    for (WorkerHouseVXT* h : platform::FindObjectsOfType<WorkerHouseVXT>(true))
+        if (h != house) rival = h;
+    ASSERT_NE(rival, nullptr);
+    EXPECT_EQ(rival->AcquireAvailableSlot(), order[2]);
+
+    // Money waiting in a box or in a slot being stolen from is not the house's to collect.
+    RunSeconds(1.5);
+    order[0]->RemoveWorker();
+    order[0]->InitWorker(WorldWorkersExtension::AllLuckys(world.get())->Datas.front());
+    order[0]->Producer()->Init(BigNumber(500.0));
+    order[1]->Producer()->Init(BigNumber(700.0));
+    ASSERT_NE(order[1]->Steal(), nullptr);
+    BigNumber expected;
+    for (size_t i = 2; i < order.size(); ++i) expected = expected + order[i]->Producer()->CurrentValue();
+    EXPECT_MONEY(house->GetMoneyEarned(), expected);
+}
+
 TEST(LuckyDrawTest, TheDrawFollowsTheRatiosAndAZeroRatioNeverWins) {
     platform::Random::Seed(7);
     const std::vector<LuckyWorker> entries = {{nullptr, 50}, {nullptr, 0}, {nullptr, 30}, {nullptr, 20}};
