@@ -2,7 +2,8 @@
 // its conveyor workers walking and respawning, the coin bar. Started as the game starts (loading screen,
 // world load, play), on the scripted ads service so nothing waits on a network or a tap. The player stands
 // at its house, beside the belt where each passing worker's buy button comes and goes, or on the town
-// barrier's lock plate while the barrier counts down. Reports the median and 95th-percentile frame and the
+// barrier's lock plate while the barrier counts down, or at its house with every free slot earning (each
+// producer's income stored once a second). Reports the median and 95th-percentile frame and the
 // allocations per frame (FrameStats.h).
 
 #include <benchmark/benchmark.h>
@@ -13,7 +14,10 @@
 #include "characters/player/PlayerVXT.h"
 #include "economy/barrier/HouseLockerVXT.h"
 #include "economy/barrier/LockerGroup.h"
+#include "economy/datas/WorldWorkersExtension.h"
 #include "economy/generator/WorkerGeneratorVXT.h"
+#include "economy/houses/WorkerHouseVXT.h"
+#include "economy/slots/WorkerSlotVXT.h"
 #include "framework/manager/GameExtensions.h"
 #include "platform/content/ContentScenes.h"
 #include "platform/content/Resources.h"
@@ -35,7 +39,7 @@ namespace {
 constexpr int kMeasuredFrames = 1800;
 
 // Where the player stands while the frames are timed.
-enum class Spot { House, Belt, LockPlate };
+enum class Spot { House, Belt, LockPlate, FullHouse };
 
 void TownFrame(benchmark::State& state, Spot spot) {
     auto previousSink = platform::Log::SetSink([](const platform::LogLine&) {});
@@ -62,6 +66,11 @@ void TownFrame(benchmark::State& state, Spot spot) {
             if (const LockerGroup* plate = platform::FindObjectOfType<LockerGroup>())
                 player->SetPosition(plate->transform()->position() + platform::Vector3(0, 0.05f, 0),
                                     platform::Quaternion::Identity());
+        if (spot == Spot::FullHouse)
+            if (WorkerHouseVXT* house = WorkerHouseVXT::PlayerHouse()) {
+                const auto all = WorldWorkersExtension::AllWorkers(WorldLoaderVXT::PlayedWorld().get());
+                while (WorkerSlotVXT* slot = house->GetAvailableSlot()) slot->InitWorker(all->Datas.front());
+            }
         rt.Run(60);
         // The barrier the plate locked counts down, with its plate text, for as long as the benchmark runs.
         if (spot == Spot::LockPlate)
@@ -89,6 +98,10 @@ void BM_TownFrameOnTheLockPlate(benchmark::State& state) {
 }
 BENCHMARK(BM_TownFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TownFrameAtTheBelt)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+void BM_TownFrameFullHouse(benchmark::State& state) {
+    TownFrame(state, Spot::FullHouse);
+}
 BENCHMARK(BM_TownFrameOnTheLockPlate)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TownFrameFullHouse)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

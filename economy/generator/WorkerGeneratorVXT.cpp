@@ -5,6 +5,7 @@
 
 #include "economy/datas/WorkerContentCheck.h"
 #include "economy/datas/WorldWorkersExtension.h"
+#include "economy/houses/WorkerHouseVXT.h"
 #include "framework/extensions/ListExtension.h"
 #include "framework/extensions/Vector3Extension.h"
 #include "framework/pool/PoolObjects.h"
@@ -294,6 +295,7 @@ int WorkerGeneratorVXT::CanLuckyIndex(const BigNumber& big) const {
 
 WorkerGeneratorVXT::BigNumber WorkerGeneratorVXT::GetExpectIncome() const {
     const auto world = CurrentWorld();
-    // The money waiting in the player's house producers is added once houses exist.
-    return world ? world->Money() : BigNumber::Zero;
+    const BigNumber money = world ? world->Money() : BigNumber::Zero;
+    const WorkerHouseVXT* house = WorkerHouseVXT::PlayerHouse();
+    return house ? money + house->GetMoneyEarned() : money;
 }

@@ -1,36 +1,108 @@
 #pragma once
-// A house of worker slots in a world scene, as far as the world's start needs it: its kind (empty, the
-// player's or a rival bot's) and the points where its owner starts and where stolen workers are delivered.
-// At each world start the world manager empties every house and the gameplay manager makes one of them the
-// player's and places the player on its start point.
+// A house of worker slots in a world scene. At each world start the world manager empties every house; the
+// gameplay manager makes one the player's and the rival bots take others. The house answers the slot
+// queries that buying, stealing, the bots and the offers rely on, fills a bot's house when it is taken, and
+// receives stolen workers at its steal point.
 //
-// Still to come with the houses' own work: the slots and their savers, the barrier, the togglers, the
-// owner's name over the house, the booster copy, the slot queries and the bot fill.
+// Kinds: Empty (after Empty()) -> Player (InitPlayerHouse) or Bot (IEInitBotHouse); a house keeps its kind
+// until its world scene is unloaded. A slot is free when it has no worker, is not being stolen, is not
+// locked and runs no lucky-box draw.
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/barrier/HouseLockerVXT.h"
+#include "economy/datas/WorkerDataVXT.h"
+#include "economy/slots/WorkerSlotSaverVXT.h"
+#include "economy/slots/WorkerSlotVXT.h"
+#include "framework/data_structures/BigNumber.h"
+#include "platform/content/Prefab.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Text.h"
 #include "play_flow/datas/HouseType.h"
 #include "play_flow/managers/IWorldHouse.h"
+#include "world_objects/toggler/TogglerGroup.h"
+
+class WorkerCollector;
 
 // The world and gameplay managers sit below the economy and reach a house through IWorldHouse.
 class WorkerHouseVXT : public platform::RegisteredComponent<WorkerHouseVXT>, public IWorldHouse {
   public:
-    // Scene fields ("StartPoint" and "StealPoint" in content).
+    using BigNumber = ZOVExtension::BigNumber;
+    using WorkerPtr = std::shared_ptr<WorkerDataVXT>;
+
+    static constexpr char kPlayerName[] = "YOUR HOUSE";
+    // A bot's house gets from this many workers...
+    static constexpr int kBotMinWorkers = 2;
+    // ...up to, not including, its free slots less this.
+    static constexpr int kBotFreeMargin = 3;
+
+    // Scene fields ("StartPoint" and "StealPoint" in content). slots decides which free slot is taken first.
+    std::vector<platform::Handle<WorkerSlotVXT>> slots;
+    std::vector<platform::Handle<WorkerSlotSaverVXT>> savers;
+    platform::Handle<TogglerGroup> toggler;
+    platform::Handle<HouseLockerVXT> locker;
+    platform::Handle<platform::Text> nameText;
     platform::Handle<platform::Transform> startPoint;
     platform::Handle<platform::Transform> stealPoint;
+    std::shared_ptr<platform::Prefab> boosterGroup;
     platform::Handle<platform::Transform> boosterParent;
 
+    // The current world's player house; none outside play.
+    static WorkerHouseVXT* PlayerHouse();
+
     HouseType Type() const override { return type_; }
-    void Empty() override { type_ = HouseType::Empty; }
-    void InitPlayerHouse() override { type_ = HouseType::Player; }
     platform::Transform* StartPoint() const override { return startPoint.Get(); }
     platform::Transform* StealPoint() const { return stealPoint.Get(); }
-    // Until the slots and the barrier exist, a rival's house only takes its kind.
+    // The rival that owns the house; none for the player's or an empty house.
+    platform::Component* OwnerBot() const override { return ownerBot_.Get(); }
+
+    // Set-up.
+    void Empty() override;
+    void SetName(const std::string& name) override;
+    void InitPlayerHouse() override;
+    // Fills a rival bot's house, one worker a frame, from the world's bot window.
+    platform::Routine IEInitBotHouse(platform::Handle<platform::Component> bot,
+                                     std::vector<WorkerPtr> buyableWorkers);
+    // The managers' form: the records come as their base; anything that is not a worker record is skipped.
     platform::Routine IEInitBotHouse(
         platform::Handle<platform::Component> bot,
         std::vector<std::shared_ptr<ZOVExtension::BaseData>> buyableWorkers) override;
+    // The barrier for its base lock time (a bot let out to steal keeps its own house shut).
+    void LockBarrier() override;
+    // How many workers a bot's house with `freeCount` free slots gets: [2, free - 3), and min(2, free) when
+    // that range is empty.
+    static int BotWorkerCount(int freeCount);
+
+    // Queries.
+    bool HasAvailableSlot() const { return GetAvailableSlot() != nullptr; }
+    bool HasWorker() const;
+    int AvailableCount() const;
+    WorkerSlotVXT* GetAvailableSlot() const;
+    std::vector<WorkerSlotVXT*> GetAvailableSlots() const;
+    std::vector<WorkerSlotVXT*> GetUsingSlots() const;
+    std::vector<WorkerSlotVXT*> GetStealableSlots() const;
+    WorkerSlotVXT* BeStealedSlot() const;
+    WorkerSlotVXT* GetCheapestSlot() const;
+    BigNumber GetMoneyEarned() const override;
+    BigNumber GetTotalIncome() const;
+
+    // Changes.
+    void ClearMoney() override;
+    // The player's house's first free slot, else its cheapest worker sold to make room; none when neither.
+    WorkerSlotVXT* AcquireAvailableSlot();
+    // Delivers the collector's stolen worker into this house's first free slot. True only when it was
+    // delivered; the carrier keeps the worker otherwise.
+    bool Steal(WorkerCollector* collector, const std::string& characterID);
+
+  protected:
+    void Awake() override;
 
   private:
     HouseType type_ = HouseType::Empty;
+    platform::Handle<platform::Component> ownerBot_;
 };

@@ -9,11 +9,14 @@
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui_framework/widgets/ICountDownGroup.h"
 
 // Hour is declared but formats like Second.
 enum class TypeTime { Second = 0, Minute = 1, Hour = 2 };
 
-class CountDownGroupVXT : public platform::RegisteredComponent<CountDownGroupVXT> {
+// The economy's lucky boxes reach it through ICountDownGroup.
+class CountDownGroupVXT : public platform::RegisteredComponent<CountDownGroupVXT>,
+                          public ZOVExtension::GUI::ICountDownGroup {
   public:
     platform::Handle<platform::Image> progressImage;
     platform::Handle<platform::Text> timeText;
@@ -22,7 +25,8 @@ class CountDownGroupVXT : public platform::RegisteredComponent<CountDownGroupVXT
     platform::TweenHandle tween;
 
     // time seconds of game time; finish (may be empty) at the end.
-    void CountDown(float time, std::function<void()> finish = {});
+    void CountDown(float time, std::function<void()> finish = {}) override;
+    void StopCountDown() override { tween.Kill(); }
     // The text for v seconds left: mm:ss in Minute mode, else v rounded up.
     static std::string Format(float v, TypeTime type);
 };
