@@ -31,6 +31,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/ScreenTemplates.h"
 #include "play_flow/managers/AppManagerVXT.h"
+#include "play_flow/managers/WorldLoaderVXT.h"
 #include "screens/GameScreens.h"
 
 namespace {
