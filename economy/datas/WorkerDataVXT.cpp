@@ -42,8 +42,13 @@ namespace {
 constexpr std::array<float, 1 + WorkerDataVXT::kMaxRareVariants> kRareWeights{100.0f, 20.0f, 10.0f, 5.0f,
                                                                               1.0f};
 
-std::string BoughtCountKey(const std::string& id) {
-    return "worker_bought_count_" + id;
+// One buffer, refilled for each read: the generator reads every worker's count whenever it spawns one, and
+// a new key string each time would allocate. The view lasts until the next call (main thread only).
+std::string_view BoughtCountKey(const std::string& id) {
+    static std::string key;
+    key.assign("worker_bought_count_");
+    key += id;
+    return key;
 }
 
 }  // namespace

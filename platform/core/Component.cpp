@@ -9,7 +9,10 @@
 namespace platform {
 
 Component::~Component() {
-    if (Runtime::TryCurrent()) detail::RuntimeInternal::Routines().StopAllOf(this);
+    if (Runtime::TryCurrent()) {
+        detail::RuntimeInternal::Routines().StopAllOf(this);
+        if (steps_ != 0) detail::RuntimeInternal::UnlistSteps(this);
+    }
 }
 
 Transform* Component::transform() const {

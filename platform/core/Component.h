@@ -3,6 +3,8 @@
 // (once, the first frame it is active, before its first Update), FixedUpdate, Update, LateUpdate,
 // OnDisable (on deactivation and before destruction), OnDestroy. See Runtime.h for the frame order.
 
+#include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,7 +75,32 @@ class Component : public Object {
     friend class Runtime;
     friend class detail::RoutineScheduler;
 
+    // The per-frame steps a component type overrides, so the runtime walks only the components that have
+    // work in a step. Checked here, where the base steps are accessible: a type whose override cannot be
+    // told apart (private, overloaded) counts as overriding, which only costs an empty call.
+    enum StepBits : std::uint8_t { kFixedStep = 1, kUpdateStep = 2, kLateStep = 4 };
+    template <class T>
+    static constexpr std::uint8_t StepsOf() {
+        using Base = void (Component::*)();
+        std::uint8_t steps = 0;
+        if constexpr (!requires {
+                          { &T::FixedUpdate } -> std::same_as<Base>;
+                      })
+            steps |= kFixedStep;
+        if constexpr (!requires {
+                          { &T::Update } -> std::same_as<Base>;
+                      })
+            steps |= kUpdateStep;
+        if constexpr (!requires {
+                          { &T::LateUpdate } -> std::same_as<Base>;
+                      })
+            steps |= kLateStep;
+        return steps;
+    }
+
     GameObject* owner_ = nullptr;
+    std::uint64_t stepOrder_ = 0;  // attach order, for the runtime's step lists
+    std::uint8_t steps_ = 0;       // StepBits of the type, set when attached
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet

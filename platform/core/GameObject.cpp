@@ -56,10 +56,12 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t steps) {
     Component* c = component.get();
     c->owner_ = this;
+    c->steps_ = steps;
     components_.push_back(std::move(component));
+    detail::RuntimeInternal::ListSteps(c);
     if (!activeInHierarchy_ || destroying_) return;  // creation waits for the first activation
     if (Runtime::Current().InBatch())
         detail::RuntimeInternal::OnBecameActive(

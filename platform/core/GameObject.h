@@ -3,6 +3,7 @@
 // transform (always the first component) and ordered components. Owned by the runtime; keep Handle<> across
 // frames, never the pointer.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,7 +54,7 @@ class GameObject final : public Object {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), Component::StepsOf<T>());
         return raw;
     }
 
@@ -89,7 +90,7 @@ class GameObject final : public Object {
     friend struct detail::RuntimeInternal;
 
     GameObject();
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, std::uint8_t steps);
     void UpdateActiveInHierarchy(bool parentActive);
 
     Transform* transform_ = nullptr;
@@ -101,6 +102,7 @@ class GameObject final : public Object {
     bool destroying_ = false;
     bool gone_ = false;  // destroy steps done, handles retired; freed at the end of the destruction round
     int sceneId_ = 0;
+    std::uint64_t createOrder_ = 0;  // creation order, the order of the runtime's object list
 };
 
 // Deferred to the end of the frame (the object and its descendants, or one component).

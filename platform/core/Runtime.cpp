@@ -74,7 +74,7 @@ void Runtime::Step() {
     RunStarts();
 
     phase_ = FramePhase::Update;
-    ForEachLiveComponent([](Component* c) { Guarded("Update", [&] { c->Update(); }); });
+    ForEachLiveComponent(kUpdateList, [](Component* c) { Guarded("Update", [&] { c->Update(); }); });
 
     phase_ = FramePhase::Routines;
     routines_->ResumeAll(false);
@@ -83,7 +83,7 @@ void Runtime::Step() {
     ForEachSystem("system update", &FrameSystem::Update);
 
     phase_ = FramePhase::LateUpdate;
-    ForEachLiveComponent([](Component* c) { Guarded("LateUpdate", [&] { c->LateUpdate(); }); });
+    ForEachLiveComponent(kLateList, [](Component* c) { Guarded("LateUpdate", [&] { c->LateUpdate(); }); });
 
     phase_ = FramePhase::EndOfFrame;
     routines_->ResumeAll(true);
@@ -136,7 +136,8 @@ void Runtime::RunFixedSteps() {
     while (fixedTime_ + fixedDeltaTime_ <= time_ + 1e-9) {
         fixedTime_ += fixedDeltaTime_;
         inFixedStep_ = true;
-        ForEachLiveComponent([](Component* c) { Guarded("FixedUpdate", [&] { c->FixedUpdate(); }); });
+        ForEachLiveComponent(kFixedList,
+                             [](Component* c) { Guarded("FixedUpdate", [&] { c->FixedUpdate(); }); });
         ForEachSystem("fixed step", &FrameSystem::FixedStep);
         inFixedStep_ = false;
     }
@@ -162,14 +163,14 @@ void Runtime::RunStarts() {
 }
 
 template <class F>
-void Runtime::ForEachLiveComponent(F&& f) {
+void Runtime::ForEachLiveComponent(StepList list, F&& f) {
     // Snapshot: handlers may add, deactivate or destroy during the pass. Pointers stay valid until the
     // destruction phase, and each one is re-checked before its step.
     scratch_.clear();
-    for (const auto& go : objects_) {
-        if (!go->activeInHierarchy() || go->IsDestroying()) continue;
-        for (const auto& c : go->components_)
-            if (c->started_ && c->enabled_ && c.get() != go->transform_) scratch_.push_back(c.get());
+    for (Component* c : stepLists_[list]) {
+        const GameObject* go = c->owner_;
+        if (c->started_ && c->enabled_ && go->activeInHierarchy() && !go->IsDestroying())
+            scratch_.push_back(c);
     }
     auto snapshot = std::move(scratch_);
     scratch_.clear();
@@ -178,6 +179,40 @@ void Runtime::ForEachLiveComponent(F&& f) {
         f(c);
     }
     if (scratch_.capacity() < snapshot.capacity()) scratch_ = std::move(snapshot);
+}
+
+namespace {
+constexpr std::uint8_t kListBits[] = {1, 2, 4};  // Component::StepBits, by Runtime::StepList
+}  // namespace
+
+// Walk order: objects by creation, then components by attach order.
+bool Runtime::WalksBefore(const Component* a, const Component* b) {
+    const std::uint64_t oa = a->owner_->createOrder_, ob = b->owner_->createOrder_;
+    return oa != ob ? oa < ob : a->stepOrder_ < b->stepOrder_;
+}
+
+void Runtime::ListSteps(Component* c) {
+    c->stepOrder_ = ++nextOrder_;
+    for (int list = 0; list < kStepLists; ++list) {
+        if (!(c->steps_ & kListBits[list])) continue;
+        auto& v = stepLists_[list];
+        // Mostly a new object's component, which goes last; one added to an older object goes in its place.
+        if (v.empty() || WalksBefore(v.back(), c))
+            v.push_back(c);
+        else
+            v.insert(std::upper_bound(v.begin(), v.end(), c, WalksBefore), c);
+    }
+}
+
+void Runtime::UnlistSteps(Component* c) {
+    // Called from the component's destructor; its owner is still whole (being freed at most).
+    for (int list = 0; list < kStepLists; ++list) {
+        if (!(c->steps_ & kListBits[list])) continue;
+        auto& v = stepLists_[list];
+        auto it = std::lower_bound(v.begin(), v.end(), c, WalksBefore);
+        if (it == v.end() || *it != c) it = std::find(v.begin(), v.end(), c);
+        if (it != v.end()) v.erase(it);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -245,6 +280,7 @@ GameObject* Runtime::CreateObject(std::string name) {
     go->SetName(std::move(name));
     go->sceneId_ = scenes_->ActiveId();
     GameObject* raw = go.get();
+    raw->createOrder_ = ++nextOrder_;
     objects_.push_back(std::move(go));
     roots_.push_back(raw);
     raw->activeInHierarchy_ = true;

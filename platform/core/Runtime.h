@@ -17,6 +17,7 @@
 // (RoutineScheduler.h) and the scene loader (SceneLoader.h) are its parts. The operations that GameObject,
 // Component and Transform call on it live behind RuntimeInternal.h.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -150,8 +151,13 @@ class Runtime {
     void RunPosted();
     void RunFixedSteps();
     void RunStarts();
+    // The steps walked over the step lists; index into stepLists_.
+    enum StepList { kFixedList, kUpdateList, kLateList, kStepLists };
     template <class F>
-    void ForEachLiveComponent(F&& f);
+    void ForEachLiveComponent(StepList list, F&& f);
+    void ListSteps(Component* c);
+    void UnlistSteps(Component* c);
+    static bool WalksBefore(const Component* a, const Component* b);
     void FlushDestroy();
 
     // Activation.
@@ -199,6 +205,10 @@ class Runtime {
     std::vector<Handle<Component>> destroyComponents_;
     std::vector<std::function<void()>> posted_;
     std::vector<Component*> scratch_;
+    // Per step, the components whose type overrides it, in the order a walk of the object list would meet
+    // them (object creation order, then component order): live or not, a step's walk filters only these.
+    std::vector<Component*> stepLists_[kStepLists];
+    std::uint64_t nextOrder_ = 0;
 
     std::unique_ptr<detail::RoutineScheduler> routines_;
     std::unique_ptr<detail::SceneLoader> scenes_;

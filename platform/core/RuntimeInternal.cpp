@@ -26,6 +26,14 @@ void RuntimeInternal::QueueActivation(Component* c) {
     Runtime::Current().batchQueue_.emplace_back(c);
 }
 
+void RuntimeInternal::ListSteps(Component* c) {
+    Runtime::Current().ListSteps(c);
+}
+
+void RuntimeInternal::UnlistSteps(Component* c) {
+    Runtime::Current().UnlistSteps(c);
+}
+
 void RuntimeInternal::RequestDestroy(GameObject* go, double delay) {
     Runtime::Current().RequestDestroy(go, delay);
 }

@@ -24,6 +24,11 @@ struct RuntimeInternal {
     static void ActivateComponent(Component* c);
     static void QueueActivation(Component* c);
 
+    // The step lists: a component joins those of the steps its type overrides when attached and leaves
+    // them when freed.
+    static void ListSteps(Component* c);
+    static void UnlistSteps(Component* c);
+
     // Destruction. Requests are deferred to the end of the frame; DestroyNow runs the steps of a subtree
     // at once and leaves it gone (handles read none) until FreeGone frees it.
     static void RequestDestroy(GameObject* go, double delay = 0.0);

@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -301,6 +302,20 @@ struct PhysicsWorld::Impl {
     // Whether a trigger overlaps or touches another collider. Always asked trigger first, as a query from
     // the trigger would ask it, so that the answer does not hang on which of the two moved.
     bool Touching(Entry& trigger, Entry& other) {
+        // Two convex shapes whose inner shapes (without margins) overlap are touching: said by GJK alone,
+        // without the penetration depth a contact test would work out for a resting pair each step.
+        const btCollisionShape* a = trigger.object.getCollisionShape();
+        const btCollisionShape* b = other.object.getCollisionShape();
+        if (a && b && a->isConvex() && b->isConvex()) {
+            btGjkEpaSolver2::sResults r;
+            const btVector3 guess =
+                other.object.getWorldTransform().getOrigin() - trigger.object.getWorldTransform().getOrigin();
+            if (!btGjkEpaSolver2::Distance(
+                    static_cast<const btConvexShape*>(a), trigger.object.getWorldTransform(),
+                    static_cast<const btConvexShape*>(b), other.object.getWorldTransform(), guess, r) &&
+                r.status == btGjkEpaSolver2::sResults::Penetrating)
+                return true;
+        }
         TouchTest cb;
         cb.m_closestDistanceThreshold = 0;
         world.contactPairTest(&trigger.object, &other.object, cb);

@@ -174,6 +174,7 @@ void SqlitePreferenceStore::Close() {
     has_.reset();
     delete_.reset();
     deleteAll_.reset();
+    ints_.clear();
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -382,21 +383,42 @@ SqlitePreferenceStore::Salvage SqlitePreferenceStore::CopyReadableRows(const fs:
 
 // [Read] -------------------------------------------------------------------------------------------------
 bool SqlitePreferenceStore::FindRow(sqlite3_stmt* statement, std::string_view key, Kind kind) const {
+    bool failed = false;
+    return FindRow(statement, key, kind, failed);
+}
+
+bool SqlitePreferenceStore::FindRow(sqlite3_stmt* statement, std::string_view key, Kind kind,
+                                    bool& failed) const {
+    failed = false;
     if (BindText(statement, 1, key) != SQLITE_OK) {
         ReportFailure("read", key);
+        failed = true;
         return false;
     }
     const int code = sqlite3_step(statement);
     if (code == SQLITE_ROW) return sqlite3_column_int(statement, 0) == static_cast<int>(kind);
-    if (code != SQLITE_DONE) ReportFailure("read", key);
+    if (code != SQLITE_DONE) {
+        ReportFailure("read", key);
+        failed = true;
+    }
     return false;
+}
+
+void SqlitePreferenceStore::ForgetInt(std::string_view key) const {
+    if (auto it = ints_.find(key); it != ints_.end()) ints_.erase(it);
 }
 
 int32_t SqlitePreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
     if (!db_) return defaultValue;
+    if (auto it = ints_.find(key); it != ints_.end()) return it->second.value_or(defaultValue);
     sqlite3_stmt* statement = get_.get();
     ResetScope scope(statement);
-    if (!FindRow(statement, key, Kind::Int)) return defaultValue;
+    bool failed = false;
+    if (!FindRow(statement, key, Kind::Int, failed)) {
+        // Absent or of another kind; a failed read (reported) is asked again next time.
+        if (!failed) ints_.emplace(std::string(key), std::nullopt);
+        return defaultValue;
+    }
     // The type first: reading the value may convert it, after which the type reads as the new one.
     const bool isInteger = sqlite3_column_type(statement, 1) == SQLITE_INTEGER;
     const sqlite3_int64 value = sqlite3_column_int64(statement, 1);
@@ -405,6 +427,7 @@ int32_t SqlitePreferenceStore::GetInt(std::string_view key, int32_t defaultValue
         ReportBadRow(key);
         return defaultValue;
     }
+    ints_.emplace(std::string(key), static_cast<int32_t>(value));
     return static_cast<int32_t>(value);
 }
 
@@ -456,31 +479,47 @@ bool SqlitePreferenceStore::HasKey(std::string_view key) const {
 
 // [Write] ------------------------------------------------------------------------------------------------
 template <typename Bind>
-void SqlitePreferenceStore::Write(std::string_view key, Kind kind, Bind&& bindValue) {
-    if (!db_) return;
+bool SqlitePreferenceStore::Write(std::string_view key, Kind kind, Bind&& bindValue) {
+    if (!db_) return false;
     sqlite3_stmt* statement = set_.get();
     ResetScope scope(statement);
     if (BindText(statement, 1, key) != SQLITE_OK ||
         sqlite3_bind_int(statement, 2, static_cast<int>(kind)) != SQLITE_OK ||
-        bindValue(statement) != SQLITE_OK || sqlite3_step(statement) != SQLITE_DONE)
+        bindValue(statement) != SQLITE_OK || sqlite3_step(statement) != SQLITE_DONE) {
         ReportFailure("write", key);
+        return false;
+    }
+    return true;
 }
 
 void SqlitePreferenceStore::SetInt(std::string_view key, int32_t value) {
-    Write(key, Kind::Int, [value](sqlite3_stmt* s) { return sqlite3_bind_int64(s, 3, value); });
+    const bool written =
+        Write(key, Kind::Int, [value](sqlite3_stmt* s) { return sqlite3_bind_int64(s, 3, value); });
+    auto it = ints_.find(key);
+    if (!written) {
+        // What a failed write left is not known: the next read asks the store.
+        if (it != ints_.end()) ints_.erase(it);
+    } else if (it != ints_.end()) {
+        it->second = value;  // a key set every frame is remembered without a new entry
+    } else {
+        ints_.emplace(std::string(key), value);
+    }
 }
 
 void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
     const auto bits = static_cast<sqlite3_int64>(std::bit_cast<uint32_t>(value));
+    ForgetInt(key);
     Write(key, Kind::Float, [bits](sqlite3_stmt* s) { return sqlite3_bind_int64(s, 3, bits); });
 }
 
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+    ForgetInt(key);
     Write(key, Kind::String, [value](sqlite3_stmt* s) { return BindText(s, 3, value); });
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
     if (!db_) return;
+    ForgetInt(key);
     sqlite3_stmt* statement = delete_.get();
     ResetScope scope(statement);
     if (BindText(statement, 1, key) != SQLITE_OK || sqlite3_step(statement) != SQLITE_DONE)
@@ -489,6 +528,7 @@ void SqlitePreferenceStore::DeleteKey(std::string_view key) {
 
 void SqlitePreferenceStore::DeleteAll() {
     if (!db_) return;
+    ints_.clear();
     sqlite3_stmt* statement = deleteAll_.get();
     ResetScope scope(statement);
     if (sqlite3_step(statement) != SQLITE_DONE)

@@ -4,8 +4,12 @@
 
 #include "platform/prefs/PreferenceStore.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -67,8 +71,11 @@ class SqlitePreferenceStore final : public PreferenceStore {
     // Steps the lookup for the key; true when a row of that kind is current (read column 1, then let the
     // caller's reset scope end).
     bool FindRow(sqlite3_stmt* statement, std::string_view key, Kind kind) const;
+    // The same; `failed` tells a reported read failure from a missing row.
+    bool FindRow(sqlite3_stmt* statement, std::string_view key, Kind kind, bool& failed) const;
+    // False when the write failed (reported).
     template <typename Bind>
-    void Write(std::string_view key, Kind kind, Bind&& bindValue);
+    bool Write(std::string_view key, Kind kind, Bind&& bindValue);
     void ReportFailure(std::string_view action, std::string_view key) const;
     void ReportBadRow(std::string_view key) const;
 
@@ -80,6 +87,16 @@ class SqlitePreferenceStore final : public PreferenceStore {
     Statement has_;
     Statement delete_;
     Statement deleteAll_;
+
+    // Int reads the game makes every frame (counts, levels) are answered from memory: a query allocates
+    // inside SQLite. Holds what the store held at the last read or write of the key through this store
+    // (nullopt: no int row); writes and deletes keep it current.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    mutable std::unordered_map<std::string, std::optional<int32_t>, KeyHash, std::equal_to<>> ints_;
+    void ForgetInt(std::string_view key) const;
 };
 
 }  // namespace platform

@@ -65,6 +65,22 @@ TEST_F(TriggerContacts, EnterOnceStayEachFixedStepExitOnce) {
     EXPECT_EQ(visitorCounter->stays, 5);
 }
 
+TEST_F(TriggerContacts, DeepShallowAndNearMissOverlapsAreToldApart) {
+    // The zone's half size is 1 and the visitor's radius 0.5: centred (the shapes' centres coincide), deep,
+    // over the face, and 0.1 clear of it.
+    const std::pair<float, bool> cases[] = {{0.0f, true}, {0.9f, true}, {1.3f, true}, {1.6f, false}};
+    for (const auto& [x, touching] : cases) {
+        SCOPED_TRACE(x);
+        const int enters = visitorCounter->enters, stays = visitorCounter->stays;
+        visitor->transform()->SetPosition({x, 0, 0});
+        FixedSteps(2);
+        EXPECT_EQ(visitorCounter->enters - enters, touching ? 1 : 0);
+        EXPECT_EQ(visitorCounter->stays - stays, touching ? 1 : 0);
+        visitor->transform()->SetPosition({10, 0, 0});
+        FixedSteps(1);
+    }
+}
+
 TEST_F(TriggerContacts, EndsWithOneExitHoweverTheTriggerGoesAway) {
     enum class End { Deactivate, Destroy, DisableCollider, DeactivateParent };
     for (End end : {End::Deactivate, End::Destroy, End::DisableCollider, End::DeactivateParent}) {

@@ -147,6 +147,35 @@ TEST(PreferenceStoreValues, ReadingAnotherTypeGivesTheDefault) {
     }
 }
 
+TEST(PreferenceStoreValues, IntReadsFollowEveryChangeAfterAnEarlierRead) {
+    // Each change comes after the key was read once (as present or as missing), so a remembered answer
+    // would show here if a change left it stale.
+    struct Case {
+        const char* name;
+        std::function<void(PreferenceStore&)> change;
+        int32_t expected;
+    };
+    const std::vector<Case> cases = {
+        {"set int", [](PreferenceStore& s) { s.SetInt("key", 9); }, 9},
+        {"set int twice", [](PreferenceStore& s) { s.SetInt("key", 9), s.SetInt("key", -3); }, -3},
+        {"set float", [](PreferenceStore& s) { s.SetFloat("key", 2.5f); }, -1},
+        {"set string", [](PreferenceStore& s) { s.SetString("key", "x"); }, -1},
+        {"delete key", [](PreferenceStore& s) { s.DeleteKey("key"); }, -1},
+        {"delete all", [](PreferenceStore& s) { s.DeleteAll(); }, -1},
+        {"delete then set", [](PreferenceStore& s) { s.DeleteAll(), s.SetInt("key", 4); }, 4},
+    };
+    for (const bool presentFirst : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (presentFirst ? ", read while set" : ", read while missing"));
+            auto store = PreferenceStore::OpenInMemory();
+            if (presentFirst) store->SetInt("key", 1);
+            ASSERT_EQ(store->GetInt("key", -1), presentFirst ? 1 : -1);
+            c.change(*store);
+            EXPECT_EQ(store->GetInt("key", -1), c.expected);
+            EXPECT_EQ(store->GetInt("key", -1), c.expected);
+        }
+}
+
 TEST(PreferenceStoreValues, HasDeleteAndDeleteAll) {
     LogCapture log;
     auto store = PreferenceStore::OpenInMemory();
