@@ -1,5 +1,6 @@
 #include "screens/booster/CountDownGroupVXT.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/extensions/DateTimeExtension.h"
@@ -17,7 +18,16 @@ std::string CountDownGroupVXT::Format(float v, TypeTime type) {
     return platform::Format("{0}", static_cast<int>(std::ceil(v)));
 }
 
+int CountDownGroupVXT::ShownValue(float v, TypeTime type) {
+    const float whole = type == TypeTime::Minute ? std::trunc(v) : std::ceil(v);
+    // Kept inside the int range: a cast outside it is undefined.
+    if (std::isnan(whole)) return 0;
+    return static_cast<int>(std::clamp(whole, -2.0e9f, 2.0e9f));
+}
+
 void CountDownGroupVXT::CountDown(float time, std::function<void()> finish) {
+    // A new countdown writes its first value even when the last one ended on the same number.
+    shown_ = kNothingShown;
     if (platform::Image* image = progressImage.Get()) image->SetFillAmount(1.0f);
     tween.Kill();
     platform::Handle<CountDownGroupVXT> self(this);
@@ -25,9 +35,16 @@ void CountDownGroupVXT::CountDown(float time, std::function<void()> finish) {
                                 [self, time](float v) {
                                     CountDownGroupVXT* group = self.Get();
                                     if (!group) return;
-                                    const std::string text = Format(v, group->typeTime);
-                                    if (platform::Text* t = group->timeText.Get()) t->SetText(text);
-                                    if (platform::Text* t = group->timeTextMesh.Get()) t->SetText(text);
+                                    // The text changes once a second: formatting it every frame
+                                    // would allocate in every frame of a wait.
+                                    const int shown = ShownValue(v, group->typeTime);
+                                    if (shown != group->shown_ || group->typeTime != group->shownType_) {
+                                        group->shown_ = shown;
+                                        group->shownType_ = group->typeTime;
+                                        const std::string text = Format(v, group->typeTime);
+                                        if (platform::Text* t = group->timeText.Get()) t->SetText(text);
+                                        if (platform::Text* t = group->timeTextMesh.Get()) t->SetText(text);
+                                    }
                                     // A zero-length countdown ends empty rather than on 0 / 0.
                                     if (platform::Image* image = group->progressImage.Get())
                                         image->SetFillAmount(time > 0.0f ? v / time : 0.0f);

@@ -3,6 +3,7 @@
 // clock. A new countdown replaces the running one.
 
 #include <functional>
+#include <limits>
 
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Handle.h"
@@ -29,4 +30,11 @@ class CountDownGroupVXT : public platform::RegisteredComponent<CountDownGroupVXT
     void StopCountDown() override { tween.Kill(); }
     // The text for v seconds left: mm:ss in Minute mode, else v rounded up.
     static std::string Format(float v, TypeTime type);
+
+  private:
+    static constexpr int kNothingShown = std::numeric_limits<int>::min();
+    // The whole number Format shows for v (truncated in Minute mode, rounded up otherwise).
+    static int ShownValue(float v, TypeTime type);
+    int shown_ = kNothingShown;
+    TypeTime shownType_ = TypeTime::Second;
 };

@@ -13,16 +13,19 @@
 #include <vector>
 
 #include "characters/player/PlayerVXT.h"
+#include "economy/bots/PlayerBot.h"
 #include "economy/datas/WorldWorkersExtension.h"
 #include "economy/generator/WorkerGeneratorVXT.h"
 #include "economy/houses/StealTrigger.h"
 #include "economy/houses/WorkerHouseVXT.h"
 #include "economy/slots/WorkerSlotSaverVXT.h"
 #include "economy/slots/WorkerSlotVXT.h"
+#include "economy/workers/WorkerInforBarVXT.h"
 #include "economy/workers/WorkerVXT.h"
 #include "framework/extensions/PrefsExtension.h"
 #include "platform/content/ContentScenes.h"
 #include "platform/content/Resources.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/navigation/NavMeshWorld.h"
@@ -191,6 +194,75 @@ TEST_F(WorkerRoadTest, ABoughtWorkerWalksHomeEarnsIsCollectedAndSoldWithTheLedge
     EXPECT_EQ(PlayerPrefs::GetString(Key("slot_worker_id_", saver->ID)), "");
     EXPECT_MONEY(PrefsExtension::GetBigNumber(Key("slot_worker_money_", saver->ID), BigNumber(1.0)),
                  BigNumber::Zero);
+}
+
+// The texts hang in the world from the templates' own wiring: every house its owner's name, a seated
+// worker's slot its waiting money (hidden while the slot earns nothing), every worker its information bar.
+TEST_F(WorkerRoadTest, HousesSlotsAndWorkersShowTheirTextsFromTheTemplates) {
+    StartUp();
+    platform::Text* name = house->nameText.Get();
+    ASSERT_NE(name, nullptr) << "the house template wires its name text";
+    EXPECT_EQ(name->text(), "YOUR HOUSE");
+    EXPECT_TRUE(name->gameObject()->activeInHierarchy());
+
+    // Each rival's house carries the name its bot wears, once the world manager has drawn it.
+    std::vector<WorkerHouseVXT*> rivals;
+    const bool named = rt->RunUntil(
+        [&] {
+            rivals.clear();
+            for (WorkerHouseVXT* h : platform::FindObjectsOfType<WorkerHouseVXT>(false))
+                if (h->Type() == HouseType::Bot) rivals.push_back(h);
+            for (WorkerHouseVXT* h : rivals)
+                if (!h->nameText.Get() || h->nameText->text().empty()) return false;
+            return !rivals.empty();
+        },
+        20 * 30);
+    ASSERT_TRUE(named) << "the town's rivals take their houses and names";
+    for (WorkerHouseVXT* h : rivals) {
+        auto* bot = dynamic_cast<StealBot::PlayerBot*>(h->OwnerBot());
+        ASSERT_NE(bot, nullptr);
+        ASSERT_NE(bot->nameText.Get(), nullptr);
+        EXPECT_EQ(h->nameText->text(), bot->nameText->text());
+        EXPECT_NE(h->nameText->text(), "YOUR HOUSE");
+    }
+
+    // A conveyor worker's bar shows its record.
+    world->SetMoney(BigNumber(5000.0));
+    WorkerVXT* worker = ConveyorWorker();
+    ASSERT_NE(worker, nullptr);
+    const auto record = worker->Data();
+    WorkerInforBarVXT* bar = worker->inforBar.Get();
+    ASSERT_NE(bar, nullptr) << "the worker template wires its bar";
+    ASSERT_TRUE(bar->nameText.Get() && bar->priceText.Get() && bar->incomeText.Get() &&
+                bar->rarityText.Get());
+    EXPECT_EQ(bar->nameText->text(), record->Name);
+    EXPECT_EQ(bar->priceText->text(), platform::Format("${0}", record->Price));
+    EXPECT_EQ(bar->incomeText->text(), platform::Format("${0}/s", record->Income));
+    EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
+    EXPECT_NE(bar->countDown.Get(), nullptr);
+
+    // The slot's money text: hidden while empty, then it follows the producer, then hidden again.
+    WorkerSlotVXT* slot = house->GetAvailableSlot();
+    ASSERT_NE(slot, nullptr);
+    MoneyProducerVXT* producer = slot->Producer();
+    platform::Text* money = producer->moneyText.Get();
+    ASSERT_NE(money, nullptr) << "the slot template wires its money text";
+    EXPECT_FALSE(money->gameObject()->activeInHierarchy()) << "an empty slot shows no money";
+    auto* buy = dynamic_cast<WorldButtonVXT*>(worker->buyButton.Get());
+    ASSERT_TRUE(buy && buy->OnClickEvent);
+    buy->OnClickEvent();
+    ASSERT_EQ(worker->CurrentSlot(), slot);
+    ASSERT_TRUE(rt->RunUntil([&] { return !worker->IsMovingToSlot(); }, 20 * 40));
+    for (int second = 0; second < 3; ++second) {
+        RunSeconds(1.0);
+        EXPECT_TRUE(money->gameObject()->activeInHierarchy());
+        EXPECT_EQ(money->text(), platform::Format("${0}", producer->CurrentValue())) << "second " << second;
+    }
+    EXPECT_GT(producer->CurrentValue(), BigNumber(0.5));
+    auto* sell = dynamic_cast<WorldSellButtonVXT*>(slot->sellButton.Get());
+    ASSERT_TRUE(sell && sell->OnClickEvent);
+    sell->OnClickEvent();
+    EXPECT_FALSE(money->gameObject()->activeInHierarchy()) << "a sold slot hides its money";
 }
 
 TEST_F(WorkerRoadTest, AFullHouseOrTooLittleMoneyRefusesThePurchaseAndSpendsNothing) {

@@ -248,6 +248,11 @@ TEST_F(HudWidgetsTest, CountdownTextsRoundUpOrShowMinutesAndAZeroLengthOneEndsEm
     EXPECT_EQ(group->timeText->text(), "01:14") << "75 s minus the first frame";
     EXPECT_TRUE(rt->RunUntil([&] { return finished; }, 800));
     EXPECT_EQ(group->timeText->text(), "00:00");
+    // Another writer (a lucky box's "Ready") in between: a new countdown on the same number still shows.
+    group->timeText->SetText("Ready");
+    group->CountDown(0.5f);
+    rt->Step();
+    EXPECT_EQ(group->timeText->text(), "00:00");
 
     group->CountDown(0.0f);
     rt->Step();
