@@ -124,7 +124,11 @@ bool WorkerHouseVXT::HasWorker() const {
 }
 
 int WorkerHouseVXT::AvailableCount() const {
-    return static_cast<int>(GetAvailableSlots().size());
+    // Asked by the bots every frame: counted in place rather than through a new list.
+    return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const auto& s) {
+        const WorkerSlotVXT* slot = s.Get();
+        return slot && slot->CanGetWorker();
+    }));
 }
 
 WorkerSlotVXT* WorkerHouseVXT::GetAvailableSlot() const {
