@@ -20,7 +20,7 @@ class IBotHouse {
     virtual int SlotCount() const = 0;
     // Slots without a worker (the house's available count).
     virtual int AvailableCount() const = 0;
-    // The slot holds a worker (seated, or marked stolen while a thief carries it).
+    // The slot holds a worker (seated or walking in). A worker carried off by a thief no longer counts.
     virtual bool SlotHasWorker(int slot) const = 0;
     // The slot holds a worker a thief may take now (seated, not already being stolen).
     virtual bool CanStealSlot(int slot) const = 0;

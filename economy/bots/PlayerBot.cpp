@@ -96,6 +96,10 @@ void PlayerBot::SetHouse(IBotHouse* house) {
     house_ = dynamic_cast<platform::Component*>(house);
 }
 
+void PlayerBot::SetHouse(platform::Component& house) {
+    SetHouse(AsBotHouse(&house));
+}
+
 void PlayerBot::SetName(const std::string& name) {
     name_ = name;
     if (platform::Text* t = nameText.Get()) t->SetText(name);
@@ -145,8 +149,10 @@ bool PlayerBot::CanStealPlayer() const {
     const IBotHouse* t = TargetHouse();
     if (!CanSteal || !t || t->IsBarrierLocked()) return false;
     if (Time::time() < t->BarrierLastUnlockTime() + TimeToSteal) return false;
+    // A worker another thief already carries off is no reason to come: the bot would go back to patrolling at
+    // once, and flip between the two every frame.
     for (int i = 0; i < t->SlotCount(); ++i)
-        if (t->SlotHasWorker(i)) return true;
+        if (t->CanStealSlot(i)) return true;
     return false;
 }
 

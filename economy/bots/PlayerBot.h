@@ -95,7 +95,8 @@ class PlayerBot : public platform::RegisteredComponent<PlayerBot, ZOVExtension::
     void SetHouse(IBotHouse* house);
     void SetName(const std::string& name) override;
     // ---- IRivalBot (the world manager hands the bot its house and opens stealing)
-    void SetHouse(platform::Component& house) override { SetHouse(dynamic_cast<IBotHouse*>(&house)); }
+    // The house may be named by its object (a placed house template is referred to by its transform).
+    void SetHouse(platform::Component& house) override;
     bool StealAllowed() const override { return CanSteal; }
     void AllowSteal(bool allowed) override { CanSteal = allowed; }
 

@@ -112,8 +112,15 @@ void StealState::CarryHome() {
         // No way home: the worker goes back to the player's slot rather than hang from the bot forever.
         if (ICarriedWorker* worker = collector->Pop()) worker->BackToLastSlot();
     } else {
-        Notify(bot->Name() + " Stolen Your " + RecordName(collector->CollectedWorker()));
+        const std::string record = RecordName(collector->CollectedWorker());
         house->DeliverStolen(collector, "bot");
+        if (collector->HasCollectedWorker()) {
+            // A house that filled up meanwhile (the player robbing it) takes nothing: the worker goes back to
+            // the player's slot rather than stay on the bot's head with that slot held for ever.
+            if (ICarriedWorker* worker = collector->Pop()) worker->BackToLastSlot();
+        } else {
+            Notify(bot->Name() + " Stolen Your " + record);
+        }
     }
     bot->DestroyTutorial();
     bot->CanSteal = false;

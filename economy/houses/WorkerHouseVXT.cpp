@@ -124,7 +124,11 @@ bool WorkerHouseVXT::HasWorker() const {
 }
 
 int WorkerHouseVXT::AvailableCount() const {
-    return static_cast<int>(GetAvailableSlots().size());
+    // Asked by the bots every frame: counted in place rather than through a new list.
+    return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const auto& s) {
+        const WorkerSlotVXT* slot = s.Get();
+        return slot && slot->CanGetWorker();
+    }));
 }
 
 WorkerSlotVXT* WorkerHouseVXT::GetAvailableSlot() const {
@@ -225,4 +229,73 @@ bool WorkerHouseVXT::Steal(WorkerCollector* collector, const std::string& charac
     }
     worker->Recycle();
     return delivered;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The rival bots' view
+
+WorkerSlotVXT* WorkerHouseVXT::SlotAt(int slot) const {
+    if (slot < 0 || slot >= static_cast<int>(slots.size())) return nullptr;
+    return slots[static_cast<size_t>(slot)].Get();
+}
+
+bool WorkerHouseVXT::SlotHasWorker(int slot) const {
+    const WorkerSlotVXT* s = SlotAt(slot);
+    return s && s->HasWorker();
+}
+
+bool WorkerHouseVXT::CanStealSlot(int slot) const {
+    const WorkerSlotVXT* s = SlotAt(slot);
+    return s && s->Stealable();
+}
+
+platform::Transform* WorkerHouseVXT::SlotMovePoint(int slot) const {
+    const WorkerSlotVXT* s = SlotAt(slot);
+    return s ? s->movePoint.Get() : nullptr;
+}
+
+bool WorkerHouseVXT::MoveToFreeSlot(WorkerVXT* worker) {
+    WorkerSlotVXT* slot = GetAvailableSlot();
+    if (!slot || !worker || !worker->Data()) return false;
+    slot->SetOwner(false);
+    worker->MoveToSlot(slot);
+    return true;
+}
+
+void WorkerHouseVXT::RemoveWorker(int slot) {
+    if (WorkerSlotVXT* s = SlotAt(slot)) s->RemoveWorker();
+}
+
+WorkerVXT* WorkerHouseVXT::StealWorker(int slot) {
+    WorkerSlotVXT* s = SlotAt(slot);
+    return s ? s->Steal() : nullptr;
+}
+
+void WorkerHouseVXT::DeliverStolen(WorkerCollector* collector, const char* thief) {
+    Steal(collector, thief ? thief : "");
+}
+
+PlayerVXT* WorkerHouseVXT::StealingPlayer() const {
+    const WorkerSlotVXT* s = BeStealedSlot();
+    return s ? s->StealingPlayer() : nullptr;
+}
+
+float WorkerHouseVXT::BarrierTimeLock() const {
+    const HouseLockerVXT* l = locker.Get();
+    return l ? l->timeLock : 0.0f;
+}
+
+bool WorkerHouseVXT::IsBarrierLocked() const {
+    const HouseLockerVXT* l = locker.Get();
+    return l && l->IsLocked();
+}
+
+float WorkerHouseVXT::BarrierLastUnlockTime() const {
+    const HouseLockerVXT* l = locker.Get();
+    return l ? l->lastUnlockTime : 0.0f;
+}
+
+platform::Transform* WorkerHouseVXT::BarrierMovePoint() const {
+    const HouseLockerVXT* l = locker.Get();
+    return l ? l->movePoint.Get() : nullptr;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "economy/barrier/HouseLockerVXT.h"
+#include "economy/bots/IBotHouse.h"
 #include "economy/datas/WorkerDataVXT.h"
 #include "economy/slots/WorkerSlotSaverVXT.h"
 #include "economy/slots/WorkerSlotVXT.h"
@@ -29,8 +30,11 @@
 
 class WorkerCollector;
 
-// The world and gameplay managers sit below the economy and reach a house through IWorldHouse.
-class WorkerHouseVXT : public platform::RegisteredComponent<WorkerHouseVXT>, public IWorldHouse {
+// The world and gameplay managers sit below the economy and reach a house through IWorldHouse; the rival
+// bots reach their own house and the player's through IBotHouse.
+class WorkerHouseVXT : public platform::RegisteredComponent<WorkerHouseVXT>,
+                       public IWorldHouse,
+                       public IBotHouse {
   public:
     using BigNumber = ZOVExtension::BigNumber;
     using WorkerPtr = std::shared_ptr<WorkerDataVXT>;
@@ -57,7 +61,7 @@ class WorkerHouseVXT : public platform::RegisteredComponent<WorkerHouseVXT>, pub
 
     HouseType Type() const override { return type_; }
     platform::Transform* StartPoint() const override { return startPoint.Get(); }
-    platform::Transform* StealPoint() const { return stealPoint.Get(); }
+    platform::Transform* StealPoint() const override { return stealPoint.Get(); }
     // The rival that owns the house; none for the player's or an empty house.
     platform::Component* OwnerBot() const override { return ownerBot_.Get(); }
 
@@ -81,7 +85,7 @@ class WorkerHouseVXT : public platform::RegisteredComponent<WorkerHouseVXT>, pub
     // Queries.
     bool HasAvailableSlot() const { return GetAvailableSlot() != nullptr; }
     bool HasWorker() const;
-    int AvailableCount() const;
+    int AvailableCount() const override;
     WorkerSlotVXT* GetAvailableSlot() const;
     std::vector<WorkerSlotVXT*> GetAvailableSlots() const;
     std::vector<WorkerSlotVXT*> GetUsingSlots() const;
@@ -99,10 +103,29 @@ class WorkerHouseVXT : public platform::RegisteredComponent<WorkerHouseVXT>, pub
     // delivered; the carrier keeps the worker otherwise.
     bool Steal(WorkerCollector* collector, const std::string& characterID);
 
+    // ---- IBotHouse: slots by index in `slots`, the barrier through `locker`.
+    int SlotCount() const override { return static_cast<int>(slots.size()); }
+    // A worker seated or walking in; a worker carried off by a thief is no longer the slot's.
+    bool SlotHasWorker(int slot) const override;
+    bool CanStealSlot(int slot) const override;
+    platform::Transform* SlotMovePoint(int slot) const override;
+    // A bot's purchase: the worker walks to the first free slot; nothing is paid or counted bought.
+    bool MoveToFreeSlot(WorkerVXT* worker) override;
+    void RemoveWorker(int slot) override;
+    WorkerVXT* StealWorker(int slot) override;
+    void DeliverStolen(WorkerCollector* collector, const char* thief) override;
+    PlayerVXT* StealingPlayer() const override;
+    float BarrierTimeLock() const override;
+    bool IsBarrierLocked() const override;
+    float BarrierLastUnlockTime() const override;
+    platform::Transform* BarrierMovePoint() const override;
+
   protected:
     void Awake() override;
 
   private:
+    WorkerSlotVXT* SlotAt(int slot) const;
+
     HouseType type_ = HouseType::Empty;
     platform::Handle<platform::Component> ownerBot_;
 };

@@ -424,13 +424,19 @@ TEST_F(WorkerRoadTest, ALuckyBoxIsNeitherFreeNorStealableWhileItOpensAndBecomesO
 
 TEST_F(WorkerRoadTest, AStolenWorkerIsDeliveredOnlyAtThePlayersOwnHouseAndAReturnedOneRestartsFromZero) {
     StartUp();
-    // A rival's house with one worker in it (the house's own bot fill, without a bot).
+    // A rival's house with one worker in it (the house's own bot fill, without a bot): the town's rival bots
+    // are put away and their houses emptied first, so that only this fill is in them.
+    for (StealBot::PlayerBot* bot : platform::FindObjectsOfType<StealBot::PlayerBot>())
+        bot->gameObject()->SetActive(false);
     std::vector<WorkerHouseVXT*> rivals;
     for (WorkerHouseVXT* h : platform::FindObjectsOfType<WorkerHouseVXT>())
         if (h != house) rivals.push_back(h);
     ASSERT_GE(rivals.size(), 2u);
     WorkerHouseVXT* rival = rivals[0];
     WorkerHouseVXT* other = rivals[1];
+    for (WorkerHouseVXT* h : {rival, other})
+        for (const auto& s : h->slots)
+            if (WorkerSlotVXT* slot = s.Get()) slot->RemoveWorker();
     const auto all = WorldWorkersExtension::AllWorkers(world.get());
     rival->StartCoroutine(rival->IEInitBotHouse({}, std::vector<WorkerHouseVXT::WorkerPtr>{all->Datas[1]}));
     other->StartCoroutine(other->IEInitBotHouse({}, std::vector<WorkerHouseVXT::WorkerPtr>{all->Datas[1]}));

@@ -122,6 +122,8 @@ class FakeBotHouse : public platform::Component, public IBotHouse, public IWorld
         return w;
     }
     void DeliverStolen(WorkerCollector* collector, const char* thief) override {
+        // As the real house: a full house takes nothing, the carrier keeps the worker.
+        if (FirstFree() < 0) return;
         auto* w = dynamic_cast<StolenWorker*>(collector->Pop());
         if (!w) return;
         FakeBotHouse* robbed = w->from.Get();

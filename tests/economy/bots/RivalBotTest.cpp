@@ -16,6 +16,7 @@
 #include "economy/bots/AttackState.h"
 #include "economy/bots/BuyState.h"
 #include "economy/bots/LockBaseState.h"
+#include "economy/bots/PatrolState.h"
 #include "economy/bots/PlayerBot.h"
 #include "economy/bots/SellState.h"
 #include "economy/bots/StealState.h"
@@ -293,6 +294,18 @@ TEST_F(RivalBotTest, TheSpinAttackOnAThiefReturnsTheWorkerAndTheBotGoesHomeOnceI
     rt.Run(Frames(20));
     EXPECT_EQ(botHouse->deliveries, 0);
     EXPECT_EQ(Lines("stolen"), 1) << "no second theft without a new permission";
+}
+
+TEST_F(RivalBotTest, AThiefWhoseHouseFilledUpOnTheWaySendsTheWorkerBackInsteadOfCarryingItForEver) {
+    StartATheft();
+    for (auto& s : botHouse->slots)
+        if (!s.data) s.data = Record("Intern");
+    ASSERT_TRUE(RunUntil([&] { return !bot->IsCarryingWorker(); }, 60));
+    EXPECT_EQ(botHouse->deliveries, 0);
+    EXPECT_EQ(Lines("returned"), 1);
+    EXPECT_FALSE(bot->CanSteal);
+    EXPECT_TRUE(playerHouse->CanStealSlot(0) && playerHouse->CanStealSlot(2)) << "both workers at home";
+    EXPECT_NE(dynamic_cast<StealBot::PatrolState*>(bot->StateMachine()->CurrentState), nullptr);
 }
 
 TEST_F(RivalBotTest, AFrozenBotNeitherRelocksNorFightsEvenTheThiefUntilItsFreezeIsOver) {
