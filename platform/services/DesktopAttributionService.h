@@ -3,6 +3,8 @@
 // directory. The app token is never written.
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/services/AttributionService.h"
 
@@ -24,6 +26,10 @@ class DesktopAttributionService final : public AttributionService {
 
     std::filesystem::path file_;
     bool started_ = false;
+    // Impressions paid before the service starts (the first app-open ad can be paid before the ads
+    // service reports ready); written once it starts, as a real attribution SDK queues them.
+    std::vector<std::string> pending_;
+    static constexpr size_t kMaxPending = 64;
 };
 
 }  // namespace platform

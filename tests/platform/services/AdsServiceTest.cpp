@@ -142,5 +142,21 @@ TEST(AttributionServiceTest, DesktopWritesJsonLinesWithoutTheToken) {
     EXPECT_NE(text.find("0.25"), std::string::npos);
 }
 
+TEST(AttributionServiceTest, RevenuePaidBeforeTheStartIsWrittenOnceItStarts) {
+    testing::TempDirectory dir;
+    DesktopAttributionService service(dir.Path());
+    service.TrackAdRevenue(
+        {std::string(AttributionService::kMediationSource), 0.5, "USD", "net", "u", "first"});
+    EXPECT_FALSE(std::filesystem::exists(dir / "attribution.jsonl"));
+    service.Start("TOKEN", AttributionEnvironment::Production);
+    std::ifstream in(dir / "attribution.jsonl");
+    std::string start, revenue, more;
+    std::getline(in, start);
+    std::getline(in, revenue);
+    EXPECT_NE(start.find("\"start\""), std::string::npos);
+    EXPECT_NE(revenue.find("\"first\""), std::string::npos);
+    EXPECT_FALSE(std::getline(in, more)) << "queued once, written once";
+}
+
 }  // namespace
 }  // namespace platform
