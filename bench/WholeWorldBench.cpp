@@ -44,7 +44,10 @@ void BM_WholeWorldFrame(benchmark::State& state) {
             player.BeforeFrame(game.FrameSeconds());
             const uint64_t before = bench::AllocationCount();
             const auto start = std::chrono::steady_clock::now();
-            game.Step();
+            {
+                const bench::TraceAllocations traced;  // see AllocationCounter.h
+                game.Step();
+            }
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             allocations += bench::AllocationCount() - before;

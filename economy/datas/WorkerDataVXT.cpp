@@ -83,13 +83,18 @@ std::shared_ptr<WorkerDataVXT> WorkerDataVXT::GetRandomData() {
 }
 
 std::shared_ptr<WorkerDataVXT> WorkerDataVXT::GetRareData() {
-    auto self = shared_from_this();
-    if (otherWorkers.empty()) return self;
-    ZOVExtension::WeightRandomizer<std::shared_ptr<WorkerDataVXT>> randomizer;
-    randomizer.AddItem(self, kRareWeights[0]);
+    if (otherWorkers.empty()) return shared_from_this();
+    // Drawn on every spawn: one list kept for every draw (refilled, so its storage is reused) of plain
+    // pointers, which the caller's records outlive.
+    thread_local ZOVExtension::WeightRandomizer<WorkerDataVXT*> randomizer;
+    auto& items = randomizer.Items();
+    items.clear();
+    items.emplace_back(this, kRareWeights[0]);
     // More than four variants is reported by the content check; the ones past the fourth never show.
     const size_t count = std::min(otherWorkers.size(), kMaxRareVariants);
     for (size_t i = 0; i < count; ++i)
-        if (otherWorkers[i]) randomizer.AddItem(otherWorkers[i], kRareWeights[i + 1]);
-    return randomizer.GetRandomItem();
+        if (otherWorkers[i]) items.emplace_back(otherWorkers[i].get(), kRareWeights[i + 1]);
+    WorkerDataVXT* picked = randomizer.GetRandomItem();
+    items.clear();
+    return picked ? picked->shared_from_this() : nullptr;
 }

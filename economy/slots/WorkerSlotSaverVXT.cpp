@@ -50,7 +50,8 @@ BigNumber WorkerSlotSaverVXT::Money() const {
     return BigNumber::Zero;
 }
 void WorkerSlotSaverVXT::SetMoney(const BigNumber& money) {
-    PrefsExtension::SetBigNumber(Key(kMoneyKey), money);
+    if (moneyKey_.empty()) moneyKey_ = Key(kMoneyKey);
+    PrefsExtension::SetBigNumber(moneyKey_, money);
 }
 
 bool WorkerSlotSaverVXT::IsLocked() const {
@@ -71,6 +72,7 @@ void WorkerSlotSaverVXT::Start() {
 void WorkerSlotSaverVXT::LoadPlayerData() {
     const auto world = WorldLoaderVXT::PlayedWorld();
     worldId = world ? world->ID : std::string();
+    moneyKey_ = Key(kMoneyKey);
     WorkerSlotVXT* s = slot.Get();
     MoneyProducerVXT* p = producer.Get();
     // A house is made the player's once per world scene; a second call must not store every change twice.

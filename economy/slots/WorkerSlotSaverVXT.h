@@ -55,5 +55,7 @@ class WorkerSlotSaverVXT : public platform::RegisteredComponent<WorkerSlotSaverV
     std::string Key(const char* prefix) const { return prefix + worldId + "_" + ID; }
 
     std::string worldId;
+    // Key(kMoneyKey) for worldId and ID, built when the house is loaded: the money is saved every second.
+    std::string moneyKey_;
     bool subscribed_ = false;
 };

@@ -394,7 +394,17 @@ std::string BigNumber::ToString() const {
 }
 
 std::string BigNumber::ValueString() const {
-    return ShortestText(baseValue) + "|" + std::to_string(exponent);
+    std::string text;
+    WriteValueString(text);
+    return text;
+}
+
+void BigNumber::WriteValueString(std::string& out) const {
+    char buffer[64];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, baseValue + 0.0).ptr;
+    *end++ = '|';
+    end = std::to_chars(end, buffer + sizeof buffer, exponent).ptr;
+    out.assign(buffer, end);
 }
 
 bool BigNumber::TryParseValueString(std::string_view text, BigNumber& result) {

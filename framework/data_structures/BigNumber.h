@@ -64,6 +64,9 @@ class BigNumber {
     std::string ToString() const;
     // Storage text: shortest round-trip base, "|", exponent ("12.5|2", "0|0"). Locale-independent.
     std::string ValueString() const;
+    // The same text written into `out` (replaced): a reused buffer makes a save that runs every second
+    // allocate nothing.
+    void WriteValueString(std::string& out) const;
     // Reads a storage text back. Accepts exactly "<base>|<exponent>" with a finite, non-negative base and a
     // 32-bit exponent, nothing before, between or after; the result is normalised. Never throws.
     static bool TryParseValueString(std::string_view text, BigNumber& result);

@@ -47,7 +47,10 @@ platform::Vector3 PrefsExtension::GetVector3(std::string_view key, const platfor
 }
 
 void PrefsExtension::SetBigNumber(std::string_view key, const BigNumber& bigNumber) {
-    PlayerPrefs::SetString(key, bigNumber.ValueString());
+    // Money is saved every second; the text is built in a buffer kept for the next save.
+    thread_local std::string text;
+    bigNumber.WriteValueString(text);
+    PlayerPrefs::SetString(key, text);
 }
 
 BigNumber PrefsExtension::GetBigNumber(std::string_view key, const BigNumber& defaultValue) {

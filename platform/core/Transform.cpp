@@ -18,7 +18,8 @@ uint64_t Transform::PoseEpoch() {
 }
 
 void Transform::MarkDirty() {
-    ++gPoseEpoch;
+    const uint64_t epoch = ++gPoseEpoch;
+    poseVersion_ = epoch;
     hasChanged = true;
     dirty_ = true;
     if (children_.empty()) return;
@@ -30,7 +31,9 @@ void Transform::MarkDirty() {
         Transform* t = stack->back();
         stack->pop_back();
         t->hasChanged = true;
-        if (t->dirty_) continue;  // its subtree is already dirty
+        // A dirty subtree has not been read since its first change, whose version it still carries.
+        if (t->dirty_) continue;
+        t->poseVersion_ = epoch;
         t->dirty_ = true;
         for (Transform* c : t->children_) stack->push_back(c);
     }

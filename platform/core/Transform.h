@@ -76,6 +76,11 @@ class Transform final : public Component {
     bool hasChanged = true;
     // Bumped on every pose change anywhere; lets physics know when to re-sync.
     static uint64_t PoseEpoch();
+    // The epoch of the last pose change that reached this transform (itself or an ancestor). Between two
+    // reads of the epoch, the transforms whose version passed the earlier one are the ones that moved, once
+    // every one of them had its pose read after the earlier epoch was taken (a transform left unread keeps
+    // the version of its first change).
+    uint64_t PoseVersion() const { return poseVersion_; }
 
   private:
     friend class GameObject;
@@ -93,6 +98,7 @@ class Transform final : public Component {
     mutable Matrix4x4 world_ = Matrix4x4::Identity();
     mutable Quaternion worldRotation_ = Quaternion::Identity();
     mutable bool dirty_ = true;
+    uint64_t poseVersion_ = 0;
 };
 
 }  // namespace platform

@@ -264,9 +264,16 @@ struct PhysicsWorld::Impl {
 
     void SyncAll() {
         const uint64_t epoch = Transform::PoseEpoch();
-        const bool poses = epoch != syncedEpoch;
+        const uint64_t since = syncedEpoch;
         syncedEpoch = epoch;
-        for (auto& e : entries) SyncEntry(*e, poses);
+        // Only transforms changed since the last sync are posed again. Every synced transform had its pose
+        // read here (or at registration), so a later change always stamps it anew.
+        if (epoch == since) {
+            for (auto& e : entries) SyncEntry(*e, false);
+            return;
+        }
+        const bool all = since == ~uint64_t{0};
+        for (auto& e : entries) SyncEntry(*e, all || e->collider->transform()->PoseVersion() > since);
     }
 
     // The entries whose broadphase boxes overlap e's box (e and its object's other colliders left out),

@@ -3,6 +3,7 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 #include "platform/core/Log.h"
+#include "platform/prefs/SqliteMemoryPool.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -162,7 +163,10 @@ void SqlitePreferenceStore::StatementDeleter::operator()(sqlite3_stmt* statement
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::string location, bool inMemory)
-    : location_(std::move(location)), inMemory_(inMemory) {}
+    : location_(std::move(location)), inMemory_(inMemory) {
+    // Before this store's first SQLite call: the allocator can only be set while SQLite is unstarted.
+    SqliteMemoryPool::Install();
+}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     Close();

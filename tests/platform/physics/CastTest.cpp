@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "tests/platform/physics/PhysicsFixture.h"
 
@@ -142,6 +143,74 @@ TEST_F(CastFixture, PosesChangedThisFrameAreSeenByTheNextQuery) {
     parent->transform()->SetLocalScale({1, 2, 1});
     ASSERT_TRUE(Physics::Raycast({30, 40, 0}, Vector3::Down(), hit));
     EXPECT_NEAR(hit.point.y, 24.0f, 1e-3f);
+}
+
+// Only colliders whose pose changed since the last query are re-synced; a change high in a hierarchy must
+// still reach a collider deep below it, whatever was read (and so recomputed) in between.
+TEST_F(CastFixture, MovesHighInAHierarchyReachDeepColliders) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* mid = GameObject::Create("Mid");
+    GameObject* other = GameObject::Create("Other");
+    mid->transform()->SetParent(root->transform());
+    auto* box = Box("Deep", {0, 10, 0}, {1, 1, 1});
+    box->transform()->SetParent(mid->transform());
+    other->transform()->SetPosition({0, 0, 6});
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vector3 top;  // where the box's top now is
+    };
+    const Step steps[] = {
+        {"root moved",
+         [&] {
+             root->transform()->SetPosition({10, 0, 0});
+         },
+         {10, 10.5f, 0}},
+        {"root moved, mid read, root moved again",
+         [&] {
+             root->transform()->SetPosition({20, 0, 0});
+             (void)mid->transform()->position();
+             root->transform()->SetPosition({30, 0, 0});
+         },
+         {30, 10.5f, 0}},
+        {"mid moved, box read, root moved",
+         [&] {
+             mid->transform()->SetLocalPosition({5, 0, 0});
+             (void)box->transform()->position();
+             root->transform()->SetPosition({40, 0, 0});
+         },
+         {45, 10.5f, 0}},
+        {"root scaled and moved",
+         [&] {
+             root->transform()->SetLocalScale({1, 2, 1});
+             root->transform()->SetPosition({50, 0, 0});
+         },
+         {55, 21.0f, 0}},
+        {"mid re-parented", [&] { mid->transform()->SetParent(other->transform(), false); }, {5, 10.5f, 6}},
+        {"nothing moved", [] {}, {5, 10.5f, 6}},
+        {"another object moved",
+         [&] {
+             root->transform()->SetPosition({-50, 0, 0});
+         },
+         {5, 10.5f, 6}},
+        {"new parent turned",
+         [&] {
+             other->transform()->SetEulerAngles({0, 180, 0});
+         },
+         {-5, 10.5f, 6}},
+    };
+    Vector3 before{0, 10.5f, 0};
+    for (const Step& step : steps) {
+        step.change();
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(step.top + Vector3{0, 30, 0}, Vector3::Down(), hit)) << step.what;
+        EXPECT_EQ(hit.collider, box) << step.what;
+        EXPECT_NEAR(hit.point.y, step.top.y, 1e-3f) << step.what;
+        if (!(before == step.top) && Physics::Raycast(before + Vector3{0, 30, 0}, Vector3::Down(), hit)) {
+            EXPECT_NE(hit.collider, box) << step.what << ": still seen at the old place";
+        }
+        before = step.top;
+    }
 }
 
 TEST_F(CastFixture, InactiveOrDisabledCollidersAreAbsent) {
