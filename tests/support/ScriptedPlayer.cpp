@@ -4,8 +4,15 @@
 #include <limits>
 
 #include "characters/player/PlayerVXT.h"
+#include "economy/barrier/AddBarrierTime.h"
+#include "economy/barrier/HouseLockerVXT.h"
+#include "economy/barrier/LockerGroup.h"
+#include "economy/bots/PlayerBot.h"
 #include "economy/datas/WorkerDataVXT.h"
 #include "economy/generator/WorkerGeneratorVXT.h"
+#include "economy/houses/WorkerHouseVXT.h"
+#include "economy/slots/MoneyProducerVXT.h"
+#include "economy/slots/WorkerSlotVXT.h"
 #include "economy/workers/WorkerVXT.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputAction.h"
@@ -27,9 +34,43 @@ constexpr float kAheadOfWorker = 0.8f;
 // Strolls stay this far around the player's house.
 constexpr float kStrollRadius = 9.0f;
 
-bool ButtonShown(const WorkerVXT* worker) {
-    auto* point = dynamic_cast<WorldButtonVXT*>(worker->BuyButton());
+bool Shown(const WorldButtonVXT* point) {
     return point && point->SpawnedFollower() && point->Interactable();
+}
+
+bool ButtonShown(const WorkerVXT* worker) {
+    return Shown(dynamic_cast<WorldButtonVXT*>(worker->BuyButton()));
+}
+
+// Money waiting in a producer below this is not worth the walk.
+const ZOVExtension::BigNumber kWorthCollecting(20.0);
+
+HouseLockerVXT* HomeLocker() {
+    const WorkerHouseVXT* home = WorkerHouseVXT::PlayerHouse();
+    return home ? home->locker.Get() : nullptr;
+}
+
+template <typename T>
+T* OfLocker(const HouseLockerVXT* locker) {
+    if (!locker) return nullptr;
+    for (T* c : platform::FindObjectsOfType<T>())
+        if (c->locker.Get() == locker) return c;
+    return nullptr;
+}
+
+// A place errand: walk there, press nothing.
+Errand Walk(std::string name, platform::Handle<platform::Transform> to, float within, double timeout) {
+    Errand errand;
+    errand.name = std::move(name);
+    errand.target = [to]() -> std::optional<Vector3> {
+        const platform::Transform* t = to.Get();
+        if (!t || !t->gameObject()->activeInHierarchy()) return std::nullopt;
+        return t->position();
+    };
+    errand.within = within;
+    errand.press.reset();
+    errand.timeoutSeconds = timeout;
+    return errand;
 }
 
 }  // namespace
@@ -101,6 +142,81 @@ std::optional<Errand> ScriptedPlayer::BuyErrand() {
     return errand;
 }
 
+std::optional<Errand> ScriptedPlayer::FightErrand() {
+    const WorkerHouseVXT* home = WorkerHouseVXT::PlayerHouse();
+    const PlayerVXT* me = Player();
+    if (!home || !me) return std::nullopt;
+    for (StealBot::PlayerBot* bot : platform::FindObjectsOfType<StealBot::PlayerBot>()) {
+        const WorkerCollector* collector = bot->GetWorkerCollector();
+        const auto* carried = collector ? dynamic_cast<WorkerVXT*>(collector->CollectedWorker()) : nullptr;
+        const WorkerSlotVXT* from = carried ? carried->CurrentSlot() : nullptr;
+        if (!from || from->House() != home) continue;
+        const platform::InputAction* attack = platform::InputSystem::Get().FindAction("Attack");
+        if (!attack || attack->keys.empty()) return std::nullopt;
+        Errand errand = Walk("fight", platform::Handle<platform::Transform>(bot->transform()), 1.2f, 20.0);
+        errand.press = attack->keys.front();
+        ++counts_.fights;
+        return errand;
+    }
+    return std::nullopt;
+}
+
+std::optional<Errand> ScriptedPlayer::LockErrand() {
+    const HouseLockerVXT* locker = HomeLocker();
+    if (!locker || locker->IsLocked()) return std::nullopt;
+    const LockerGroup* plate = OfLocker<LockerGroup>(locker);
+    if (!plate) return std::nullopt;
+    Errand errand = Walk("lock", platform::Handle<platform::Transform>(plate->transform()), 0.4f, 20.0);
+    errand.ready = [locker = platform::Handle<HouseLockerVXT>(HomeLocker())] {
+        return !locker.Get() || locker.Get()->IsLocked();
+    };
+    ++counts_.locks;
+    return errand;
+}
+
+std::optional<Errand> ScriptedPlayer::SellErrand() {
+    WorkerHouseVXT* home = WorkerHouseVXT::PlayerHouse();
+    if (!home || home->HasAvailableSlot()) return std::nullopt;
+    WorkerSlotVXT* cheapest = home->GetCheapestSlot();
+    auto* button = cheapest ? dynamic_cast<WorldButtonVXT*>(cheapest->sellButton.Get()) : nullptr;
+    if (!button) return std::nullopt;
+    platform::Handle<WorldButtonVXT> point(button);
+    Errand errand = Walk("sell", platform::Handle<platform::Transform>(button->transform()), 0.5f, 20.0);
+    errand.press = platform::Key::E;
+    errand.ready = [point] { return Shown(point.Get()); };
+    ++counts_.sells;
+    return errand;
+}
+
+std::optional<Errand> ScriptedPlayer::CollectErrand() {
+    const WorkerHouseVXT* home = WorkerHouseVXT::PlayerHouse();
+    if (!home) return std::nullopt;
+    const MoneyProducerVXT* best = nullptr;
+    for (const auto& s : home->slots) {
+        const WorkerSlotVXT* slot = s.Get();
+        const MoneyProducerVXT* p = slot ? slot->moneyProducer.Get() : nullptr;
+        if (!p || !p->IsCollectable || !(p->CurrentValue() > kWorthCollecting)) continue;
+        if (!best || p->CurrentValue() > best->CurrentValue()) best = p;
+    }
+    const auto* area = best ? best->triggerArea.Get() : nullptr;
+    if (!area) return std::nullopt;
+    // Only now and then, so the money also piles up for the buying.
+    if (Uniform(0.0, 1.0) < 0.6) return std::nullopt;
+    ++counts_.collects;
+    return Walk("collect", platform::Handle<platform::Transform>(area->transform()), 0.4f, 15.0);
+}
+
+std::optional<Errand> ScriptedPlayer::AdErrand() {
+    if (Uniform(0.0, 1.0) > 0.04) return std::nullopt;
+    const AddBarrierTime* point = OfLocker<AddBarrierTime>(HomeLocker());
+    if (!point || !point->gameObject()->activeInHierarchy()) return std::nullopt;
+    Errand errand = Walk("ad", platform::Handle<platform::Transform>(point->transform()), 0.4f, 25.0);
+    // Stand on the point while the ring fills and the ad plays, then go.
+    errand.ready = [stood = 0]() mutable { return ++stood > 8 * 60; };
+    ++counts_.ads;
+    return errand;
+}
+
 Errand ScriptedPlayer::StrollErrand() {
     const float angle = static_cast<float>(Uniform(0.0, 2.0 * 3.14159265358979));
     const float radius = static_cast<float>(Uniform(1.0, kStrollRadius));
@@ -118,7 +234,7 @@ void ScriptedPlayer::NextErrand() {
     ++counts_.errands;
     errandAge_ = 0.0;
     for (auto hook : {&ScriptedPlayer::FightErrand, &ScriptedPlayer::LockErrand, &ScriptedPlayer::SellErrand,
-                      &ScriptedPlayer::CollectErrand}) {
+                      &ScriptedPlayer::CollectErrand, &ScriptedPlayer::AdErrand}) {
         if ((errand_ = (this->*hook)())) break;
     }
     // Mostly to the belt, sometimes a stroll, so the player also crosses the rest of the town.
