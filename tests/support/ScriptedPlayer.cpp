@@ -19,8 +19,11 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "play_flow/datas/WorldDataVXT.h"
+#include "screens/play/MoneyEarnedGroup.h"
 #include "screens/world_buttons/WorldButtonVXT.h"
+#include "screens/world_buttons/WorldSellButtonVXT.h"
 
 namespace soak {
 
@@ -34,7 +37,8 @@ constexpr float kAheadOfWorker = 0.8f;
 // Strolls stay this far around the player's house.
 constexpr float kStrollRadius = 9.0f;
 
-bool Shown(const WorldButtonVXT* point) {
+template <typename Point>
+bool Shown(const Point* point) {
     return point && point->SpawnedFollower() && point->Interactable();
 }
 
@@ -178,9 +182,9 @@ std::optional<Errand> ScriptedPlayer::SellErrand() {
     WorkerHouseVXT* home = WorkerHouseVXT::PlayerHouse();
     if (!home || home->HasAvailableSlot()) return std::nullopt;
     WorkerSlotVXT* cheapest = home->GetCheapestSlot();
-    auto* button = cheapest ? dynamic_cast<WorldButtonVXT*>(cheapest->sellButton.Get()) : nullptr;
+    auto* button = cheapest ? dynamic_cast<WorldSellButtonVXT*>(cheapest->sellButton.Get()) : nullptr;
     if (!button) return std::nullopt;
-    platform::Handle<WorldButtonVXT> point(button);
+    platform::Handle<WorldSellButtonVXT> point(button);
     Errand errand = Walk("sell", platform::Handle<platform::Transform>(button->transform()), 0.5f, 20.0);
     errand.press = platform::Key::E;
     errand.ready = [point] { return Shown(point.Get()); };
@@ -217,6 +221,21 @@ std::optional<Errand> ScriptedPlayer::AdErrand() {
     return errand;
 }
 
+bool ScriptedPlayer::RewardTap() {
+    const WorkerHouseVXT* home = WorkerHouseVXT::PlayerHouse();
+    if (!home || !(home->GetMoneyEarned() > ZOVExtension::BigNumber(100.0)) || Uniform(0.0, 1.0) > 0.05)
+        return false;
+    const MoneyEarnedGroup* group = platform::FindObjectOfType<MoneyEarnedGroup>();
+    const platform::Button* button = group ? group->getMoreButton.Get() : nullptr;
+    const auto* rect = button ? button->gameObject()->GetComponent<platform::RectTransform>() : nullptr;
+    if (!rect || !button->gameObject()->activeInHierarchy()) return false;
+    const Vector3 c = rect->WorldCenter();
+    input_.Push(platform::InputEvent::TouchDown(0, platform::Vector2(c.x, c.y)));
+    touchHeld_ = true;
+    ++counts_.rewardTaps;
+    return true;
+}
+
 Errand ScriptedPlayer::StrollErrand() {
     const float angle = static_cast<float>(Uniform(0.0, 2.0 * 3.14159265358979));
     const float radius = static_cast<float>(Uniform(1.0, kStrollRadius));
@@ -248,6 +267,10 @@ void ScriptedPlayer::BeforeFrame(double frameSeconds) {
         input_.Push(platform::InputEvent::KeyUp(*keyHeld_));
         keyHeld_.reset();
     }
+    if (touchHeld_) {
+        input_.Push(platform::InputEvent::TouchUp(0));
+        touchHeld_ = false;
+    }
     PlayerVXT* player = Player();
     if (!player || !player->IsActivated) {
         SetStick(0.0f, 0.0f);
@@ -262,7 +285,11 @@ void ScriptedPlayer::BeforeFrame(double frameSeconds) {
         home_ = player->transform()->position();
         homeKnown_ = true;
     }
-    if (!errand_) NextErrand();
+    if (!errand_) {
+        // Between errands, now and then, a tap on the HUD; the next errand starts a frame later.
+        if (RewardTap()) return;
+        NextErrand();
+    }
     errandAge_ += frameSeconds;
     const std::optional<Vector3> target = errand_->target();
     if (!target || errandAge_ > errand_->timeoutSeconds) {

@@ -8,7 +8,9 @@
 // that carries off one of its workers (the spin attack), locking its barrier on the lock plate while it is
 // open, selling its cheapest worker when the house is full, walking over the producer with the most money
 // waiting, and now and then standing on the barrier's add-time point so the rewarded ad runs through the
-// desktop ads double. Each is virtual, so a test can take one out or put its own in.
+// desktop ads double. Now and then, with money waiting at home, it also taps the HUD's rewarded "get x"
+// button, whose ad (the same double) pays the house's money several times over. Each is virtual, so a
+// test can take one out or put its own in.
 
 #include <cstdint>
 #include <functional>
@@ -45,7 +47,7 @@ struct PlayerCounts {
     long abandoned = 0;  // timed out or the target went away
     long buyPresses = 0;
     long jumps = 0;
-    long collects = 0, sells = 0, fights = 0, locks = 0, ads = 0;
+    long collects = 0, sells = 0, fights = 0, locks = 0, ads = 0, rewardTaps = 0;
 };
 
 class ScriptedPlayer {
@@ -68,6 +70,8 @@ class ScriptedPlayer {
     // The nearest conveyor worker whose price the world's money covers.
     virtual std::optional<Errand> BuyErrand();
     virtual Errand StrollErrand();
+    // A tap on the HUD's rewarded collect button when it is worth it; true when one was made.
+    virtual bool RewardTap();
 
     // Looked up once, and again only once that player is gone.
     PlayerVXT* Player();
@@ -86,6 +90,7 @@ class ScriptedPlayer {
     double errandAge_ = 0.0;
     float stickX_ = 0.0f, stickY_ = 0.0f;
     std::optional<platform::Key> keyHeld_;
+    bool touchHeld_ = false;
     bool keyboardAnnounced_ = false;
     platform::Vector3 home_;
     bool homeKnown_ = false;
