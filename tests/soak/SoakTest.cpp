@@ -82,11 +82,13 @@ TEST_F(SoakTest, TwentyMinutesOfPlayKeepEveryInvariant) {
     const soak::PlayerCounts& counts = player.Counts();
     const soak::MoneyLedger& ledger = *checks.ledger;
     std::printf(
-        "%ld errands (%ld abandoned): %ld presses at the belt, %ld collects, %ld sells, %ld fights, "
-        "%ld locks, %ld ads; money: collected %s, sold %s, rewards %s, spent %s in %ld spends\n",
-        counts.errands, counts.abandoned, counts.buyPresses, counts.collects, counts.sells, counts.fights,
-        counts.locks, counts.ads, ledger.Collected().ToString().c_str(), ledger.Sold().ToString().c_str(),
-        ledger.Rewards().ToString().c_str(), ledger.Spent().ToString().c_str(), ledger.Spends());
+        "%ld errands (%ld abandoned): %ld presses at the belt, %ld collects, %ld sells, %ld opens, "
+        "%ld fights, %ld locks, %ld ads, %ld reward taps; money: collected %s, sold %s, rewards %s, "
+        "spent %s in %ld spends\n",
+        counts.errands, counts.abandoned, counts.buyPresses, counts.collects, counts.sells, counts.opens,
+        counts.fights, counts.locks, counts.ads, counts.rewardTaps, ledger.Collected().ToString().c_str(),
+        ledger.Sold().ToString().c_str(), ledger.Rewards().ToString().c_str(),
+        ledger.Spent().ToString().c_str(), ledger.Spends());
     EXPECT_GT(counts.buyPresses, 0) << "the player reached the belt and pressed E at a worker";
     EXPECT_GT(ledger.Spends(), 0) << "the player bought workers";
     EXPECT_GT(ledger.Collected(), BigNumber::Zero) << "the player walked over its producers";
@@ -146,8 +148,12 @@ TEST_F(SoakTest, EachInvariantNamesTheFaultItStandsFor) {
              Home()->GetUsingSlots().front()->SetLock(true);
          },
          "slot consistency", "is locked and holds"},
-        {"a slot opening a box it does not hold", [] { FreeSlot(0)->IsOpening = true; }, "slot consistency",
-         "opening a lucky box it does not hold"},
+        {"a slot opening a box while a worker still sits in it",
+         [] {
+             ASSERT_NE(SeatOne(), nullptr);
+             Home()->GetUsingSlots().front()->IsOpening = true;
+         },
+         "slot consistency", "is opening a lucky box and still holds"},
         {"a slot's worker written to the store behind its back",
          [] {
              WorkerSlotVXT* slot = FreeSlot(0);

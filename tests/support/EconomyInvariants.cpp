@@ -9,7 +9,9 @@
 
 #include "characters/carry/WorkerCollector.h"
 #include "economy/bots/PlayerBot.h"
+#include "economy/datas/ListWorkerDataVXT.h"
 #include "economy/datas/WorkerDataVXT.h"
+#include "economy/datas/WorldWorkersExtension.h"
 #include "economy/houses/WorkerHouseVXT.h"
 #include "economy/slots/MoneyProducerVXT.h"
 #include "economy/slots/WorkerSlotSaverVXT.h"
@@ -63,8 +65,15 @@ std::string Conservation() {
     std::map<const WorkerVXT*, std::vector<std::string>> places;
     for (const WorkerHouseVXT* house : platform::FindObjectsOfType<WorkerHouseVXT>())
         for (size_t i = 0; i < house->slots.size(); ++i)
-            if (const WorkerSlotVXT* slot = house->slots[i].Get())
+            if (const WorkerSlotVXT* slot = house->slots[i].Get()) {
                 if (const WorkerVXT* w = slot->Worker()) places[w].push_back(SlotName(house, i));
+                // While a lucky box opens, the slot shows the workers it spins through, one after another,
+                // each marked bought so it stands still; they are not anyone's workers.
+                if (const platform::Transform* point = slot->characterSlot.Get(); point && slot->IsOpening)
+                    for (const platform::Transform* child : point->Children())
+                        if (const WorkerVXT* w = child->GetComponent<WorkerVXT>(); w && w != slot->Worker())
+                            places[w].push_back(SlotName(house, i) + " (a spin of its box)");
+            }
     for (const WorkerCollector* c : platform::FindObjectsOfType<WorkerCollector>())
         if (const WorkerVXT* w = Carried(c)) places[w].push_back("carried by " + c->gameObject()->name());
 
@@ -92,7 +101,8 @@ std::string SlotFlags(const WorkerHouseVXT* house, size_t i, const WorkerSlotVXT
     const bool box = w && w->Data() && w->Data()->IsLuckyBox();
     if (slot->IsLocked && w) return name + " is locked and holds " + Worker(w);
     if (slot->IsStealing && w) return name + " is being stolen from and still holds " + Worker(w);
-    if (slot->IsOpening && !box) return name + " is opening a lucky box it does not hold";
+    // Opening takes the box off the slot; the worker drawn sits down once the spins end.
+    if (slot->IsOpening && w) return name + " is opening a lucky box and still holds " + Worker(w);
     if (slot->IsOpening && slot->IsStealing) return name + " is opening a box while being stolen from";
     if (w && w->CurrentSlot() != slot) return name + " holds " + Worker(w) + ", whose slot is another";
     if (const MoneyProducerVXT* p = slot->moneyProducer.Get()) {
@@ -117,7 +127,14 @@ std::string SlotConsistency() {
         const std::string key = saver->WorldId() + "_" + saver->ID;
         const WorkerVXT* live =
             slot->Worker() ? slot->Worker() : (slot->IsStealing ? CarriedFrom(slot) : nullptr);
-        if (saver->WorkerID() != Id(live))
+        if (slot->IsOpening) {
+            // The box stays stored until the worker it draws sits down: a quit during the spins keeps it.
+            const auto all = WorldWorkersExtension::AllWorkers(WorldLoaderVXT::Ins()->currentWorld().get());
+            const auto record = all ? all->GetData(saver->WorkerID()) : nullptr;
+            if (!record || !record->IsLuckyBox())
+                return platform::Format("the store's {0}{1} holds '{2}' while its slot opens a lucky box",
+                                        WorkerSlotSaverVXT::kWorkerKey, key, saver->WorkerID());
+        } else if (saver->WorkerID() != Id(live))
             return platform::Format("the store's {0}{1} holds '{2}', the player's slot '{3}'",
                                     WorkerSlotSaverVXT::kWorkerKey, key, saver->WorkerID(), Id(live));
         if (const MoneyProducerVXT* p = saver->producer.Get();

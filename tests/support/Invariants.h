@@ -118,7 +118,8 @@ void AddStandardInvariants(InvariantTable& table, const SoakGame& game, Standard
 // The economy's invariants, read through the houses', slots', carriers' and bots' public faces:
 // - "worker conservation": every bought worker alive is in exactly one place, a slot of one house or one
 //   carrier; a sold or recycled one is in none; nothing unbought sits in a slot or is carried;
-// - "slot consistency": a slot's locked, stealing and opening flags agree with what it holds, an empty slot
+// - "slot consistency": a locked slot, one being stolen from and one opening a lucky box hold no worker, an
+// empty slot
 //   or a box earns nothing, and the store's "slot_worker_id_"/"slot_worker_money_" keys of the player's
 //   slots hold the live worker and its producer's money;
 // - "bots make progress": no rival bot stays in one state (or patrols on the spot) past the bounds.

@@ -23,7 +23,7 @@
 #include "play_flow/datas/WorldDataVXT.h"
 #include "screens/play/MoneyEarnedGroup.h"
 #include "screens/world_buttons/WorldButtonVXT.h"
-#include "screens/world_buttons/WorldSellButtonVXT.h"
+#include "ui_framework/follower/IWorldButtonPoint.h"
 
 namespace soak {
 
@@ -44,6 +44,11 @@ bool Shown(const Point* point) {
 
 bool ButtonShown(const WorkerVXT* worker) {
     return Shown(dynamic_cast<WorldButtonVXT*>(worker->BuyButton()));
+}
+
+bool Interactable(const platform::Handle<platform::Component>& c) {
+    const auto* point = dynamic_cast<const ZOVExtension::GUI::IWorldButtonPoint*>(c.Get());
+    return point && point->Interactable() && c.Get()->gameObject()->activeInHierarchy();
 }
 
 // Money waiting in a producer below this is not worth the walk.
@@ -180,15 +185,34 @@ std::optional<Errand> ScriptedPlayer::LockErrand() {
 
 std::optional<Errand> ScriptedPlayer::SellErrand() {
     WorkerHouseVXT* home = WorkerHouseVXT::PlayerHouse();
-    if (!home || home->HasAvailableSlot()) return std::nullopt;
-    WorkerSlotVXT* cheapest = home->GetCheapestSlot();
-    auto* button = cheapest ? dynamic_cast<WorldSellButtonVXT*>(cheapest->sellButton.Get()) : nullptr;
-    if (!button) return std::nullopt;
-    platform::Handle<WorldSellButtonVXT> point(button);
-    Errand errand = Walk("sell", platform::Handle<platform::Transform>(button->transform()), 0.5f, 20.0);
+    if (!home) return std::nullopt;
+    // A lucky box that is ready opens first; then, with the house full, the cheapest worker that can be sold
+    // goes (a box that still waits has no sell button, and asking for it would only time out).
+    WorkerSlotVXT* pick = nullptr;
+    platform::Handle<platform::Component> button;
+    for (WorkerSlotVXT* slot : home->GetUsingSlots()) {
+        if (Interactable(slot->randomButton)) {
+            pick = slot;
+            button = slot->randomButton;
+            break;
+        }
+    }
+    if (!pick && !home->HasAvailableSlot()) {
+        for (WorkerSlotVXT* slot : home->GetUsingSlots()) {
+            const WorkerVXT* w = slot->Worker();
+            if (!w || !w->Data() || !Interactable(slot->sellButton)) continue;
+            if (!pick || w->Data()->Price < pick->Worker()->Data()->Price) pick = slot;
+        }
+        if (pick) button = pick->sellButton;
+    }
+    if (!pick || !button.Get()) return std::nullopt;
+    const bool opening = button.Get() == pick->randomButton.Get();
+    Errand errand = Walk(opening ? "open" : "sell",
+                         platform::Handle<platform::Transform>(button.Get()->transform()), 0.5f, 20.0);
     errand.press = platform::Key::E;
-    errand.ready = [point] { return Shown(point.Get()); };
-    ++counts_.sells;
+    // The button's label shows once the player stands in the slot's area: a few frames there, then E.
+    errand.ready = [button, stood = 0]() mutable { return Interactable(button) && ++stood > 20; };
+    ++(opening ? counts_.opens : counts_.sells);
     return errand;
 }
 

@@ -6,11 +6,11 @@
 //
 // Before buying or strolling it runs, in this order, the first errand that applies: fighting a rival bot
 // that carries off one of its workers (the spin attack), locking its barrier on the lock plate while it is
-// open, selling its cheapest worker when the house is full, walking over the producer with the most money
-// waiting, and now and then standing on the barrier's add-time point so the rewarded ad runs through the
-// desktop ads double. Now and then, with money waiting at home, it also taps the HUD's rewarded "get x"
-// button, whose ad (the same double) pays the house's money several times over. Each is virtual, so a
-// test can take one out or put its own in.
+// open, opening a lucky box that is ready or selling its cheapest worker when the house is full, walking over
+// the producer with the most money waiting, and now and then standing on the barrier's add-time point so the
+// rewarded ad runs through the desktop ads double. Now and then, with money waiting at home, it also taps the
+// HUD's rewarded "get x" button, whose ad (the same double) pays the house's money several times over. Each
+// is virtual, so a test can take one out or put its own in.
 
 #include <cstdint>
 #include <functional>
@@ -47,7 +47,7 @@ struct PlayerCounts {
     long abandoned = 0;  // timed out or the target went away
     long buyPresses = 0;
     long jumps = 0;
-    long collects = 0, sells = 0, fights = 0, locks = 0, ads = 0, rewardTaps = 0;
+    long collects = 0, sells = 0, fights = 0, locks = 0, ads = 0, rewardTaps = 0, opens = 0;
 };
 
 class ScriptedPlayer {
