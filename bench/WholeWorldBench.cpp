@@ -1,8 +1,9 @@
-// The whole default world in play, headless and undrawn, with the scripted player of the soak tests walking
-// to the belt, pressing E at workers and strolling: the game as it boots (first scene, loading, the town,
-// its store in a data directory). Each benchmark iteration is one frame of the runtime; the player's input
-// for it is made before the clock starts. Reported: the median and the 95th percentile of a frame, the
-// simulated seconds per real second, and heap allocations per steady frame (the policy's own excluded).
+// The whole default world in play, headless and undrawn, with the rival bots and the scripted player of the
+// soak tests buying at the belt, collecting, selling, locking its barrier and strolling: the game as it boots
+// (first scene, loading, the town, its store in a data directory). Each benchmark iteration is one frame of
+// the runtime; the player's input for it is made before the clock starts. Reported: the median and the 95th
+// percentile of a frame, the simulated seconds per real second, and heap allocations per steady frame (the
+// policy's own excluded).
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include "bench/AllocationCounter.h"
+#include "economy/bots/PlayerBot.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/SoakGame.h"
 
@@ -63,6 +65,8 @@ void BM_WholeWorldFrame(benchmark::State& state) {
         const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
         state.counters["sim_per_real"] = real > 0.0 ? n * game.FrameSeconds() / real : 0.0;
         state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+        state.counters["rival_bots"] =
+            static_cast<double>(platform::FindObjectsOfType<StealBot::PlayerBot>().size());
     }
     std::filesystem::remove_all(dir);
 }

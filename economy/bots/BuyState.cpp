@@ -45,6 +45,9 @@ void BuyState::HandleLogic() {
     WorkerVXT* worker = buyingWorker.Get();
     IBotHouse* house = bot->House();
     if (!bot->NeedBuy || !worker || !house) {
+        // Nothing to buy now: wait for the next buy time. With NeedBuy left set, patrol would send the bot
+        // straight back here every step and it would never wander again.
+        if (bot->NeedBuy) bot->CompleteBuy();
         stateMachine->ChangeState<PatrolState>();
         return;
     }

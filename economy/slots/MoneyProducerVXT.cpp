@@ -58,7 +58,7 @@ void MoneyProducerVXT::Collect() {
     if (auto* audio = ZOVExtension::Audio::AudioManager::Ins(); audio && collectSound)
         audio->PlaySFX(collectSound);
     const BigNumber paid = currentValue;
-    world->Get(paid, kCoinIcons);
+    world->Get(paid, kCoinIcons, MoneySource::Collected);
     if (platform::ParticleSystem* particle = collectParticle.Get()) particle->Play();
     SetCurrentValue(BigNumber::Zero);
     OnCollected.Invoke(this);

@@ -189,7 +189,8 @@ void WorkerSlotVXT::SellWorker() {
     const auto data = worker->Data();
     Analytics("sell_worker", data->ID);
     Play(sellSound);
-    if (const auto world = WorldLoaderVXT::PlayedWorld()) world->Get(data->Price * 0.5, kSellCoins);
+    if (const auto world = WorldLoaderVXT::PlayedWorld())
+        world->Get(data->Price * 0.5, kSellCoins, MoneySource::Sold);
     SetButtons(false, false, false, false);
     if (MoneyProducerVXT* p = Producer()) {
         p->Activate(false);

@@ -32,15 +32,16 @@ void WorldDataVXT::SetTotalMoneyEarned(const BigNumber& value) {
     PrefsExtension::SetBigNumber("money_earned_" + ID, value);
 }
 
-void WorldDataVXT::Get(const BigNumber& value, int quantity) {
+void WorldDataVXT::Get(const BigNumber& value, int quantity, MoneySource source) {
     SetMoney(Money() + value);
     SetTotalMoneyEarned(TotalMoneyEarned() + value);
-    OnGetMoney(value, quantity);
+    OnGetMoney(value, quantity, source);
 }
 
 bool WorldDataVXT::Spend(const BigNumber& value) {
     const BigNumber money = Money();
     if (!(money >= value)) return false;
     SetMoney(money - value);
+    OnSpendMoney(value);
     return true;
 }

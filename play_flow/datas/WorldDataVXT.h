@@ -11,6 +11,9 @@
 #include "platform/core/Event.h"
 #include "platform/ui/Sprite.h"
 
+// Where a Get's money comes from, so an account of the money can tell collections, sales and rewards apart.
+enum class MoneySource { Other, Collected, Sold, Reward };
+
 class WorldDataVXT : public ZOVExtension::BaseData {
   public:
     using BigNumber = ZOVExtension::BigNumber;
@@ -18,8 +21,10 @@ class WorldDataVXT : public ZOVExtension::BaseData {
     // Shared by all worlds: subscribers must know which world is current.
     // The new money total, on every write of Money.
     static inline platform::Event<const BigNumber&> OnChangeMoney;
-    // The amount gained and the number of coin icons to fly in, raised last by Get.
-    static inline platform::Event<const BigNumber&, int> OnGetMoney;
+    // The amount gained, the number of coin icons to fly in and where it came from, raised last by Get.
+    static inline platform::Event<const BigNumber&, int, MoneySource> OnGetMoney;
+    // The amount taken, raised last by a Spend that took it (after OnChangeMoney).
+    static inline platform::Event<const BigNumber&> OnSpendMoney;
 
     // "money_" + ID, default defaultMoney. The setter stores, then raises OnChangeMoney.
     BigNumber Money() const;
@@ -29,10 +34,10 @@ class WorldDataVXT : public ZOVExtension::BaseData {
     void SetTotalMoneyEarned(const BigNumber& value);
 
     // Money += value (raising OnChangeMoney while the earnings still read the old total), earnings +=
-    // value, then OnGetMoney(value, quantity).
-    void Get(const BigNumber& value, int quantity);
-    // Takes value when the money is at least value (equal suffices); otherwise stores and raises nothing
-    // and returns false. Earnings are never touched.
+    // value, then OnGetMoney(value, quantity, source).
+    void Get(const BigNumber& value, int quantity, MoneySource source = MoneySource::Other);
+    // Takes value when the money is at least value (equal suffices), then raises OnSpendMoney(value);
+    // otherwise stores and raises nothing and returns false. Earnings are never touched.
     bool Spend(const BigNumber& value);
 
     // Shown but not enterable; the selection screen answers a tap with "Comming Soon!".

@@ -43,7 +43,7 @@ void WorldManagerVXT::Start() {
     CheckSceneValues();
     RefreshStealOpen();
     // Lifetime earnings grow only through the world's Get, which raises this last.
-    Own(WorldDataVXT::OnGetMoney.Subscribe([this](const ZOVExtension::BigNumber&, int) {
+    Own(WorldDataVXT::OnGetMoney.Subscribe([this](const ZOVExtension::BigNumber&, int, MoneySource) {
         if (!stealOpen_) RefreshStealOpen();
     }));
 

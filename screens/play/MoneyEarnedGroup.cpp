@@ -53,6 +53,6 @@ void MoneyEarnedGroup::CollectAll() {
     IWorldHouse* house = House();
     const auto world = WorldLoaderVXT::PlayedWorld();
     if (!house || !world) return;
-    world->Get(house->GetMoneyEarned() * static_cast<double>(multiplier), kCollectCoins);
+    world->Get(house->GetMoneyEarned() * static_cast<double>(multiplier), kCollectCoins, MoneySource::Reward);
     house->ClearMoney();
 }

@@ -17,8 +17,8 @@ void CoinBarVXT::Start() {
     OnLoadWorld(CurrentWorld().get());
     Own(WorldDataVXT::OnChangeMoney.Subscribe(
         [this](const ZOVExtension::BigNumber& value) { UpdateValue(value); }));
-    Own(WorldDataVXT::OnGetMoney.Subscribe(
-        [this](const ZOVExtension::BigNumber& amount, int quantity) { OnGetCoin(amount, quantity); }));
+    Own(WorldDataVXT::OnGetMoney.Subscribe([this](const ZOVExtension::BigNumber& amount, int quantity,
+                                                  MoneySource) { OnGetCoin(amount, quantity); }));
     Own(WorldLoaderVXT::OnLoadWorldComplete.Subscribe(
         [this](const std::shared_ptr<WorldDataVXT>& world) { OnLoadWorld(world.get()); }));
 }

@@ -29,9 +29,14 @@ class WorldDataTest : public ZOVExtension::testing::FrameworkTest {
             journal.push_back("change " + total.ToString() + " earned " +
                               meadow->TotalMoneyEarned().ToString());
         }));
-        changes.push_back(WorldDataVXT::OnGetMoney.Subscribe([this](const BigNumber& amount, int quantity) {
-            journal.push_back("get " + amount.ToString() + " x" + std::to_string(quantity));
-        }));
+        changes.push_back(WorldDataVXT::OnGetMoney.Subscribe(
+            [this](const BigNumber& amount, int quantity, MoneySource from) {
+                static const char* const kSources[] = {"other", "collected", "sold", "reward"};
+                journal.push_back("get " + amount.ToString() + " x" + std::to_string(quantity) + " " +
+                                  kSources[static_cast<int>(from)]);
+            }));
+        changes.push_back(WorldDataVXT::OnSpendMoney.Subscribe(
+            [this](const BigNumber& amount) { journal.push_back("spend " + amount.ToString()); }));
     }
     void TearDown() override {
         changes.clear();
@@ -58,7 +63,7 @@ TEST_F(WorldDataTest, SpendOfExactlyTheBalanceSucceedsAndLeavesZero) {
     EXPECT_TRUE(meadow->Spend(BigNumber(500.0)));
     EXPECT_TRUE(meadow->Money().IsZero());
     EXPECT_EQ(PlayerPrefs::GetString("money_world_meadow"), "0|0");
-    EXPECT_EQ(journal, (std::vector<std::string>{"change 0 earned 0"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"change 0 earned 0", "spend 500"}));
     EXPECT_TRUE(meadow->TotalMoneyEarned().IsZero()) << "spending never touches the earnings";
 }
 
@@ -72,14 +77,14 @@ TEST_F(WorldDataTest, SpendAboveTheBalanceWritesAndRaisesNothing) {
 
 TEST_F(WorldDataTest, GetRaisesTheChangeBeforeTheEarningsMoveThenTheGain) {
     meadow->Get(BigNumber(700.0), 3);
-    EXPECT_EQ(journal, (std::vector<std::string>{"change 1.20K earned 0", "get 700 x3"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"change 1.20K earned 0", "get 700 x3 other"}));
     EXPECT_EQ(meadow->Money().ToString(), "1.20K");
     EXPECT_EQ(meadow->TotalMoneyEarned().ToString(), "700");
     EXPECT_EQ(PlayerPrefs::GetString("money_earned_world_meadow"), "700|0");
 
     journal.clear();
-    meadow->Get(BigNumber(300.0), 10);
-    EXPECT_EQ(journal, (std::vector<std::string>{"change 1.50K earned 700", "get 300 x10"}));
+    meadow->Get(BigNumber(300.0), 10, MoneySource::Sold);
+    EXPECT_EQ(journal, (std::vector<std::string>{"change 1.50K earned 700", "get 300 x10 sold"}));
     EXPECT_EQ(meadow->TotalMoneyEarned().ToString(), "1K");
 }
 

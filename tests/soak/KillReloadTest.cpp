@@ -62,7 +62,7 @@ TEST_F(KillReloadTest, QuittingAtRandomPointsAndStartingAgainBringsTheStoredMone
         ASSERT_TRUE(game.StartPlay());
         ExpectStoreIntact(dataDir, game);
         if (!first) {
-            ASSERT_EQ(soak::SnapshotDifference(stored, soak::LiveSnapshot()), "") << "after the restart";
+            ASSERT_EQ(soak::RestartDifference(stored, soak::LiveSnapshot()), "") << "after the restart";
         }
         first = false;
 
@@ -136,6 +136,13 @@ TEST_F(KillReloadTest, AGameKilledMidPlayLeavesAnIntactStoreWithItsLastWrite) {
     EXPECT_TRUE(soak::SameAmount(money, reported) || soak::SameAmount(money, reported + kReward))
         << "stored " << Amount(money) << ", last reported " << Amount(reported);
     EXPECT_GT(money, World()->defaultMoney) << "the writes before the kill are kept";
+    // What the store holds of the player's slots is what the slots now hold, and play goes on.
+    soak::InvariantTable table;
+    soak::StandardChecks checks;
+    soak::AddStandardInvariants(table, game, checks);
+    soak::ScriptedPlayer player(game.Input(), Seed());
+    soak::SoakRun run(game, player, table);
+    EXPECT_EQ(run.Play(3.0), "");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(SoakLong, DISABLED_HoursOfPlayWithRestartsKeepEveryInvariant) {
         soak::SoakGame game({dataDir, seed});
         ASSERT_TRUE(game.StartPlay()) << "session " << session << " (seed " << seed << ")";
         if (session > 0) {
-            ASSERT_EQ(soak::SnapshotDifference(stored, soak::LiveSnapshot()), "")
+            ASSERT_EQ(soak::RestartDifference(stored, soak::LiveSnapshot()), "")
                 << "at restart " << session << " (seed " << seed << ")";
         }
         soak::InvariantTable table;
@@ -47,6 +47,7 @@ TEST_F(SoakLong, DISABLED_HoursOfPlayWithRestartsKeepEveryInvariant) {
         soak::ScriptedPlayer player(game.Input(), seed);
         soak::SoakRun run(game, player, table);
         run.timeOffset = played - game.Time();
+        run.AddBotColumns();
         if (session == 0) run.WriteHeader(csv);
         const double stretch = std::min(uniform(20, 90) * 60.0, total - played);
         const std::string failure = run.Play(stretch, &csv, 60.0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -11,8 +12,17 @@
 #include <string>
 
 #include "characters/player/PlayerVXT.h"
+#include "economy/bots/PlayerBot.h"
+#include "economy/datas/ListWorkerDataVXT.h"
+#include "economy/datas/WorldWorkersExtension.h"
+#include "economy/generator/WorkerGeneratorVXT.h"
+#include "economy/houses/WorkerHouseVXT.h"
+#include "economy/slots/WorkerSlotSaverVXT.h"
+#include "economy/slots/WorkerSlotVXT.h"
+#include "economy/workers/WorkerVXT.h"
 #include "framework/extensions/PrefsExtension.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "play_flow/datas/WorldDataVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "tests/soak/SoakFixture.h"
@@ -32,6 +42,30 @@ std::shared_ptr<WorldDataVXT> World() {
 
 class SoakTest : public soak::testing::DataDirTest {};
 
+WorkerHouseVXT* Home() {
+    return WorkerHouseVXT::PlayerHouse();
+}
+
+// The i-th free slot of the player's house (0 the first).
+WorkerSlotVXT* FreeSlot(int i) {
+    const auto free = Home()->GetAvailableSlots();
+    return static_cast<int>(free.size()) > i ? free[i] : nullptr;
+}
+
+// Seats a worker of the world's roster in the player's first free slot, as a restart restores one.
+WorkerVXT* SeatOne() {
+    const auto all = WorldWorkersExtension::AllWorkers(World().get());
+    WorkerSlotVXT* slot = FreeSlot(0);
+    if (!all || all->Datas.empty() || !slot) return nullptr;
+    return slot->InitWorker(all->Datas.front());
+}
+
+WorkerSlotSaverVXT* SaverOf(const WorkerSlotVXT* slot) {
+    for (const auto& s : Home()->savers)
+        if (s.Get() && s.Get()->slot.Get() == slot) return s.Get();
+    return nullptr;
+}
+
 TEST_F(SoakTest, TwentyMinutesOfPlayKeepEveryInvariant) {
     const double minutes = EnvNumber("ZOV_SOAK_MINUTES", ZOV_SOAK_MINUTES_DEFAULT);
     soak::SoakGame game({dataDir, Seed()});
@@ -46,7 +80,19 @@ TEST_F(SoakTest, TwentyMinutesOfPlayKeepEveryInvariant) {
     ASSERT_EQ(failure, "");
     EXPECT_GE(run.Checks(), static_cast<long>(minutes * 60.0) - 1) << "checked every simulated second";
     const soak::PlayerCounts& counts = player.Counts();
+    const soak::MoneyLedger& ledger = *checks.ledger;
+    std::printf(
+        "%ld errands (%ld abandoned): %ld presses at the belt, %ld collects, %ld sells, %ld opens, "
+        "%ld fights, %ld locks, %ld ads, %ld reward taps; money: collected %s, sold %s, rewards %s, "
+        "spent %s in %ld spends\n",
+        counts.errands, counts.abandoned, counts.buyPresses, counts.collects, counts.sells, counts.opens,
+        counts.fights, counts.locks, counts.ads, counts.rewardTaps, ledger.Collected().ToString().c_str(),
+        ledger.Sold().ToString().c_str(), ledger.Rewards().ToString().c_str(),
+        ledger.Spent().ToString().c_str(), ledger.Spends());
     EXPECT_GT(counts.buyPresses, 0) << "the player reached the belt and pressed E at a worker";
+    EXPECT_GT(ledger.Spends(), 0) << "the player bought workers";
+    EXPECT_GT(ledger.Collected(), BigNumber::Zero) << "the player walked over its producers";
+    EXPECT_GT(counts.locks, 0) << "the player went to its lock plate";
     EXPECT_GT(counts.finished, counts.abandoned)
         << "most errands reached their place (seed " << Seed() << ")";
 }
@@ -58,6 +104,8 @@ TEST_F(SoakTest, EachInvariantNamesTheFaultItStandsFor) {
         std::function<void()> make;
         const char* invariant;
         const char* text;
+        // Game time played after the fault before it must show (longer for a bound of time).
+        double seconds = 1.0;
     };
     const Case cases[] = {
         {"money written to the store behind the record",
@@ -80,10 +128,59 @@ TEST_F(SoakTest, EachInvariantNamesTheFaultItStandsFor) {
                                                                   platform::Quaternion::Identity());
          },
          "player in the town", "nan"},
+        {"one worker seated in two slots",
+         [] {
+             WorkerVXT* w = SeatOne();
+             ASSERT_NE(w, nullptr);
+             FreeSlot(0)->SetWorker(w);
+         },
+         "worker conservation", "in two places"},
+        {"a worker bought and seated nowhere",
+         [] {
+             for (WorkerVXT* w : WorkerGeneratorVXT::Ins()->Workers())
+                 if (!w->IsBought()) return w->SetBuyState(true);
+             FAIL() << "no worker on the belt";
+         },
+         "worker conservation", "in no slot and on no carrier"},
+        {"a locked slot holding a worker",
+         [] {
+             ASSERT_NE(SeatOne(), nullptr);
+             Home()->GetUsingSlots().front()->SetLock(true);
+         },
+         "slot consistency", "is locked and holds"},
+        {"a slot opening a box while a worker still sits in it",
+         [] {
+             ASSERT_NE(SeatOne(), nullptr);
+             Home()->GetUsingSlots().front()->IsOpening = true;
+         },
+         "slot consistency", "is opening a lucky box and still holds"},
+        {"a slot's worker written to the store behind its back",
+         [] {
+             WorkerSlotVXT* slot = FreeSlot(0);
+             platform::PlayerPrefs::SetString(
+                 std::string(WorkerSlotSaverVXT::kWorkerKey) + World()->ID + "_" + SaverOf(slot)->ID,
+                 "ghost");
+         },
+         "slot consistency", "holds 'ghost'"},
+        {"a slot's money written to the store behind its back",
+         [] {
+             WorkerSlotVXT* slot = FreeSlot(0);
+             SaverOf(slot)->SetMoney(BigNumber(77.0));
+         },
+         "slot consistency", "slot_worker_money_"},
+        {"a rival bot frozen where it stands",
+         [] {
+             const auto bots = platform::FindObjectsOfType<StealBot::PlayerBot>();
+             ASSERT_FALSE(bots.empty());
+             for (StealBot::PlayerBot* bot : bots) bot->SetEnabled(false);
+         },
+         "bots make progress", "bot ", 75.0},
     };
+    int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
-        soak::SoakGame game({dataDir, Seed()});
+        // A store of its own: a fault written to the store must not reach the next case.
+        soak::SoakGame game({dataDir / std::to_string(++n), Seed()});
         ASSERT_TRUE(game.StartPlay());
         soak::InvariantTable table;
         soak::StandardChecks checks;
@@ -96,7 +193,7 @@ TEST_F(SoakTest, EachInvariantNamesTheFaultItStandsFor) {
         ASSERT_TRUE(World()->Spend(BigNumber(120.5)));
         ASSERT_EQ(run.Play(1.0), "");
         c.make();
-        const std::string failure = run.Play(1.0);
+        const std::string failure = run.Play(c.seconds);
         EXPECT_NE(failure.find(std::string("invariant '") + c.invariant + "'"), std::string::npos) << failure;
         EXPECT_NE(failure.find(c.text), std::string::npos) << failure;
         EXPECT_NE(failure.find("(seed " + std::to_string(Seed()) + ")"), std::string::npos) << failure;

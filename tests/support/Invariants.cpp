@@ -61,15 +61,11 @@ bool SameAmount(const BigNumber& a, const BigNumber& b) {
     return a.baseValue == b.baseValue && a.exponent == b.exponent;
 }
 
-bool NearAmount(const BigNumber& a, const BigNumber& b) {
-    const double x = a.ToDouble(), y = b.ToDouble();
-    if (!std::isfinite(x) || !std::isfinite(y)) return SameAmount(a, b);
-    return std::abs(x - y) <= 1e-9 * std::max({1.0, std::abs(x), std::abs(y)});
-}
-
 MoneyLedger::MoneyLedger() {
     changed_ = WorldDataVXT::OnChangeMoney.Subscribe([this](const BigNumber& total) { OnChange(total); });
-    gotten_ = WorldDataVXT::OnGetMoney.Subscribe([this](const BigNumber& amount, int) { OnGet(amount); });
+    gotten_ = WorldDataVXT::OnGetMoney.Subscribe(
+        [this](const BigNumber& amount, int, MoneySource source) { OnGet(amount, source); });
+    spendToken_ = WorldDataVXT::OnSpendMoney.Subscribe([this](const BigNumber& amount) { OnSpend(amount); });
 }
 
 void MoneyLedger::Attach() {
@@ -77,46 +73,80 @@ void MoneyLedger::Attach() {
     attached_ = world != nullptr;
     worldId_ = world ? world->ID : std::string();
     start_ = last_ = expected_ = world ? world->Money() : BigNumber::Zero;
-    got_ = spent_ = BigNumber::Zero;
+    earned_ = world ? world->TotalMoneyEarned() : BigNumber::Zero;
+    collected_ = sold_ = rewards_ = other_ = spent_ = BigNumber::Zero;
     gets_ = spends_ = 0;
-    pendingRise_ = false;
+    pending_ = false;
+}
+
+std::string MoneyLedger::Account() const {
+    return "start " + Text(start_) + " + collected " + Text(collected_) + " + sold " + Text(sold_) +
+           " + rewards " + Text(rewards_) + " + other " + Text(other_) + " - spent " + Text(spent_);
 }
 
 void MoneyLedger::OnChange(const BigNumber& total) {
     if (!attached_ || !fault_.empty()) return;
-    if (pendingRise_) {
-        fault_ =
-            "the money rose from " + Text(riseFrom_) + " to " + Text(riseTo_) + " with no Get of the amount";
+    if (pending_) {
+        fault_ = "the money " + std::string(pendingTotal_ > last_ ? "rose" : "fell") + " from " +
+                 Text(last_) + " to " + Text(pendingTotal_) + " with no Get or Spend of the amount";
         return;
     }
-    if (total > last_) {
-        pendingRise_ = true;
-        riseFrom_ = last_;
-        riseTo_ = total;
-    } else if (total < last_) {
-        spent_ = spent_ + (last_ - total);
-        expected_ = expected_ - (last_ - total);
-        ++spends_;
-    }
-    last_ = total;
+    pending_ = true;
+    pendingTotal_ = total;
 }
 
-void MoneyLedger::OnGet(const BigNumber& amount) {
+void MoneyLedger::OnGet(const BigNumber& amount, MoneySource source) {
     if (!attached_ || !fault_.empty()) return;
-    if (!pendingRise_) {
-        if (!amount.IsZero()) fault_ = "a Get of " + Text(amount) + " left the money where it was";
+    if (!pending_) {
+        fault_ = "a Get of " + Text(amount) + " left the money where it was";
         return;
     }
-    if (!SameAmount(riseFrom_ + amount, riseTo_)) {
-        fault_ =
-            "a Get of " + Text(amount) + " raised the money from " + Text(riseFrom_) + " to " + Text(riseTo_);
+    // The record adds the amount to the stored total: another sum means it did not start from the last
+    // total it reported.
+    if (!SameAmount(last_ + amount, pendingTotal_)) {
+        fault_ = "a Get of " + Text(amount) + " took the money to " + Text(pendingTotal_) +
+                 " from a stored " + Text(pendingTotal_ - amount) + ", not from the last total " +
+                 Text(last_) + ": the money was written behind the record's back";
         return;
     }
-    pendingRise_ = false;
-    got_ = got_ + amount;
-    // Replayed as the record adds it, so the account stays exact through any number of gets.
+    pending_ = false;
+    last_ = pendingTotal_;
     expected_ = expected_ + amount;
+    earned_ = earned_ + amount;
+    switch (source) {
+        case MoneySource::Collected:
+            collected_ = collected_ + amount;
+            break;
+        case MoneySource::Sold:
+            sold_ = sold_ + amount;
+            break;
+        case MoneySource::Reward:
+            rewards_ = rewards_ + amount;
+            break;
+        case MoneySource::Other:
+            other_ = other_ + amount;
+            break;
+    }
     ++gets_;
+}
+
+void MoneyLedger::OnSpend(const BigNumber& amount) {
+    if (!attached_ || !fault_.empty()) return;
+    if (!pending_) {
+        fault_ = "a Spend of " + Text(amount) + " left the money where it was";
+        return;
+    }
+    if (!SameAmount(last_ - amount, pendingTotal_)) {
+        fault_ = "a Spend of " + Text(amount) + " took the money to " + Text(pendingTotal_) +
+                 " from a stored " + Text(pendingTotal_ + amount) + ", not from the last total " +
+                 Text(last_) + ": the money was written behind the record's back";
+        return;
+    }
+    pending_ = false;
+    last_ = pendingTotal_;
+    expected_ = expected_ - amount;
+    spent_ = spent_ + amount;
+    ++spends_;
 }
 
 std::string MoneyLedger::Check() {
@@ -127,16 +157,17 @@ std::string MoneyLedger::Check() {
         return {};
     }
     if (!fault_.empty()) return fault_;
-    if (pendingRise_)
-        return "the money rose from " + Text(riseFrom_) + " to " + Text(riseTo_) +
-               " with no Get of the amount";
+    if (pending_)
+        return "the money " + std::string(pendingTotal_ > last_ ? "rose" : "fell") + " from " + Text(last_) +
+               " to " + Text(pendingTotal_) + " with no Get or Spend of the amount";
     const BigNumber money = world->Money();
     if (!SameAmount(money, last_))
         return "the stored money " + Text(money) + " is not the last total the record reported, " +
                Text(last_) + " (written behind the record's back)";
-    if (!NearAmount(money, expected_))
-        return "money " + Text(money) + " != start " + Text(start_) + " + got " + Text(got_) + " - spent " +
-               Text(spent_);
+    if (!SameAmount(money, expected_)) return "money " + Text(money) + " != " + Account();
+    const BigNumber earned = world->TotalMoneyEarned();
+    if (!SameAmount(earned, earned_))
+        return "earnings " + Text(earned) + " are not the start's plus every Get, " + Text(earned_);
     return {};
 }
 
@@ -146,6 +177,10 @@ std::map<std::string, std::string> LiveSnapshot() {
         values["world"] = world->ID;
         values["money"] = Text(world->Money());
         values["earned"] = Text(world->TotalMoneyEarned());
+    }
+    for (const SlotState& slot : PlayerSlots()) {
+        values["slot " + slot.saverId + " worker"] = slot.workerId;
+        values["slot " + slot.saverId + " money"] = slot.money.ValueString();
     }
     return values;
 }
@@ -159,6 +194,28 @@ std::string SnapshotDifference(const std::map<std::string, std::string>& before,
     }
     for (const auto& [name, value] : after)
         if (!before.count(name)) return name + ": none became " + value;
+    return {};
+}
+
+std::string RestartDifference(const std::map<std::string, std::string>& atQuit,
+                              const std::map<std::string, std::string>& afterStart) {
+    auto slotMoney = [](const std::string& name) {
+        return name.starts_with("slot ") && name.ends_with(" money");
+    };
+    std::map<std::string, std::string> exact, earning;
+    for (const auto& [name, value] : atQuit) (slotMoney(name) ? earning : exact)[name] = value;
+    std::map<std::string, std::string> now;
+    for (const auto& [name, value] : afterStart)
+        if (!slotMoney(name)) now[name] = value;
+    if (std::string d = SnapshotDifference(exact, now); !d.empty()) return d;
+    for (const auto& [name, value] : earning) {
+        const auto it = afterStart.find(name);
+        BigNumber before, after;
+        if (it == afterStart.end()) return name + ": " + value + " is gone";
+        if (!BigNumber::TryParseValueString(value, before) ||
+            !BigNumber::TryParseValueString(it->second, after) || after < before)
+            return name + ": " + value + " became " + it->second;
+    }
     return {};
 }
 
@@ -198,6 +255,11 @@ uint64_t StateHash() {
             number(w->IsBought());
             vector(w->transform()->position());
         }
+    }
+    for (const SlotState& slot : PlayerSlots()) {
+        bytes(slot.saverId.data(), slot.saverId.size());
+        bytes(slot.workerId.data(), slot.workerId.size());
+        amount(slot.money);
     }
     return h;
 }
@@ -255,6 +317,8 @@ void AddStandardInvariants(InvariantTable& table, const SoakGame& game, Standard
                   if (workers.size() > 200) return platform::Format("{0} workers exist", workers.size());
                   return {};
               });
+
+    AddEconomyInvariants(table, game, checks);
 }
 
 }  // namespace soak

@@ -15,6 +15,7 @@
 
 #include "framework/data_structures/BigNumber.h"
 #include "platform/core/Event.h"
+#include "play_flow/datas/WorldDataVXT.h"
 
 namespace soak {
 
@@ -37,10 +38,11 @@ class InvariantTable {
     std::vector<Invariant> invariants_;
 };
 
-// Money of the world being played, accounted from the world record's events: every rise of the total must
-// be a Get of the same amount (a collection, sale or reward), every fall a spend; and the stored total must
-// equal the start plus what was got minus what was spent. A write of the money behind the record's back
-// (no event, or a rise with no Get) breaks it.
+// Money of the world being played, accounted from the world record's events: every change of the total must
+// be a Get (with its source) or a Spend of exactly the difference from the last total reported, and the
+// stored total must equal start + collected + sold + rewards + other - spent, replayed in the record's own
+// order so the equality is exact to the bit. A write of the money behind the record's back shows either as
+// a stored total that is not the last one reported or as a Get or Spend that started from another total.
 class MoneyLedger {
   public:
     using BigNumber = ZOVExtension::BigNumber;
@@ -48,7 +50,10 @@ class MoneyLedger {
 
     // Follows the world being played; a new world starts a new account.
     std::string Check();
-    const BigNumber& Got() const { return got_; }
+    const BigNumber& Collected() const { return collected_; }
+    const BigNumber& Sold() const { return sold_; }
+    const BigNumber& Rewards() const { return rewards_; }
+    const BigNumber& Other() const { return other_; }
     const BigNumber& Spent() const { return spent_; }
     long Gets() const { return gets_; }
     long Spends() const { return spends_; }
@@ -57,35 +62,42 @@ class MoneyLedger {
     void Attach();
 
     void OnChange(const BigNumber& total);
-    void OnGet(const BigNumber& amount);
+    void OnGet(const BigNumber& amount, MoneySource source);
+    void OnSpend(const BigNumber& amount);
+    std::string Account() const;
 
     bool attached_ = false;
     std::string worldId_;
-    BigNumber start_, last_, got_, spent_, expected_;
-    // A rise of the total waits for the Get that explains it (raised right after it).
-    bool pendingRise_ = false;
-    BigNumber riseFrom_, riseTo_;
+    // expected_ is the start with every Get added and every Spend taken in turn; earned_ the same for the
+    // lifetime earnings, which only Gets move.
+    BigNumber start_, last_, expected_, earned_;
+    BigNumber collected_, sold_, rewards_, other_, spent_;
+    // A change of the total waits for the Get or Spend that explains it (raised right after it).
+    bool pending_ = false;
+    BigNumber pendingTotal_;
     long gets_ = 0, spends_ = 0;
     std::string fault_;
-    platform::EventToken changed_, gotten_;
+    platform::EventToken changed_, gotten_, spendToken_;
 };
 
 // "Same state" of a run, for determinism: the frame count, the player's place and turn, the world's money
-// and earnings, the conveyor's workers (data and place), as an FNV-1a hash of their exact bits.
+// and earnings, the conveyor's workers (data and place) and the player's slots (worker and money), as an
+// FNV-1a hash of their exact bits.
 uint64_t StateHash();
 
 // What a restart must bring back, read from the live game by name: the money and earnings of the world
-// being played now (exact bits). The player's house slots add their entries here once they exist.
+// being played now (exact bits) and each of the player's slots ("slot <ID> worker", "slot <ID> money").
 std::map<std::string, std::string> LiveSnapshot();
 // The first entry in which two snapshots differ ("" when none), as "<name>: <before> became <after>".
 std::string SnapshotDifference(const std::map<std::string, std::string>& before,
                                const std::map<std::string, std::string>& after);
 
+// SnapshotDifference for a restart: the slots' producers earn from the first frames of play, so a slot's
+// money must come back no less than it was at the quit; every other entry exactly.
+std::string RestartDifference(const std::map<std::string, std::string>& atQuit,
+                              const std::map<std::string, std::string>& afterStart);
 // Bit-exact comparison of two amounts (there is deliberately no equality operator on BigNumber).
 bool SameAmount(const ZOVExtension::BigNumber& a, const ZOVExtension::BigNumber& b);
-// Equal to a relative 1e-9: a fall is seen only as the difference of two totals, so a long account of
-// them may differ from the stored total in the last bits.
-bool NearAmount(const ZOVExtension::BigNumber& a, const ZOVExtension::BigNumber& b);
 
 // The invariants that hold in the game as it stands: the money ledger, no error lines but the allowed
 // ones, the player and the workers at finite places inside the town, no worker left on the belt past its
@@ -94,7 +106,35 @@ struct StandardChecks {
     std::shared_ptr<MoneyLedger> ledger;
     // Texts of error lines that are expected (a part of the line).
     std::vector<std::string> allowedErrors;
+    // A rival bot in one state (patrol aside) longer than this is stuck: every errand of a bot gives up
+    // an unreachable point after half a minute and picks again.
+    double botStateSeconds = 120.0;
+    // A patrolling bot picks a new point every few seconds; one that has not moved for this long is stuck.
+    double botStillSeconds = 60.0;
 };
+// Also adds the economy's: AddEconomyInvariants.
 void AddStandardInvariants(InvariantTable& table, const SoakGame& game, StandardChecks& checks);
+
+// The economy's invariants, read through the houses', slots', carriers' and bots' public faces:
+// - "worker conservation": every bought worker alive is in exactly one place, a slot of one house or one
+//   carrier; a sold or recycled one is in none; nothing unbought sits in a slot or is carried;
+// - "slot consistency": a locked slot, one being stolen from and one opening a lucky box hold no worker, an
+// empty slot
+//   or a box earns nothing, and the store's "slot_worker_id_"/"slot_worker_money_" keys of the player's
+//   slots hold the live worker and its producer's money;
+// - "bots make progress": no rival bot stays in one state (or patrols on the spot) past the bounds.
+void AddEconomyInvariants(InvariantTable& table, const SoakGame& game, const StandardChecks& checks);
+
+// The player's slots as a restart must bring them back, by the slot saver's ID: the worker's record ID
+// (the one being carried off for a slot under theft: the store keeps it until the theft ends) and the
+// producer's money.
+struct SlotState {
+    std::string saverId;
+    std::string workerId;
+    ZOVExtension::BigNumber money;
+};
+std::vector<SlotState> PlayerSlots();
+// Workers seated in the player's house, and rival bots' deliveries seen so far (from their houses).
+int PlayerWorkers();
 
 }  // namespace soak

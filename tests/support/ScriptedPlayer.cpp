@@ -4,16 +4,26 @@
 #include <limits>
 
 #include "characters/player/PlayerVXT.h"
+#include "economy/barrier/AddBarrierTime.h"
+#include "economy/barrier/HouseLockerVXT.h"
+#include "economy/barrier/LockerGroup.h"
+#include "economy/bots/PlayerBot.h"
 #include "economy/datas/WorkerDataVXT.h"
 #include "economy/generator/WorkerGeneratorVXT.h"
+#include "economy/houses/WorkerHouseVXT.h"
+#include "economy/slots/MoneyProducerVXT.h"
+#include "economy/slots/WorkerSlotVXT.h"
 #include "economy/workers/WorkerVXT.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputAction.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "play_flow/datas/WorldDataVXT.h"
+#include "screens/play/MoneyEarnedGroup.h"
 #include "screens/world_buttons/WorldButtonVXT.h"
+#include "ui_framework/follower/IWorldButtonPoint.h"
 
 namespace soak {
 
@@ -27,9 +37,49 @@ constexpr float kAheadOfWorker = 0.8f;
 // Strolls stay this far around the player's house.
 constexpr float kStrollRadius = 9.0f;
 
-bool ButtonShown(const WorkerVXT* worker) {
-    auto* point = dynamic_cast<WorldButtonVXT*>(worker->BuyButton());
+template <typename Point>
+bool Shown(const Point* point) {
     return point && point->SpawnedFollower() && point->Interactable();
+}
+
+bool ButtonShown(const WorkerVXT* worker) {
+    return Shown(dynamic_cast<WorldButtonVXT*>(worker->BuyButton()));
+}
+
+bool Interactable(const platform::Handle<platform::Component>& c) {
+    const auto* point = dynamic_cast<const ZOVExtension::GUI::IWorldButtonPoint*>(c.Get());
+    return point && point->Interactable() && c.Get()->gameObject()->activeInHierarchy();
+}
+
+// Money waiting in a producer below this is not worth the walk.
+const ZOVExtension::BigNumber kWorthCollecting(20.0);
+
+HouseLockerVXT* HomeLocker() {
+    const WorkerHouseVXT* home = WorkerHouseVXT::PlayerHouse();
+    return home ? home->locker.Get() : nullptr;
+}
+
+template <typename T>
+T* OfLocker(const HouseLockerVXT* locker) {
+    if (!locker) return nullptr;
+    for (T* c : platform::FindObjectsOfType<T>())
+        if (c->locker.Get() == locker) return c;
+    return nullptr;
+}
+
+// A place errand: walk there, press nothing.
+Errand Walk(std::string name, platform::Handle<platform::Transform> to, float within, double timeout) {
+    Errand errand;
+    errand.name = std::move(name);
+    errand.target = [to]() -> std::optional<Vector3> {
+        const platform::Transform* t = to.Get();
+        if (!t || !t->gameObject()->activeInHierarchy()) return std::nullopt;
+        return t->position();
+    };
+    errand.within = within;
+    errand.press.reset();
+    errand.timeoutSeconds = timeout;
+    return errand;
 }
 
 }  // namespace
@@ -101,6 +151,115 @@ std::optional<Errand> ScriptedPlayer::BuyErrand() {
     return errand;
 }
 
+std::optional<Errand> ScriptedPlayer::FightErrand() {
+    const WorkerHouseVXT* home = WorkerHouseVXT::PlayerHouse();
+    const PlayerVXT* me = Player();
+    if (!home || !me) return std::nullopt;
+    for (StealBot::PlayerBot* bot : platform::FindObjectsOfType<StealBot::PlayerBot>()) {
+        const WorkerCollector* collector = bot->GetWorkerCollector();
+        const auto* carried = collector ? dynamic_cast<WorkerVXT*>(collector->CollectedWorker()) : nullptr;
+        const WorkerSlotVXT* from = carried ? carried->CurrentSlot() : nullptr;
+        if (!from || from->House() != home) continue;
+        const platform::InputAction* attack = platform::InputSystem::Get().FindAction("Attack");
+        if (!attack || attack->keys.empty()) return std::nullopt;
+        Errand errand = Walk("fight", platform::Handle<platform::Transform>(bot->transform()), 1.2f, 20.0);
+        errand.press = attack->keys.front();
+        ++counts_.fights;
+        return errand;
+    }
+    return std::nullopt;
+}
+
+std::optional<Errand> ScriptedPlayer::LockErrand() {
+    const HouseLockerVXT* locker = HomeLocker();
+    if (!locker || locker->IsLocked()) return std::nullopt;
+    const LockerGroup* plate = OfLocker<LockerGroup>(locker);
+    if (!plate) return std::nullopt;
+    Errand errand = Walk("lock", platform::Handle<platform::Transform>(plate->transform()), 0.4f, 20.0);
+    errand.ready = [locker = platform::Handle<HouseLockerVXT>(HomeLocker())] {
+        return !locker.Get() || locker.Get()->IsLocked();
+    };
+    ++counts_.locks;
+    return errand;
+}
+
+std::optional<Errand> ScriptedPlayer::SellErrand() {
+    WorkerHouseVXT* home = WorkerHouseVXT::PlayerHouse();
+    if (!home) return std::nullopt;
+    // A lucky box that is ready opens first; then, with the house full, the cheapest worker that can be sold
+    // goes (a box that still waits has no sell button, and asking for it would only time out).
+    WorkerSlotVXT* pick = nullptr;
+    platform::Handle<platform::Component> button;
+    for (WorkerSlotVXT* slot : home->GetUsingSlots()) {
+        if (Interactable(slot->randomButton)) {
+            pick = slot;
+            button = slot->randomButton;
+            break;
+        }
+    }
+    if (!pick && !home->HasAvailableSlot()) {
+        for (WorkerSlotVXT* slot : home->GetUsingSlots()) {
+            const WorkerVXT* w = slot->Worker();
+            if (!w || !w->Data() || !Interactable(slot->sellButton)) continue;
+            if (!pick || w->Data()->Price < pick->Worker()->Data()->Price) pick = slot;
+        }
+        if (pick) button = pick->sellButton;
+    }
+    if (!pick || !button.Get()) return std::nullopt;
+    const bool opening = button.Get() == pick->randomButton.Get();
+    Errand errand = Walk(opening ? "open" : "sell",
+                         platform::Handle<platform::Transform>(button.Get()->transform()), 0.5f, 20.0);
+    errand.press = platform::Key::E;
+    // The button's label shows once the player stands in the slot's area: a few frames there, then E.
+    errand.ready = [button, stood = 0]() mutable { return Interactable(button) && ++stood > 20; };
+    ++(opening ? counts_.opens : counts_.sells);
+    return errand;
+}
+
+std::optional<Errand> ScriptedPlayer::CollectErrand() {
+    const WorkerHouseVXT* home = WorkerHouseVXT::PlayerHouse();
+    if (!home) return std::nullopt;
+    const MoneyProducerVXT* best = nullptr;
+    for (const auto& s : home->slots) {
+        const WorkerSlotVXT* slot = s.Get();
+        const MoneyProducerVXT* p = slot ? slot->moneyProducer.Get() : nullptr;
+        if (!p || !p->IsCollectable || !(p->CurrentValue() > kWorthCollecting)) continue;
+        if (!best || p->CurrentValue() > best->CurrentValue()) best = p;
+    }
+    const auto* area = best ? best->triggerArea.Get() : nullptr;
+    if (!area) return std::nullopt;
+    // Only now and then, so the money also piles up for the buying.
+    if (Uniform(0.0, 1.0) < 0.6) return std::nullopt;
+    ++counts_.collects;
+    return Walk("collect", platform::Handle<platform::Transform>(area->transform()), 0.4f, 15.0);
+}
+
+std::optional<Errand> ScriptedPlayer::AdErrand() {
+    if (Uniform(0.0, 1.0) > 0.04) return std::nullopt;
+    const AddBarrierTime* point = OfLocker<AddBarrierTime>(HomeLocker());
+    if (!point || !point->gameObject()->activeInHierarchy()) return std::nullopt;
+    Errand errand = Walk("ad", platform::Handle<platform::Transform>(point->transform()), 0.4f, 25.0);
+    // Stand on the point while the ring fills and the ad plays, then go.
+    errand.ready = [stood = 0]() mutable { return ++stood > 8 * 60; };
+    ++counts_.ads;
+    return errand;
+}
+
+bool ScriptedPlayer::RewardTap() {
+    const WorkerHouseVXT* home = WorkerHouseVXT::PlayerHouse();
+    if (!home || !(home->GetMoneyEarned() > ZOVExtension::BigNumber(100.0)) || Uniform(0.0, 1.0) > 0.05)
+        return false;
+    const MoneyEarnedGroup* group = platform::FindObjectOfType<MoneyEarnedGroup>();
+    const platform::Button* button = group ? group->getMoreButton.Get() : nullptr;
+    const auto* rect = button ? button->gameObject()->GetComponent<platform::RectTransform>() : nullptr;
+    if (!rect || !button->gameObject()->activeInHierarchy()) return false;
+    const Vector3 c = rect->WorldCenter();
+    input_.Push(platform::InputEvent::TouchDown(0, platform::Vector2(c.x, c.y)));
+    touchHeld_ = true;
+    ++counts_.rewardTaps;
+    return true;
+}
+
 Errand ScriptedPlayer::StrollErrand() {
     const float angle = static_cast<float>(Uniform(0.0, 2.0 * 3.14159265358979));
     const float radius = static_cast<float>(Uniform(1.0, kStrollRadius));
@@ -118,7 +277,7 @@ void ScriptedPlayer::NextErrand() {
     ++counts_.errands;
     errandAge_ = 0.0;
     for (auto hook : {&ScriptedPlayer::FightErrand, &ScriptedPlayer::LockErrand, &ScriptedPlayer::SellErrand,
-                      &ScriptedPlayer::CollectErrand}) {
+                      &ScriptedPlayer::CollectErrand, &ScriptedPlayer::AdErrand}) {
         if ((errand_ = (this->*hook)())) break;
     }
     // Mostly to the belt, sometimes a stroll, so the player also crosses the rest of the town.
@@ -131,6 +290,10 @@ void ScriptedPlayer::BeforeFrame(double frameSeconds) {
     if (keyHeld_) {
         input_.Push(platform::InputEvent::KeyUp(*keyHeld_));
         keyHeld_.reset();
+    }
+    if (touchHeld_) {
+        input_.Push(platform::InputEvent::TouchUp(0));
+        touchHeld_ = false;
     }
     PlayerVXT* player = Player();
     if (!player || !player->IsActivated) {
@@ -146,7 +309,11 @@ void ScriptedPlayer::BeforeFrame(double frameSeconds) {
         home_ = player->transform()->position();
         homeKnown_ = true;
     }
-    if (!errand_) NextErrand();
+    if (!errand_) {
+        // Between errands, now and then, a tap on the HUD; the next errand starts a frame later.
+        if (RewardTap()) return;
+        NextErrand();
+    }
     errandAge_ += frameSeconds;
     const std::optional<Vector3> target = errand_->target();
     if (!target || errandAge_ > errand_->timeoutSeconds) {

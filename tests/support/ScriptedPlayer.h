@@ -4,9 +4,13 @@
 // seeded random generator so the game's stays untouched. Each errand is a place to walk to and what to do
 // there; when it has none it walks to the conveyor to buy a worker it can afford, or strolls around.
 //
-// The errands of the parts of the game still to come (collecting from producers, selling, fighting
-// thieves, locking the barrier) are virtual: a subclass that knows those parts returns an errand, and the
-// player runs it before buying or strolling. Their order is the order of the hooks below.
+// Before buying or strolling it runs, in this order, the first errand that applies: fighting a rival bot
+// that carries off one of its workers (the spin attack), locking its barrier on the lock plate while it is
+// open, opening a lucky box that is ready or selling its cheapest worker when the house is full, walking over
+// the producer with the most money waiting, and now and then standing on the barrier's add-time point so the
+// rewarded ad runs through the desktop ads double. Now and then, with money waiting at home, it also taps the
+// HUD's rewarded "get x" button, whose ad (the same double) pays the house's money several times over. Each
+// is virtual, so a test can take one out or put its own in.
 
 #include <cstdint>
 #include <functional>
@@ -43,6 +47,7 @@ struct PlayerCounts {
     long abandoned = 0;  // timed out or the target went away
     long buyPresses = 0;
     long jumps = 0;
+    long collects = 0, sells = 0, fights = 0, locks = 0, ads = 0, rewardTaps = 0, opens = 0;
 };
 
 class ScriptedPlayer {
@@ -57,13 +62,16 @@ class ScriptedPlayer {
     const std::string& CurrentErrand() const { return errandName_; }
 
   protected:
-    virtual std::optional<Errand> FightErrand() { return std::nullopt; }
-    virtual std::optional<Errand> LockErrand() { return std::nullopt; }
-    virtual std::optional<Errand> SellErrand() { return std::nullopt; }
-    virtual std::optional<Errand> CollectErrand() { return std::nullopt; }
+    virtual std::optional<Errand> FightErrand();
+    virtual std::optional<Errand> LockErrand();
+    virtual std::optional<Errand> SellErrand();
+    virtual std::optional<Errand> CollectErrand();
+    virtual std::optional<Errand> AdErrand();
     // The nearest conveyor worker whose price the world's money covers.
     virtual std::optional<Errand> BuyErrand();
     virtual Errand StrollErrand();
+    // A tap on the HUD's rewarded collect button when it is worth it; true when one was made.
+    virtual bool RewardTap();
 
     // Looked up once, and again only once that player is gone.
     PlayerVXT* Player();
@@ -82,6 +90,7 @@ class ScriptedPlayer {
     double errandAge_ = 0.0;
     float stickX_ = 0.0f, stickY_ = 0.0f;
     std::optional<platform::Key> keyHeld_;
+    bool touchHeld_ = false;
     bool keyboardAnnounced_ = false;
     platform::Vector3 home_;
     bool homeKnown_ = false;

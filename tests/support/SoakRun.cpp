@@ -1,12 +1,44 @@
 #include "tests/support/SoakRun.h"
 
+#include "economy/bots/PlayerBot.h"
+#include "economy/houses/WorkerHouseVXT.h"
+#include "economy/slots/WorkerSlotVXT.h"
 #include "play_flow/datas/WorldDataVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 
 namespace soak {
 
 SoakRun::SoakRun(SoakGame& game, ScriptedPlayer& player, InvariantTable& table)
-    : game_(game), player_(player), table_(table), nextCheck_(game.Time()), nextSample_(game.Time()) {}
+    : game_(game), player_(player), table_(table), nextCheck_(game.Time()), nextSample_(game.Time()) {
+    workersOwned = [] { return static_cast<double>(PlayerWorkers()); };
+    steals = [this] { return static_cast<double>(steals_); };
+}
+
+void SoakRun::AddBotColumns() {
+    const auto bots = platform::FindObjectsOfType<StealBot::PlayerBot>();
+    for (size_t i = 0; i < bots.size(); ++i) {
+        extraColumns.push_back({"bot" + std::to_string(i + 1) + "_workers", [i]() -> double {
+                                    const auto now = platform::FindObjectsOfType<StealBot::PlayerBot>();
+                                    const IBotHouse* house = i < now.size() ? now[i]->House() : nullptr;
+                                    int workers = 0;
+                                    for (int k = 0; house && k < house->SlotCount(); ++k)
+                                        workers += house->SlotHasWorker(k) ? 1 : 0;
+                                    return workers;
+                                }});
+    }
+}
+
+void SoakRun::CountSteals() {
+    const WorkerHouseVXT* home = WorkerHouseVXT::PlayerHouse();
+    if (!home) return;
+    stealing_.resize(home->slots.size(), 0);
+    for (size_t i = 0; i < home->slots.size(); ++i) {
+        const WorkerSlotVXT* slot = home->slots[i].Get();
+        const bool now = slot && slot->IsStealing;
+        if (stealing_[i] && !now && slot && !slot->HasWorker()) ++steals_;
+        stealing_[i] = now;
+    }
+}
 
 void SoakRun::WriteHeader(std::ostream& csv) const {
     csv << "time,money,earned,workers_owned,steals";
@@ -31,6 +63,7 @@ std::string SoakRun::Play(double seconds, std::ostream* csv, double sampleSecond
         if (game_.Time() >= nextCheck_) {
             nextCheck_ += 1.0;
             ++checks_;
+            CountSteals();
             std::string failure = table_.Check(game_.Time(), game_.Seed());
             if (!failure.empty()) return failure;
         }

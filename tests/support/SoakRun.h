@@ -23,10 +23,13 @@ class SoakRun {
   public:
     SoakRun(SoakGame& game, ScriptedPlayer& player, InvariantTable& table);
 
-    // The workers the player owns and the steals so far; zero until the houses and the bots report them.
-    std::function<double()> workersOwned = [] { return 0.0; };
-    std::function<double()> steals = [] { return 0.0; };
+    // The workers seated in the player's house, and the thefts from it carried through so far (counted
+    // each simulated second: a slot that was being stolen from and is now empty).
+    std::function<double()> workersOwned;
+    std::function<double()> steals;
     std::vector<Column> extraColumns;
+    // One column per rival bot alive now, in the order they are found: the workers in its house.
+    void AddBotColumns();
     // Added to the game time in the CSV: a run of several sessions (restarts) writes one time line.
     double timeOffset = 0.0;
 
@@ -42,7 +45,11 @@ class SoakRun {
     SoakGame& game_;
     ScriptedPlayer& player_;
     InvariantTable& table_;
+    void CountSteals();
+
     long checks_ = 0;
+    long steals_ = 0;
+    std::vector<char> stealing_;
     double nextCheck_ = 0.0, nextSample_ = 0.0;
 };
 

@@ -272,7 +272,8 @@ TEST_F(PlayHudTest, MoneyWaitingAtHomeIsCollectedMultipliedOnlyAfterAnEarnedAd) 
     house->waiting = BigNumber(120);
 
     std::vector<int> coins;
-    auto token = WorldDataVXT::OnGetMoney.Subscribe([&](const BigNumber&, int n) { coins.push_back(n); });
+    auto token =
+        WorldDataVXT::OnGetMoney.Subscribe([&](const BigNumber&, int n, MoneySource) { coins.push_back(n); });
 
     // Refused: nothing changes.
     ads->FireLoaded(AdFormat::Rewarded);
