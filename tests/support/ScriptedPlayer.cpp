@@ -36,6 +36,11 @@ constexpr float kBeltSideZ = 1.7f;
 constexpr float kAheadOfWorker = 0.8f;
 // Strolls stay this far around the player's house.
 constexpr float kStrollRadius = 9.0f;
+// A careless player: after its first lock an open barrier is relocked at one errand in this many, so it
+// stays open for a minute or so at a time and the rival bots get their chances to steal (and to be fought
+// off).
+constexpr double kRelockChance = 0.15;
+constexpr float kTopUpBelowSeconds = 30.0f;
 
 template <typename Point>
 bool Shown(const Point* point) {
@@ -173,6 +178,8 @@ std::optional<Errand> ScriptedPlayer::FightErrand() {
 std::optional<Errand> ScriptedPlayer::LockErrand() {
     const HouseLockerVXT* locker = HomeLocker();
     if (!locker || locker->IsLocked()) return std::nullopt;
+    // The first lock of a run is always made; after that the player grows careless.
+    if (counts_.locks > 0 && Uniform(0.0, 1.0) >= kRelockChance) return std::nullopt;
     const LockerGroup* plate = OfLocker<LockerGroup>(locker);
     if (!plate) return std::nullopt;
     Errand errand = Walk("lock", platform::Handle<platform::Transform>(plate->transform()), 0.4f, 20.0);
@@ -236,6 +243,10 @@ std::optional<Errand> ScriptedPlayer::CollectErrand() {
 
 std::optional<Errand> ScriptedPlayer::AdErrand() {
     if (Uniform(0.0, 1.0) > 0.04) return std::nullopt;
+    // Minutes are bought for a barrier that is open or about to open, not piled onto hours of lock (that
+    // would shut the thieves out for the whole run).
+    if (const HouseLockerVXT* locker = HomeLocker(); locker && locker->timeLock > kTopUpBelowSeconds)
+        return std::nullopt;
     const AddBarrierTime* point = OfLocker<AddBarrierTime>(HomeLocker());
     if (!point || !point->gameObject()->activeInHierarchy()) return std::nullopt;
     Errand errand = Walk("ad", platform::Handle<platform::Transform>(point->transform()), 0.4f, 25.0);
