@@ -34,7 +34,8 @@ void BuyState::HandleLogic() {
     if (!Available(buyingWorker.Get())) {
         buyingWorker.Reset();
         if (const WorkerGeneratorVXT* generator = WorkerGeneratorVXT::Ins()) {
-            const std::vector<WorkerVXT*> workers = generator->BotBuyableWorkers();
+            std::vector<WorkerVXT*>& workers = candidates_;
+            generator->BotBuyableWorkers(workers);
             if (!workers.empty()) {
                 buyingWorker = workers[static_cast<size_t>(
                     platform::Random::Range(0, static_cast<int>(workers.size())))];

@@ -138,6 +138,12 @@ std::vector<WorkerVXT*> WorkerGeneratorVXT::BotBuyableWorkers() const {
     return Live(botBuyableWorkers);
 }
 
+void WorkerGeneratorVXT::BotBuyableWorkers(std::vector<WorkerVXT*>& out) const {
+    out.clear();
+    for (const auto& h : botBuyableWorkers)
+        if (WorkerVXT* w = h.Get()) out.push_back(w);
+}
+
 std::vector<WorkerVXT*> WorkerGeneratorVXT::GetWorker(const WorkerDataVXT* data) const {
     std::vector<WorkerVXT*> out;
     if (!data) return out;

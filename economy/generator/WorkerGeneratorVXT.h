@@ -57,6 +57,8 @@ class WorkerGeneratorVXT
     // The conveyor workers not yet bought, and those of them the rival bots may take; valid this frame.
     std::vector<WorkerVXT*> Workers() const;
     std::vector<WorkerVXT*> BotBuyableWorkers() const;
+    // The same, written into `out` (cleared first) so a caller asking every step can keep its buffer.
+    void BotBuyableWorkers(std::vector<WorkerVXT*>& out) const;
     // The conveyor workers (in spawn order) that show a record with data's ID.
     std::vector<WorkerVXT*> GetWorker(const WorkerDataVXT* data) const;
     // A conveyor worker was bought, taken or reached the end: it leaves both lists.

@@ -30,19 +30,32 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string name,
     return group;
 }
 
+namespace {
+
+bool MatchesSubPath(std::string_view path, std::string_view subPath) {
+    const bool whole = path == subPath;
+    const bool head =
+        path.size() > subPath.size() && path.starts_with(subPath) && path[subPath.size()] == '/';
+    const bool tail = path.size() > subPath.size() && path.ends_with(subPath) &&
+                      path[path.size() - subPath.size() - 1] == '/';
+    return whole || head || tail;
+}
+
+}  // namespace
+
 std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(std::string_view subPath) const {
     std::vector<std::shared_ptr<AudioMixerGroup>> out;
     if (subPath.empty()) return groups_;
-    for (const auto& g : groups_) {
-        const std::string_view path = g->path();
-        const bool whole = path == subPath;
-        const bool head =
-            path.size() > subPath.size() && path.starts_with(subPath) && path[subPath.size()] == '/';
-        const bool tail = path.size() > subPath.size() && path.ends_with(subPath) &&
-                          path[path.size() - subPath.size() - 1] == '/';
-        if (whole || head || tail) out.push_back(g);
-    }
+    for (const auto& g : groups_)
+        if (MatchesSubPath(g->path(), subPath)) out.push_back(g);
     return out;
+}
+
+std::shared_ptr<AudioMixerGroup> AudioMixer::FindFirstMatchingGroup(std::string_view subPath) const {
+    if (subPath.empty()) return groups_.empty() ? nullptr : groups_.front();
+    for (const auto& g : groups_)
+        if (MatchesSubPath(g->path(), subPath)) return g;
+    return nullptr;
 }
 
 const AudioMixer::Parameter* AudioMixer::FindParameter(std::string_view name) const {

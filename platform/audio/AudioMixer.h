@@ -29,6 +29,8 @@ class AudioMixer final : public Object, public std::enable_shared_from_this<Audi
     // Groups whose path is `subPath`, starts with it, or ends with it, cut at '/', in creation order:
     // "Master" finds "Master" and all below it; "Sfx" finds "Master/Sfx".
     std::vector<std::shared_ptr<AudioMixerGroup>> FindMatchingGroups(std::string_view subPath) const;
+    // The first of those (null when none), without building the list: sounds ask for it on every play.
+    std::shared_ptr<AudioMixerGroup> FindFirstMatchingGroup(std::string_view subPath) const;
 
     // Exposes the group's volume under a parameter name (value 0 dB until set). False when the name is
     // taken or the group belongs to another mixer.

@@ -14,7 +14,7 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     if (hasRequest_ && target == requested_) return status_ != NavMeshPathStatus::PathInvalid;
     hasRequest_ = true;
     requested_ = target;
-    NavMeshPath path;
+    NavMeshPath& path = planScratch_;
     NavMeshWorld::Get().CalculatePath(transform()->position(), target, areaMask, path);
     status_ = path.status;
     if (path.status == NavMeshPathStatus::PathInvalid) {

@@ -49,6 +49,7 @@ class NavMeshAgent : public Component {
 
   private:
     std::vector<Vector3> corners_;  // corners still ahead; the last is the path's end
+    NavMeshPath planScratch_;       // kept between plans so a new destination reuses its buffer
     Vector3 destination_;
     Vector3 requested_;
     bool hasRequest_ = false;

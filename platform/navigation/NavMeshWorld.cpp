@@ -74,6 +74,9 @@ struct NavMeshWorld::Impl {
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
     int polys = 0;
+    // Query scratch, kept so that a path plan or a ray does not allocate (queries run on the frame thread).
+    std::vector<dtPolyRef> polyScratch = std::vector<dtPolyRef>(kMaxPathPolys);
+    std::vector<float> straightScratch = std::vector<float>(kMaxPathPolys * 3);
 
     ~Impl() { Free(); }
     void Free() {
@@ -287,7 +290,7 @@ bool NavMeshWorld::CalculatePath(const Vector3& source, const Vector3& target, i
     if (!impl_->Nearest(source, kPathSearchHorizontal, kPathSearchVertical, f, startRef, start) ||
         !impl_->Nearest(target, kPathSearchHorizontal, kPathSearchVertical, f, endRef, end))
         return false;
-    std::vector<dtPolyRef> polys(kMaxPathPolys);
+    std::vector<dtPolyRef>& polys = impl_->polyScratch;
     int npolys = 0;
     const dtStatus st =
         impl_->query->findPath(startRef, endRef, start, end, &f, polys.data(), &npolys, kMaxPathPolys);
@@ -298,7 +301,7 @@ bool NavMeshWorld::CalculatePath(const Vector3& source, const Vector3& target, i
         bool over = false;
         impl_->query->closestPointOnPoly(polys[npolys - 1], end, end, &over);
     }
-    std::vector<float> straight(kMaxPathPolys * 3);
+    std::vector<float>& straight = impl_->straightScratch;
     int nstraight = 0;
     if (dtStatusFailed(impl_->query->findStraightPath(start, end, polys.data(), npolys, straight.data(),
                                                       nullptr, nullptr, &nstraight, kMaxPathPolys)) ||
@@ -330,7 +333,7 @@ bool NavMeshWorld::Raycast(const Vector3& source, const Vector3& target, NavMesh
     const float end[3] = {target.x, target.y, target.z};
     float t = 0.0f;
     float normal[3] = {0, 0, 0};
-    std::vector<dtPolyRef> visited(kMaxPathPolys);
+    std::vector<dtPolyRef>& visited = impl_->polyScratch;
     int nvisited = 0;
     if (dtStatusFailed(impl_->query->raycast(startRef, start, end, &f, &t, normal, visited.data(), &nvisited,
                                              kMaxPathPolys)))

@@ -1,5 +1,7 @@
 #include "play_flow/datas/WorldDataVXT.h"
 
+#include <string_view>
+
 #include "framework/extensions/PrefsExtension.h"
 
 using ZOVExtension::BigNumber;
@@ -15,12 +17,22 @@ ZOV_CONTENT_REGISTRAR(WorldDataVXT) =
         .Field("AllLuckys", &WorldDataVXT::AllLuckys)
         .Field("defaultMoney", &WorldDataVXT::defaultMoney);
 
+const std::string& WorldDataVXT::MoneyKey() const {
+    constexpr std::string_view prefix = "money_";
+    // The prefix is fixed, so a key of the right length that ends in ID is the key for ID.
+    if (moneyKey_.size() != prefix.size() + ID.size() || !std::string_view(moneyKey_).ends_with(ID)) {
+        moneyKey_.assign(prefix);
+        moneyKey_ += ID;
+    }
+    return moneyKey_;
+}
+
 BigNumber WorldDataVXT::Money() const {
-    return PrefsExtension::GetBigNumber("money_" + ID, defaultMoney);
+    return PrefsExtension::GetBigNumber(MoneyKey(), defaultMoney);
 }
 
 void WorldDataVXT::SetMoney(const BigNumber& value) {
-    PrefsExtension::SetBigNumber("money_" + ID, value);
+    PrefsExtension::SetBigNumber(MoneyKey(), value);
     OnChangeMoney(value);
 }
 

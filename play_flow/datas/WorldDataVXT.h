@@ -51,4 +51,9 @@ class WorldDataVXT : public ZOVExtension::BaseData {
     std::shared_ptr<ZOVExtension::BaseData> AllWorkers;
     std::shared_ptr<ZOVExtension::BaseData> AllLuckys;
     BigNumber defaultMoney;
+
+  private:
+    // "money_" + ID, kept because money is read on every spawn; rebuilt when ID has changed since.
+    const std::string& MoneyKey() const;
+    mutable std::string moneyKey_;
 };

@@ -59,6 +59,23 @@ TEST_F(WorldDataTest, UnplayedWorldReadsItsDefaultMoneyAndNoEarnings) {
     EXPECT_FALSE(PlayerPrefs::HasKey("money_world_meadow"));
 }
 
+TEST_F(WorldDataTest, MoneyFollowsTheRecordsIDWhenItChangesAfterAnEarlierRead) {
+    meadow->SetMoney(BigNumber(42.0));
+    ASSERT_EQ(meadow->Money().ToString(), "42");
+    // Same length, other world: the kept key must not stand for the old ID.
+    const std::string meadowID = meadow->ID;
+    meadow->ID = "world_meadoW";
+    EXPECT_EQ(meadow->Money().ToString(), "500") << "an ID never written reads the default";
+    meadow->SetMoney(BigNumber(7.0));
+    meadow->ID = "world_desert";
+    EXPECT_EQ(meadow->Money().ToString(), "500") << "the desert has no money written yet";
+    meadow->ID = meadowID;
+    EXPECT_EQ(meadow->Money().ToString(), "42");
+    meadow->ID = "world_meadoW";
+    EXPECT_EQ(meadow->Money().ToString(), "7");
+    meadow->ID = meadowID;
+}
+
 TEST_F(WorldDataTest, SpendOfExactlyTheBalanceSucceedsAndLeavesZero) {
     EXPECT_TRUE(meadow->Spend(BigNumber(500.0)));
     EXPECT_TRUE(meadow->Money().IsZero());

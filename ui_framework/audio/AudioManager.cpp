@@ -144,8 +144,7 @@ void AudioManager::RecycleAudioItem(AudioItem* item) {
 
 std::shared_ptr<platform::AudioMixerGroup> AudioManager::GetMixerGroup(AudioMixerGroupType mixerType) const {
     if (!mainMixer) return nullptr;
-    auto groups = mainMixer->FindMatchingGroups(AudioUltilities::GetMixerGroupName(mixerType));
-    return groups.empty() ? nullptr : groups.front();
+    return mainMixer->FindFirstMatchingGroup(AudioUltilities::GetMixerGroupName(mixerType));
 }
 
 void AudioManager::SetMixerVolume(AudioMixerGroupType mixerType, float value) {

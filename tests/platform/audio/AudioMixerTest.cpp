@@ -34,6 +34,9 @@ TEST(AudioMixerTest, FindsGroupsByWholePathSegments) {
         std::vector<std::string> got;
         for (const auto& g : mixer->FindMatchingGroups(c.query)) got.push_back(g->path());
         EXPECT_EQ(got, c.paths) << c.query;
+        const auto first = mixer->FindFirstMatchingGroup(c.query);
+        EXPECT_EQ(first ? first->path() : std::string("none"), c.paths.empty() ? "none" : c.paths.front())
+            << c.query;
     }
 }
 
