@@ -1,6 +1,7 @@
 #pragma once
 // The silent back-end of tests and headless runs: it plays nothing and keeps a journal of every call, so a
-// test can ask what was played, on which source, and at what gain.
+// test can ask what was played, on which source, and at what gain. The journal keeps the latest
+// kJournalLimit calls, so an hours-long headless run does not grow it without end.
 
 #include <string>
 #include <unordered_map>
@@ -13,6 +14,7 @@ namespace platform {
 class RecordingAudioBackend final : public AudioBackend {
   public:
     enum class Call { Start, Pause, Resume, Stop };
+    static constexpr size_t kJournalLimit = 1 << 16;
     struct Entry {
         Call call;
         VoiceId voice;
@@ -38,6 +40,8 @@ class RecordingAudioBackend final : public AudioBackend {
     float GainOf(VoiceId voice) const;
 
   private:
+    void Record(Entry entry);
+
     struct Voice {
         InstanceId source;
         std::string clip;

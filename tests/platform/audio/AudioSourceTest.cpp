@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/RecordingAudioBackend.h"
 #include "platform/core/Time.h"
 #include "tests/platform/audio/AudioTestSupport.h"
 
@@ -132,6 +133,24 @@ TEST_F(AudioSourceTest, ValuesOutOfRangeAreClamped) {
     s->SetMinDistance(10.0f);
     s->SetMaxDistance(5.0f);
     EXPECT_EQ(s->maxDistance(), 10.0f);
+}
+
+// A headless run plays sounds for hours; the silent back-end's journal keeps only its latest calls, and a
+// voice started long ago can still be stopped.
+TEST(RecordingAudioBackendTest, TheJournalKeepsTheLatestCallsWithinItsLimit) {
+    RecordingAudioBackend backend;
+    backend.Start(VoiceStart{1, 7, nullptr});
+    const size_t many = RecordingAudioBackend::kJournalLimit * 3;
+    for (size_t i = 0; i < many; ++i) {
+        backend.Start(VoiceStart{static_cast<VoiceId>(i + 2), 8, nullptr});
+        backend.Stop(static_cast<VoiceId>(i + 2));
+    }
+    EXPECT_LE(backend.Journal().size(), RecordingAudioBackend::kJournalLimit);
+    EXPECT_EQ(backend.Journal().back().call, RecordingAudioBackend::Call::Stop);
+    EXPECT_EQ(backend.Journal().back().voice, static_cast<VoiceId>(many + 1));
+    EXPECT_EQ(backend.LiveVoices(), 1);
+    backend.Stop(1);
+    EXPECT_EQ(backend.LiveVoices(), 0);
 }
 
 }  // namespace
