@@ -167,7 +167,7 @@ void WorkerSlotVXT::LuckyReady(platform::Handle<WorkerVXT> box) {
     if (IWorldButtonPoint* p = Point(randomButton)) p->SetInteractable(true);
 }
 
-WorkerVXT* WorkerSlotVXT::InitWorker(const WorkerPtr& data) {
+WorkerVXT* WorkerSlotVXT::SpawnWorker(const WorkerPtr& data) {
     auto* pool = ZOVExtension::PoolObjects::Ins();
     if (!data || !workerTemplate || !pool) return nullptr;
     auto* worker =
@@ -175,6 +175,12 @@ WorkerVXT* WorkerSlotVXT::InitWorker(const WorkerPtr& data) {
     if (!worker) return nullptr;
     worker->SetData(data);
     worker->SetBuyState(true);
+    return worker;
+}
+
+WorkerVXT* WorkerSlotVXT::InitWorker(const WorkerPtr& data) {
+    WorkerVXT* worker = SpawnWorker(data);
+    if (!worker) return nullptr;
     SetWorker(worker);
     WorkerEnter(worker);
     return worker;
@@ -307,13 +313,8 @@ platform::Routine WorkerSlotVXT::IELuckyBox(WorkerPtr box) {
 }
 
 WorkerVXT* WorkerSlotVXT::ShowWorker(const WorkerPtr& data, bool finish) {
-    auto* pool = ZOVExtension::PoolObjects::Ins();
-    if (!data || !workerTemplate || !pool) return nullptr;
-    auto* worker =
-        pool->Spawn<WorkerVXT>(workerTemplate, platform::Handle<platform::Transform>(characterSlot));
+    WorkerVXT* worker = SpawnWorker(data);
     if (!worker) return nullptr;
-    worker->SetData(data);
-    worker->SetBuyState(true);
     platform::Transform* t = worker->transform();
     t->SetLocalScale(platform::Vector3::Zero());
     const float settle = finish ? 1.0f : 0.3f;

@@ -120,6 +120,8 @@ class WorkerSlotVXT : public platform::RegisteredComponent<WorkerSlotVXT> {
     void Awake() override;
 
   private:
+    // A bought-looking worker of the record from the pool, at the slot's character point.
+    WorkerVXT* SpawnWorker(const WorkerPtr& data);
     platform::Routine IELuckyBox(WorkerPtr box);
     platform::Routine IEWaitReady(float seconds, std::function<void()> ready);
     void ClearSpawn();
