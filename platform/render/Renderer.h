@@ -13,6 +13,7 @@
 
 #include "platform/content/TypeRegistry.h"
 #include "platform/render/Material.h"
+#include "platform/render/MaterialPropertyBlock.h"
 
 namespace platform {
 
@@ -34,6 +35,12 @@ class Renderer : public Component {
     std::vector<Material*> materials();
     void SetMaterial(std::shared_ptr<Material> m) { SetSharedMaterial(std::move(m)); }
 
+    // This renderer's own values drawn over its materials (MaterialPropertyBlock.h). Reading copies the
+    // block into out (emptied when the renderer has none); writing copies it in. Both reuse storage.
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+    const MaterialPropertyBlock& propertyBlock() const { return block_; }
+
     // Drawing order among transparent and 2D renderers: layer order first, then order in layer.
     int sortingLayerID = 0;
     int sortingOrder = 0;
@@ -47,6 +54,7 @@ class Renderer : public Component {
     std::vector<std::shared_ptr<Material>> materials_;
     // Per slot: whether materials_[i] is this renderer's own copy.
     std::vector<bool> owned_;
+    MaterialPropertyBlock block_;
 };
 
 }  // namespace platform
