@@ -398,21 +398,22 @@ TEST_F(PreferenceFileTest, FallsBackToMemoryWhenNoFileCanBeMade) {
 }
 
 TEST_F(PreferenceFileTest, FailedSetIsLoggedWithoutTheValue) {
+    // A file whose table refuses one key: its sets fail for a reason other than a lock.
+    { PreferenceStore::OpenFile(File())->SetInt("good", 1); }
+    RawDatabase(File()).Exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'refused-key' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     auto store = PreferenceStore::OpenFile(File());
     LogCapture log;
-    {
-        RawDatabase other(File());
-        other.Exec("BEGIN IMMEDIATE");  // holds the write lock
-        store->SetString("locked-key", "secret-value");
-        other.Exec("ROLLBACK");
-    }
+    store->SetString("refused-key", "secret-value");
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
-    EXPECT_TRUE(log.Contains("locked-key"));
+    EXPECT_TRUE(log.Contains("refused-key"));
     EXPECT_FALSE(log.Contains("secret-value"));
-    EXPECT_EQ(store->GetString("locked-key", "none"), "none");
+    EXPECT_EQ(store->GetString("refused-key", "none"), "none");
+    EXPECT_EQ(store->PendingWrites(), 0u) << "only a lock makes a set wait";
 
-    store->SetString("locked-key", "written");
-    EXPECT_EQ(store->GetString("locked-key"), "written");
+    store->SetString("other-key", "written");
+    EXPECT_EQ(store->GetString("other-key"), "written");
 }
 
 TEST_F(PreferenceFileTest, MalformedRowsGiveTheDefault) {
