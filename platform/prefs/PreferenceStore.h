@@ -64,9 +64,10 @@ class PreferenceStore {
     virtual const StoreHealth& Health() const = 0;
     // Sets that met another program's lock and are not in the file yet (0 when everything is written).
     virtual size_t PendingWrites() const = 0;
-    // Tries to write the waiting sets, again and again for up to `limit` of real time; true when none is
-    // left. Closing the store does this with kQuitWait.
-    virtual bool WritePending(std::chrono::milliseconds limit) = 0;
+    // The end of a session: tries to write the waiting sets, again and again for up to `limit` of real
+    // time. What still waits then is dropped, and logged as lost. False when anything was lost. Closing
+    // the store does this with kQuitWait.
+    virtual bool WriteWaiting(std::chrono::milliseconds limit) = 0;
     static constexpr std::chrono::milliseconds kQuitWait{3000};
 
     virtual int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const = 0;

@@ -180,12 +180,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string location, bool inMemory
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    // A failed write is reported where it fails; here only what still waits for the lock.
-    if (PendingWrites() > 0 && !WritePending(kQuitWait) && PendingWrites() > 0)
-        Log::Error(fmt::format(
-            "Preference store {}: another program still held the file after {} s; {} changes of this "
-            "session could not be written and are lost",
-            location_, kQuitWait.count() / 1000.0, PendingWrites()));
+    WriteWaiting(kQuitWait);
     Close();
 }
 
@@ -701,15 +696,23 @@ SqlitePreferenceStore::Outcome SqlitePreferenceStore::TryWritePending() {
     return code == SQLITE_OK ? Outcome::Written : Outcome::Failed;
 }
 
-bool SqlitePreferenceStore::WritePending(std::chrono::milliseconds limit) {
-    if (!db_) return PendingWrites() == 0;
+bool SqlitePreferenceStore::WriteWaiting(std::chrono::milliseconds limit) {
+    if (PendingWrites() == 0) return true;
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
         const Outcome outcome = TryWritePending();
         if (outcome != Outcome::Busy) return outcome == Outcome::Written;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
+        if (std::chrono::steady_clock::now() >= deadline) break;
         std::this_thread::sleep_for(kRetryPause);
     }
+    Log::Error(fmt::format(
+        "Preference store {}: another program still held the file after {:.1f} s; {} changes of this session "
+        "could not be written and are lost",
+        location_, std::chrono::duration<double>(limit).count(), PendingWrites()));
+    pending_.clear();
+    pendingWipe_ = false;
+    ints_.clear();
+    return false;
 }
 
 // Values are never logged: they may be anything the game chose to keep.

@@ -53,7 +53,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
     const StoreHealth& Health() const override { return health_; }
     size_t PendingWrites() const override { return pending_.size() + (pendingWipe_ ? 1 : 0); }
-    bool WritePending(std::chrono::milliseconds limit) override;
+    bool WriteWaiting(std::chrono::milliseconds limit) override;
 
     // True when the values live only in memory (asked for, or the fallback after a failed file open).
     bool IsInMemory() const { return inMemory_; }

@@ -57,7 +57,8 @@ TEST_F(LockedStoreTest, SetsThatMeetTheLockWaitAndLandTogetherInOrder) {
         EXPECT_EQ(disk->GetInt("coins"), 1);
         EXPECT_EQ(disk->GetInt("gone"), 5);
     }
-    EXPECT_FALSE(store->WritePending(30ms)) << "still held";
+    store->SetInt("coins", 3);
+    EXPECT_EQ(store->PendingWrites(), 4u) << "still held";
     ASSERT_EQ(log.Count(LogLevel::Warning), 1u) << "one line says the file is busy";
     EXPECT_TRUE(log.Contains("another program holds the file"));
 
@@ -95,6 +96,31 @@ TEST_F(LockedStoreTest, ADeleteAllThatWaitsUndoesWhatWaitedBeforeIt) {
     EXPECT_FALSE(disk->HasKey("old"));
     EXPECT_FALSE(disk->HasKey("before"));
     EXPECT_EQ(disk->GetInt("kept"), 3);
+}
+
+// At the end of a session the waiting sets get a last chance within the limit; what still waits then is
+// lost, and said so.
+TEST_F(LockedStoreTest, AtQuitWaitingSetsAreWrittenWithinTheLimitOrReportedLost) {
+    auto store = PreferenceStore::OpenFile(File());
+    store->SetInt("coins", 1);
+    StoreLocker locker(File());
+    ASSERT_TRUE(locker.Running());
+    ASSERT_TRUE(locker.Lock());
+    store->SetInt("coins", 2);
+    LogCapture log;
+    EXPECT_FALSE(store->WriteWaiting(30ms));
+    EXPECT_EQ(store->PendingWrites(), 0u);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("1 changes of this session could not be written and are lost"));
+    EXPECT_EQ(store->GetInt("coins"), 1) << "reads what the file holds again";
+    ASSERT_TRUE(locker.Unlock());
+
+    store->SetInt("coins", 3);
+    ASSERT_TRUE(locker.Lock());
+    store->SetInt("coins", 4);
+    ASSERT_TRUE(locker.Unlock());
+    EXPECT_TRUE(store->WriteWaiting(30ms));
+    EXPECT_EQ(Disk()->GetInt("coins"), 4);
 }
 
 // What a child that plays on through a lock tells the parent: each stage it reached.
