@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
+#include "framework/extensions/PrefsExtension.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "play_flow/managers/AppManagerVXT.h"
 #include "play_flow/managers/DataManagerVXT.h"
@@ -47,7 +48,7 @@ ViewConfigs GameplayManagerVXT::GetViewConfig(bool /*isTPS*/) const {
 }
 
 int GameplayManagerVXT::PlayTime() const {
-    return PlayerPrefs::GetInt(kPlayTimeKey, 0);
+    return ZOVExtension::PrefsExtension::GetCount(kPlayTimeKey);
 }
 
 void GameplayManagerVXT::SetPlayTime(int seconds) {
@@ -76,7 +77,7 @@ platform::Routine GameplayManagerVXT::IEWaitLoadData() {
 platform::Routine GameplayManagerVXT::IEUpdatePlayTime() {
     while (true) {
         co_await platform::WaitForSeconds(1.0);
-        SetPlayTime(PlayTime() + 1);
+        SetPlayTime(ZOVExtension::PrefsExtension::NextCount(PlayTime()));
         ++TimeDay;
     }
 }
