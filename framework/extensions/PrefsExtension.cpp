@@ -94,8 +94,8 @@ std::string PrefsExtension::UnreadableKey(std::string_view key, int n) {
 int32_t PrefsExtension::GetCount(std::string_view key) {
     const int32_t count = PlayerPrefs::GetInt(key, 0);
     if (count >= 0) return count;
-    platform::Log::Warning(
-        platform::Format("Stored count \"{0}\" was {1}; counts are never below 0, so it reads as 0", key, count));
+    platform::Log::Warning(platform::Format(
+        "Stored count \"{0}\" was {1}; counts are never below 0, so it reads as 0", key, count));
     PlayerPrefs::SetInt(key, 0);
     return 0;
 }

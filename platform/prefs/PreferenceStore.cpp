@@ -103,8 +103,7 @@ StoreHealth PreferenceStore::Inspect(const std::filesystem::path& file) {
                            "the folder could not be made (" + why + ")");
     }
     if (!S_ISDIR(st.st_mode))
-        return Refused(std::move(health), StoreStatus::Unavailable, folder,
-                       "the folder's path is taken by a file");
+        return Refused(std::move(health), StoreStatus::Unavailable, folder, "it is a file, not a folder");
     StoreStatus status = StoreStatus::Opened;
     if (std::string why = WhyNotWritable(folder, st, true, status); !why.empty())
         return Refused(std::move(health), status, folder, std::move(why));
@@ -115,8 +114,7 @@ StoreHealth PreferenceStore::Inspect(const std::filesystem::path& file) {
         const fs::path path = file.native() + suffix;
         if (::stat(path.c_str(), &st) != 0) continue;
         if (!S_ISREG(st.st_mode))
-            return Refused(std::move(health), StoreStatus::Unavailable, path,
-                           "the store's path is taken by something that is not a file");
+            return Refused(std::move(health), StoreStatus::Unavailable, path, "it is not a regular file");
         if (std::string why = WhyNotWritable(path, st, false, status); !why.empty())
             return Refused(std::move(health), status, path, std::move(why));
         if (*suffix == '\0') {

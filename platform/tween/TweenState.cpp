@@ -93,9 +93,8 @@ void TweenState::Goto(double position, bool endOfLoop) {
         // ends, silently, as a tween does whose target goes. A finite one plays on to its end, callbacks
         // and all.
         if (loops < 0 && !children.empty() &&
-            std::all_of(children.begin(), children.end(), [](const SequenceChild& c) {
-                return !c.tween || c.tween->killed;
-            })) {
+            std::all_of(children.begin(), children.end(),
+                        [](const SequenceChild& c) { return !c.tween || c.tween->killed; })) {
             killed = true;
             return;
         }

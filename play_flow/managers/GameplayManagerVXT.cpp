@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "framework/extensions/PrefsExtension.h"
 #include "framework/manager/ZOVEManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
-#include "framework/extensions/PrefsExtension.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "play_flow/managers/AppManagerVXT.h"
 #include "play_flow/managers/DataManagerVXT.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/extensions/PrefsExtension.h"
-#include "platform/core/Log.h"
 #include "platform/content/Resources.h"
+#include "platform/core/Log.h"
 #include "play_flow/datas/ListWorldDataVXT.h"
 #include "play_flow/datas/WorldDataVXT.h"
 #include "tests/framework/FrameworkFixture.h"

@@ -161,7 +161,7 @@ TEST(PreferenceStoreFaults, EachStateOfTheFileOpensAsItShouldAndLeavesTheDiskAsI
              WriteBytes(dir / "save", "not a folder");
              return nullptr;
          },
-         StoreStatus::Unavailable, LogLevel::Error, "the folder's path is taken by a file", Disk::Untouched},
+         StoreStatus::Unavailable, LogLevel::Error, "it is a file, not a folder", Disk::Untouched},
         {"held by another program at open",
          [](auto&, auto& file) -> std::shared_ptr<void> {
              WriteSave(file);
