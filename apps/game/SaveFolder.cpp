@@ -83,6 +83,10 @@ bool SaveFolder::Open(const std::filesystem::path& dir, bool noSave, bool window
     return true;
 }
 
+SaveFolder::~SaveFolder() {
+    if (lock_.Held()) platform::PlayerPrefs::Install(nullptr);
+}
+
 bool SaveFolder::Finish() {
     return platform::PlayerPrefs::Store().WriteWaiting(platform::PreferenceStore::kQuitWait);
 }

@@ -15,6 +15,13 @@ class SaveFolder {
   public:
     static constexpr int kExitCannotSave = 1;
 
+    SaveFolder() = default;
+    // Closes the store (writing what waits) before the directory's lock goes, so a copy of the game started
+    // next never opens a store this one still writes.
+    ~SaveFolder();
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
+
     // False (after the message) when the session could not be kept in `dir`.
     bool Open(const std::filesystem::path& dir, bool noSave, bool window);
     // At quit, before the game's objects go: writes what still waits for another program's lock (for up to

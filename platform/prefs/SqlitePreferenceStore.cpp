@@ -573,8 +573,7 @@ bool SqlitePreferenceStore::Write(std::string_view key, bool deleted, Kind kind,
     // Behind changes that wait, a change waits too: the file must get them in the order they were made.
     if (PendingWrites() > 0) {
         AddPending(key, deleted, kind, number, text);
-        TryWritePending();
-        return true;
+        return TryWritePending() != Outcome::Failed;
     }
     const int code = Apply(key, deleted, kind, number, text);
     if (code == SQLITE_OK) return true;

@@ -4,14 +4,13 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 #include "platform/core/Log.h"
+#include "tests/platform/prefs/StoreFiles.h"
 #include "tests/platform/prefs/TempDirectory.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <bit>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,57 +34,24 @@ std::map<std::string, std::string> Listing(const fs::path& dir) {
     return files;
 }
 
-void Exec(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
-
 void WriteSave(const fs::path& file) {
     auto store = PreferenceStore::OpenFile(file);
     store->SetInt("coins", 250);
     store->SetString("money_world_town", "12.5|2");
 }
 
-// Rows stored in descending key order under a schema that says ascending: the full check fails, a scan
-// still reads every row. Three rows of the right form, two of the wrong one.
-void WriteOutOfOrderSave(const fs::path& file) {
-    Exec(file,
-         "PRAGMA journal_mode = WAL;"
-         "CREATE TABLE prefs (key TEXT PRIMARY KEY DESC NOT NULL, kind INTEGER NOT NULL, value NOT NULL)"
-         " WITHOUT ROWID;"
-         "PRAGMA user_version = 1;"
-         "INSERT INTO prefs VALUES ('coins', 0, 250), ('volume', 1, " +
-             std::to_string(std::bit_cast<uint32_t>(0.5f)) +
-             "), ('name', 2, 'Zed'), ('broken', 0, 'not a number'), ('odd kind', 9, 1);"
-             "PRAGMA writable_schema = ON;"
-             "UPDATE sqlite_schema SET sql = 'CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind "
-             "INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID' WHERE name = 'prefs';");
-}
-
 // A connection of another program holding the file in exclusive mode: no other connection can read it.
 class ExclusiveHolder {
   public:
-    explicit ExclusiveHolder(const fs::path& file) {
-        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db_,
-                               "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;"
-                               "UPDATE prefs SET value = value WHERE key = 'coins';",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+    explicit ExclusiveHolder(const fs::path& file) : db_(file) {
+        db_.Exec(
+            "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;"
+            "UPDATE prefs SET value = value WHERE key = 'coins';");
     }
-    ~ExclusiveHolder() {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-    }
-    ExclusiveHolder(const ExclusiveHolder&) = delete;
-    ExclusiveHolder& operator=(const ExclusiveHolder&) = delete;
+    ~ExclusiveHolder() { db_.Exec("ROLLBACK"); }
 
   private:
-    sqlite3* db_ = nullptr;
+    testing::RawDatabase db_;
 };
 
 TEST(PreferenceStoreFaults, EachStateOfTheFileOpensAsItShouldAndLeavesTheDiskAsItShould) {
@@ -151,7 +117,7 @@ TEST(PreferenceStoreFaults, EachStateOfTheFileOpensAsItShouldAndLeavesTheDiskAsI
          Disk::Untouched},
         {"a damaged store of another user",
          [&](auto&, auto& file) {
-             WriteOutOfOrderSave(file);
+             testing::WriteOutOfOrderStore(file);
              chownTo(file);
              return nullptr;
          },
@@ -170,7 +136,7 @@ TEST(PreferenceStoreFaults, EachStateOfTheFileOpensAsItShouldAndLeavesTheDiskAsI
          StoreStatus::Busy, LogLevel::Error, "another program holds the file", Disk::Untouched},
         {"a store that fails its full check",
          [](auto&, auto& file) {
-             WriteOutOfOrderSave(file);
+             testing::WriteOutOfOrderStore(file);
              return nullptr;
          },
          StoreStatus::MovedAside, LogLevel::Error, "integrity check failed", Disk::MovedAside},
