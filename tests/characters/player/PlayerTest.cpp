@@ -1,6 +1,6 @@
 // The player's own rules, on a floor built in code: move speeds, jumps and the double jump under a held
 // button, landings, flight, crouching, side-view zones, slide zones, grounds, activation and the developer
-// keys. The whole character on the content's test world is tested with the world objects (tests/content).
+// keys. The whole character on the content's test world is tested with the world objects (tests/town).
 
 #include "characters/player/PlayerVXT.h"
 

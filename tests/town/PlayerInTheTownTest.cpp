@@ -1,7 +1,7 @@
 // The player template in the game's first scene, driven by the play flow into the town: placed at its
 // house, parked off the map during a world load and brought back, the camera following it and orbiting
 // with a drag on the touch panel, the buy button over a conveyor worker while the player stands at it, and
-// the town's input script (tests/content/input/TownTour.json, the one CI replays in the game) played from
+// the town's input script (tests/town/input/TownTour.json, the one CI replays in the game) played from
 // the start of play.
 
 #include <algorithm>
@@ -213,7 +213,7 @@ TEST_F(PlayerInTheTownTest, TheTownScriptWalksToTheBeltPressesEAtAWorkerAndTurns
     auto source = std::make_unique<platform::ScriptedInputSource>();
     std::string error;
     ASSERT_TRUE(platform::JsonInputScript::LoadFile(
-        std::string(ZOV_CONTENT_DIR) + "/../tests/content/input/TownTour.json", platform::InputSystem::Get(),
+        std::string(ZOV_CONTENT_DIR) + "/../tests/town/input/TownTour.json", platform::InputSystem::Get(),
         0.05, *source, &error))
         << error;
     platform::InputSystem::Get().SetSource(std::move(source));

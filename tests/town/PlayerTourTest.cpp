@@ -1,5 +1,5 @@
 // The player template on the content's test world, driven by the input script the game replays
-// (tests/content/input/PlayerTour.json): running, the double jump, the ladder, crouching, flying with the
+// (tests/town/input/PlayerTour.json): running, the double jump, the ladder, crouching, flying with the
 // jetpack, the trigger pads and the camera drag; and the same script and seed giving the same run.
 
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ using platform::Vector3;
 
 constexpr double kFrame = 1.0 / 60.0;
 // The script next to this test, found from the content folder (both sit in the repository's root).
-const std::string kScript = std::string(ZOV_CONTENT_DIR) + "/../tests/content/input/PlayerTour.json";
+const std::string kScript = std::string(ZOV_CONTENT_DIR) + "/../tests/town/input/PlayerTour.json";
 
 int FrameAt(double seconds) {
     return static_cast<int>(std::lround(seconds / kFrame));
