@@ -327,7 +327,6 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenFile(const fs:
     // A damaged store of ours keeps what can still be read; another program's file or another layout is
     // only moved aside.
     const bool damaged = (code & 0xff) == SQLITE_CORRUPT;
-    std::error_code ec;
     std::string moveError;
     const fs::path aside = MoveAside(file, moveError);
     if (aside.empty()) {
