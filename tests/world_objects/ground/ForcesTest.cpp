@@ -1,6 +1,6 @@
-// Forces and moving platforms under the real player template: slides, force floors, force volumes over
-// physics steps, a platform that carries the player and hands it back (also when it is switched off or
-// destroyed under it), and a yoyo platform facing its way.
+// Forces and moving platforms under the player (the shared rig with the dispatch): slides, force floors,
+// force volumes over physics steps, a platform that carries the player and hands it back (also when it is
+// switched off or destroyed under it), and a yoyo platform facing its way.
 
 #include <cmath>
 #include <memory>
@@ -11,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/BoxCollider.h"
+#include "tests/support/Matchers.h"
 #include "tests/world_objects/ground/GroundFixture.h"
 #include "world_objects/ground/EnvForceGroundVXT.h"
 #include "world_objects/ground/EnvForcePathVXT.h"
@@ -26,9 +27,7 @@ using platform::GameObject;
 using platform::Quaternion;
 using platform::Vector3;
 
-bool Near(Vector3 a, Vector3 b, float within = 1e-4f) {
-    return Vector3::Distance(a, b) <= within;
-}
+using test_support::Near;
 
 class ForcesTest : public GroundTest {
   protected:

@@ -1,6 +1,6 @@
-// The eight grounds under the real player template: what landing on each and standing on each does, with
-// and without the shield; the collapse's real-time respawn through a pause and a replay in the middle of
-// its shake; chained plates; glass coming back; springs under the player's own jump limits.
+// The eight grounds under the player (the shared rig with the dispatch): what landing on each and standing
+// on each does, with and without the shield; the collapse's real-time respawn through a pause and a replay
+// in the middle of its shake; chained plates; glass coming back; springs under the player's own limits.
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-// Side views, the rail camera and see-through scenery under the real player template and a camera rig:
+// Side views, the rail camera and see-through scenery under the player and the shared camera rig:
 // overlapping entry areas of one side view, exit gates inside and outside it, a dolly stretch handing its
 // angle back, and see-through objects marked by the camera's sweep.
 
@@ -13,6 +13,8 @@
 #include "platform/math/Quaternion.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Camera.h"
+#include "tests/support/CameraRig.h"
+#include "tests/support/Matchers.h"
 #include "tests/world_objects/ground/GroundFixture.h"
 #include "world_objects/camera/CameraBlockObjectVXT.h"
 #include "world_objects/camera/CameraBlockRaycasterVXT.h"
@@ -30,27 +32,18 @@ using platform::GameObject;
 using platform::Quaternion;
 using platform::Vector3;
 
-bool Near(Vector3 a, Vector3 b, float within = 0.05f) {
-    return Vector3::Distance(a, b) <= within;
+// Angles and camera spots to a twentieth of a unit.
+::testing::AssertionResult Near(Vector3 a, Vector3 b) {
+    return test_support::Near(a, b, 0.05f);
 }
 
 class ZonesTest : public GroundTest {
   protected:
     void SetUp() override {
         GroundTest::SetUp();
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->AddComponent<platform::Camera>();
-        brain = cam->AddComponent<platform::CameraBrain>();
-        GameObject* rig = GameObject::Create("Camera Controller");
-        rig->SetActive(false);
-        cameras = rig->AddComponent<VirtualCameraControllerVXT>();
-        GameObject* vcam = GameObject::Create("Virtual Camera");
-        vcam->transform()->SetParent(rig->transform(), false);
-        cameras->cameras.emplace_back(vcam->AddComponent<platform::VirtualCamera>());
-        follow = vcam->AddComponent<platform::CameraFollow>();
-        cameras->baseDistance = 8.0f;
-        rig->SetActive(true);
+        cameras = test_support::CameraRig(8.0f);
+        brain = GameObject::Find("Main Camera")->GetComponent<platform::CameraBrain>();
+        follow = cameras->cameras.front()->GetComponent<platform::CameraFollow>();
         player->ActiveIfAlive();  // now that there is a camera to focus
         Frames(2);
     }
