@@ -21,6 +21,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "play_flow/datas/WorldDataVXT.h"
+#include "play_flow/managers/WorldLoaderVXT.h"
 #include "screens/play/MoneyEarnedGroup.h"
 #include "screens/world_buttons/WorldButtonVXT.h"
 #include "ui_framework/follower/IWorldButtonPoint.h"
@@ -31,7 +32,11 @@ using platform::Vector3;
 
 namespace {
 
-// The side of the belt the player walks on, and how far ahead of a worker it waits for the button.
+constexpr char kTown[] = "world_town";
+constexpr char kCourse[] = "world_course";
+
+// The side of the belt the player walks on (from the belt's line, toward the houses), and how far ahead of a
+// worker it waits for the button.
 constexpr float kBeltSideZ = 1.7f;
 constexpr float kAheadOfWorker = 0.8f;
 // Strolls stay this far around the player's house.
@@ -142,13 +147,16 @@ std::optional<Errand> ScriptedPlayer::BuyErrand() {
     if (!best) return std::nullopt;
     platform::Handle<WorkerVXT> worker(best);
     const float side = Uniform(0.0, 1.0) < 0.5 ? -kAheadOfWorker : kAheadOfWorker;
+    // Both worlds' belts run along x; the walk goes beside the line from the belt's start.
+    const platform::Transform* start = generator->startPoint.Get();
+    const float beltZ = (start ? start->position().z : 0.0f) + kBeltSideZ;
     Errand errand;
     errand.name = "buy";
-    errand.target = [worker, side]() -> std::optional<Vector3> {
+    errand.target = [worker, side, beltZ]() -> std::optional<Vector3> {
         const WorkerVXT* w = worker.Get();
         if (!w || !w->IsOnConveyor() || w->IsBought()) return std::nullopt;
         const Vector3 p = w->transform()->position();
-        return Vector3(p.x + side, p.y, kBeltSideZ);
+        return Vector3(p.x + side, p.y, beltZ);
     };
     errand.within = 0.35f;
     errand.ready = [worker] { return worker.Get() && ButtonShown(worker.Get()); };
@@ -284,6 +292,16 @@ Errand ScriptedPlayer::StrollErrand() {
     return errand;
 }
 
+std::optional<std::string> ScriptedPlayer::TravelDestination() {
+    const WorldLoaderVXT* loader = WorldLoaderVXT::Ins();
+    const auto world = loader ? loader->currentWorld() : nullptr;
+    if (!world || loader->IsLoading()) return std::nullopt;
+    const bool inTown = world->ID == kTown;
+    if (stayFor_ < 0.0) stayFor_ = inTown ? Uniform(120.0, 180.0) : Uniform(60.0, 120.0);
+    if (playedHere_ < stayFor_) return std::nullopt;
+    return std::string(inTown ? kCourse : kTown);
+}
+
 void ScriptedPlayer::NextErrand() {
     ++counts_.errands;
     errandAge_ = 0.0;
@@ -306,6 +324,14 @@ void ScriptedPlayer::BeforeFrame(double frameSeconds) {
         input_.Push(platform::InputEvent::TouchUp(0));
         touchHeld_ = false;
     }
+    if (travel_) {
+        travel_->BeforeFrame(frameSeconds);
+        if (!travel_->Done()) return;
+        if (travel_->Arrived()) ++counts_.travels;
+        travel_.reset();
+        playedHere_ = 0.0;
+        stayFor_ = -1.0;
+    }
     PlayerVXT* player = Player();
     if (!player || !player->IsActivated) {
         SetStick(0.0f, 0.0f);
@@ -316,11 +342,21 @@ void ScriptedPlayer::BeforeFrame(double frameSeconds) {
         input_.Push(platform::InputEvent::KeyboardPresent(true));
         keyboardAnnounced_ = true;
     }
-    if (!homeKnown_) {
+    const WorldLoaderVXT* loader = WorldLoaderVXT::Ins();
+    const std::string worldId = loader && loader->currentWorld() ? loader->currentWorld()->ID : std::string();
+    if (!homeKnown_ || worldId != homeWorld_) {
         home_ = player->transform()->position();
+        homeWorld_ = worldId;
         homeKnown_ = true;
     }
+    playedHere_ += frameSeconds;
     if (!errand_) {
+        // Between errands, now and then, another world.
+        if (std::optional<std::string> to = TravelDestination()) {
+            SetStick(0.0f, 0.0f);
+            travel_.emplace(input_, *to);
+            return;
+        }
         // Between errands, now and then, a tap on the HUD; the next errand starts a frame later.
         if (RewardTap()) return;
         NextErrand();
