@@ -47,7 +47,8 @@ void MeasureFrames(benchmark::State& state, soak::SoakGame& game, soak::Scripted
             const bench::TraceAllocations traced;  // see AllocationCounter.h
             game.Step();
         }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         allocations += bench::AllocationCount() - before;
         state.SetIterationTime(seconds);
         real += seconds;

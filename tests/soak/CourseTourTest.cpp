@@ -44,8 +44,8 @@ class CourseTourTest : public soak::testing::DataDirTest {};
 TEST_F(CourseTourTest, TheCourseScriptReachesTheRailHallsEndFromBootWithinTwoMinutes) {
     soak::SoakGame game({dataDir, 1});
     std::string error;
-    ASSERT_TRUE(platform::JsonInputScript::LoadFile(kScript, platform::InputSystem::Get(), game.FrameSeconds(),
-                                                    game.Input(), &error))
+    ASSERT_TRUE(platform::JsonInputScript::LoadFile(kScript, platform::InputSystem::Get(),
+                                                    game.FrameSeconds(), game.Input(), &error))
         << error;
     const int frames = static_cast<int>(120.0 / game.FrameSeconds());
     double inCourse = -1.0, atHallEnd = -1.0;
@@ -107,7 +107,8 @@ TEST_F(CourseTourTest, TravellingToTheCourseAndBackKeepsEachWorldsMoneyAndTheTow
     ASSERT_GE(soak::PlayerSlots().size(), 2u);
 
     ASSERT_EQ(travel("world_course"), "");
-    EXPECT_TRUE(soak::SameAmount(World()->Money(), World()->defaultMoney)) << "the course starts with its own";
+    EXPECT_TRUE(soak::SameAmount(World()->Money(), World()->defaultMoney))
+        << "the course starts with its own";
     for (const soak::SlotState& slot : soak::PlayerSlots()) EXPECT_EQ(slot.workerId, "") << slot.saverId;
     World()->Get(BigNumber(50.25), 3);
     ASSERT_EQ(play(1.0), "");

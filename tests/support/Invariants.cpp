@@ -38,7 +38,8 @@ bool InWorld(const Vector3& p) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z) || p.y > 30.0f) return false;
     const auto world = World();
     const std::string id = world ? world->ID : std::string();
-    if (id == "world_course") return p.x >= -25.0f && p.x <= 17.0f && p.z >= -25.0f && p.z <= 223.0f && p.y >= -5.0f;
+    if (id == "world_course")
+        return p.x >= -25.0f && p.x <= 17.0f && p.z >= -25.0f && p.z <= 223.0f && p.y >= -5.0f;
     return std::abs(p.x) <= 40.0f && std::abs(p.z) <= 40.0f && p.y >= -2.0f;
 }
 
@@ -357,7 +358,8 @@ void AddStandardInvariants(InvariantTable& table, const SoakGame& game, Standard
                   const WorkerGeneratorVXT* generator = WorkerGeneratorVXT::Ins();
                   if (!generator) return {};
                   // While a world loads the old world's belt runs on under the new world's name.
-                  if (const WorldLoaderVXT* loader = WorldLoaderVXT::Ins(); loader && loader->IsLoading()) return {};
+                  if (const WorldLoaderVXT* loader = WorldLoaderVXT::Ins(); loader && loader->IsLoading())
+                      return {};
                   const std::vector<WorkerVXT*> workers = generator->Workers();
                   std::set<const WorkerVXT*> now;
                   for (const WorkerVXT* w : workers) {

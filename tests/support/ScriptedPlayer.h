@@ -104,8 +104,8 @@ class ScriptedPlayer {
     bool homeKnown_ = false;
     std::string homeWorld_;  // the world home_ is in
     std::optional<WorldTravel> travel_;
-    double playedHere_ = 0.0;     // seconds of play in this world since arriving
-    double stayFor_ = -1.0;       // how long to stay before the next travel (drawn on arrival)
+    double playedHere_ = 0.0;  // seconds of play in this world since arriving
+    double stayFor_ = -1.0;    // how long to stay before the next travel (drawn on arrival)
     platform::Handle<PlayerVXT> player_;
 };
 

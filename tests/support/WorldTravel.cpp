@@ -72,7 +72,8 @@ void WorldTravel::BeforeFrame(double frameSeconds) {
     }
     if (step_ == Step::Load) {
         const WorldLoaderVXT* loader = WorldLoaderVXT::Ins();
-        if (loader && !loader->IsLoading() && loader->currentWorld() && loader->currentWorld()->ID == worldId_)
+        if (loader && !loader->IsLoading() && loader->currentWorld() &&
+            loader->currentWorld()->ID == worldId_)
             step_ = Step::Arrived;
         return;
     }

@@ -10,6 +10,7 @@
 #include "framework/pool/RecyclableObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Material.h"
+#include "platform/tween/Tween.h"
 #include "tests/world_objects/ground/GroundFixture.h"
 #include "ui_framework/animation/LoopingAnim.h"
 #include "world_objects/ground/CollapseGroundVXT.h"
@@ -249,6 +250,36 @@ TEST_F(GroundsTest, AShakeCutShortLeavesTheFloorWhereItStarted) {
     RunSeconds(1.1);
     EXPECT_FALSE(tile->activeSelf());
     EXPECT_EQ(tile->transform()->position(), home);
+}
+
+// A ground destroyed in the middle of its shake, fade or respawn delay takes them along: nothing is called
+// on it afterwards (the sanitizers see to that) and nothing it started goes on.
+TEST_F(GroundsTest, AGroundDestroyedMidwayTakesItsTweensAndDelaysAlong) {
+    GameObject* shaky = Tile("Shaky", 0, 0);
+    auto* toggler = shaky->AddComponent<ActiveToggler>();
+    toggler->activeOnOpen = false;
+    auto* floor = shaky->AddComponent<CollapseGroundVXT>();
+    floor->toggler = toggler;
+    floor->shakeBeforeCollapse = true;
+    GameObject* fallen = Tile("Fallen", 4, 0);
+    auto* fallenToggler = fallen->AddComponent<ActiveToggler>();
+    fallenToggler->activeOnOpen = false;
+    auto* fallenFloor = fallen->AddComponent<CollapseGroundVXT>();
+    fallenFloor->toggler = fallenToggler;
+    GameObject* glass = Tile("Glass", 8, 0);
+    glass->AddComponent<GlassVXT>()->_renderer = glass->GetComponent<platform::Renderer>();
+    Frames(1);
+    const int before = platform::Tween::ActiveCount();
+    floor->OnPlayerStanding(player);                            // shaking
+    fallenFloor->OnPlayerStanding(player);                      // down, its respawn pending
+    glass->GetComponent<GlassVXT>()->OnPlayerStanding(player);  // fading
+    Frames(2);
+    ASSERT_EQ(platform::Tween::ActiveCount(), before + 3);
+    for (GameObject* go : {shaky, fallen, glass}) platform::Destroy(go);
+    Frames(2);
+    EXPECT_EQ(platform::Tween::ActiveCount(), before);
+    RunSeconds(5.0);
+    EXPECT_EQ(GameObject::Find("Shaky"), nullptr);
 }
 
 TEST_F(GroundsTest, ChainedPlatesDropTheirObstaclesInTurn) {
