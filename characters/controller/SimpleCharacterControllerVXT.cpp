@@ -259,7 +259,7 @@ void SimpleCharacterControllerVXT::Climb() {
         start = Vector3(position.x, 0.0f, position.z);
     }
     start.y = climbingPoint.y - cc.BeginOffset.y - Graphic()->localPosition().y;
-    platform::Log::Info(platform::Format("{}", Vector3::Distance(start, climbingPoint)));
+    platform::Log::Debug(platform::Format("{}", Vector3::Distance(start, climbingPoint)));
     OnStartClimb.Invoke();
 
     Transform* self = transform();

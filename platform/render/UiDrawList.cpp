@@ -136,6 +136,50 @@ class Builder {
         }
     }
 
+    void AddText(const Text& text, const RectTransform& rt, const Quad& q, Color color) {
+        const float localH = rt.rect().height;
+        Quad box = q;
+        float fontSize = static_cast<float>(text.fontSize);
+        if (camera_) {
+            // A text in the world is laid out as if it faced the camera at its distance: its lines wrap at
+            // the width it has face-on, so seen from the side it keeps its line breaks instead of turning
+            // into one letter per line. Too small to read (far away), it is left out.
+            if (!FacingBox(rt, box, fontSize)) return;
+        } else if (localH > 0.0f) {
+            fontSize *= (q.p[1] - q.p[0]).Magnitude() / localH;
+        }
+        UiDrawCommand& cmd = Next(UiDrawCommand::Kind::Text);
+        cmd.points.assign({box.p[0], box.p[1], box.p[2], box.p[3]});
+        cmd.color = color;
+        cmd.text = text.text();
+        cmd.fontSize = fontSize;
+    }
+
+    // The upright screen rectangle of a world node seen face-on from the camera at the node's centre, and
+    // the text size in pixels there. False behind the camera or when the text would be smaller than
+    // UiDrawList::kMinWorldTextPixels.
+    bool FacingBox(const RectTransform& rt, Quad& box, float& fontSize) const {
+        const Rect local = rt.rect();
+        if (local.height <= 0.0f || local.width <= 0.0f) return false;
+        Vector3 c[4];
+        rt.GetWorldCorners(c);
+        const Vector3 centre = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
+        const float worldH = (c[1] - c[0]).Magnitude();
+        const Vector3 s = camera_->WorldToScreenPoint(centre);
+        const Vector3 top = camera_->WorldToScreenPoint(centre + camera_->transform()->up() * worldH);
+        if (s.z <= 0.0f || top.z <= 0.0f) return false;
+        const float pixelsH = Vector2(top.x - s.x, top.y - s.y).Magnitude();
+        const float scale = pixelsH / local.height;  // pixels per canvas unit, face-on
+        fontSize *= scale;
+        if (!(fontSize >= UiDrawList::kMinWorldTextPixels)) return false;
+        const float halfW = local.width * scale * 0.5f, halfH = pixelsH * 0.5f;
+        box = {{{s.x - halfW, s.y - halfH},
+                {s.x - halfW, s.y + halfH},
+                {s.x + halfW, s.y + halfH},
+                {s.x + halfW, s.y - halfH}}};
+        return true;
+    }
+
     void Node(GameObject* go) {
         if (!go->activeInHierarchy()) return;
         auto* rt = go->GetComponent<RectTransform>();
@@ -169,15 +213,7 @@ class Builder {
             }
             if (auto* text = go->GetComponent<Text>(); text && text->enabled() && !text->text().empty()) {
                 const Color color = text->color() * tint;
-                if (color.a > 0.0f) {
-                    UiDrawCommand& cmd = Next(UiDrawCommand::Kind::Text);
-                    cmd.points.assign({q.p[0], q.p[1], q.p[2], q.p[3]});
-                    cmd.color = color;
-                    cmd.text = text->text();
-                    const float localH = rt->rect().height;
-                    const float scale = localH > 0.0f ? (q.p[1] - q.p[0]).Magnitude() / localH : 1.0f;
-                    cmd.fontSize = static_cast<float>(text->fontSize) * scale;
-                }
+                if (color.a > 0.0f) AddText(*text, *rt, q, color);
             }
             if (auto* scroll = go->GetComponent<ScrollRect>(); scroll && scroll->enabled()) {
                 Quad view = q;

@@ -2,7 +2,8 @@
 // The retained UI model turned into a flat list of draw commands, in drawing order: canvases from the
 // bottom (camera and world canvases, then overlays, each by sort order) up, and inside a canvas its nodes
 // depth first in sibling order, so later siblings draw over earlier ones (the hit-testing order of the
-// event system). Positions are screen pixels from the bottom-left corner, like the UI model.
+// event system). Positions are screen pixels from the bottom-left corner, like the UI model. Texts on world
+// canvases are laid out face-on (see kMinWorldTextPixels), so they read the same from every side.
 //
 // Pure: reads the model, changes nothing, needs no graphics API. The window's ImGui layer turns the
 // commands into ImGui draw calls.
@@ -29,6 +30,10 @@ struct UiDrawCommand {
 
 class UiDrawList {
   public:
+    // A text on a world canvas is drawn upright and face-on at its projected centre, sized for its
+    // distance, and left out below this many pixels (far texts would only pile up unreadably).
+    static constexpr float kMinWorldTextPixels = 10.0f;
+
     static std::vector<UiDrawCommand> Build();
     // The same into a list kept from frame to frame (the window's): its commands are reused in place.
     static void Build(std::vector<UiDrawCommand>& into);

@@ -170,7 +170,7 @@ void GameplayManagerVXT::OnPlayerDie(const std::string& location, bool canRevive
     const std::string ground = p ? p->LastStandingGround() : std::string();
     const std::string locationText = location.empty() ? "unknown" : location;
     const std::string groundText = ground.empty() ? "unknown" : ground;
-    platform::Log::Info("Player die " + locationText + " - " + groundText);
+    platform::Log::Debug("Player die " + locationText + " - " + groundText);
     if (auto* analytics = API::LogEvent::AnalyticsLogger::Ins())
         analytics->LogEvent(
             "player_die",

@@ -194,6 +194,6 @@ void WorldManagerVXT::CheckSteal() {
         house->LockBarrier();
     }
     if (chosen.empty()) return;
-    platform::Log::Info("World manager: " + std::to_string(chosen.size()) + " rival bot(s) may steal");
+    platform::Log::Debug("World manager: " + std::to_string(chosen.size()) + " rival bot(s) may steal");
     OnLetBotsSteal.Invoke(chosen);
 }

@@ -18,8 +18,8 @@ namespace soak {
 
 SoakGame::SoakGame(const Options& options) : options_(options) {
     previousSink_ = platform::Log::SetSink([this](const platform::LogLine& line) {
-        // Info lines are the game's chatter; only what may be a fault is kept.
-        if (line.level == platform::LogLevel::Info) return;
+        // Info and debug lines are the game's chatter; only what may be a fault is kept.
+        if (line.level <= platform::LogLevel::Info) return;
         lines_.push_back({runtime_ ? runtime_->time() : 0.0, line});
     });
     platform::PlayerPrefs::Install(

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Transform.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/UiDrawList.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
@@ -181,6 +185,56 @@ TEST_F(UiDrawListTest, TextsClipsAndDisabledControls) {
     ASSERT_FALSE(tris.empty());
     EXPECT_LT(tris.back().color.a, 1.0f);
     EXPECT_LT(tris.back().color.r, 1.0f);
+}
+
+// A label over a worker seen from any side: it keeps the layout it has face-on (the same wrap width and
+// text size, upright on screen at its projected centre), shrinks with distance, and goes when too far or
+// behind the camera.
+TEST_F(UiDrawListTest, WorldTextsKeepTheirLinesFromEverySide) {
+    GameObject* camGo = GameObject::Create("Camera");
+    camGo->SetTag("MainCamera");
+    camGo->AddComponent<Camera>()->fieldOfView = 60.0f;
+    GameObject* canvas = UIFactory::CreateCanvas("Info Bar", RenderMode::WorldSpace);
+    canvas->GetComponent<RectTransform>()->SetSizeDelta({400, 72});
+    canvas->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+    Text* label = UIFactory::CreateText("Price", canvas, "Price: 1.2K  Income: 20/s");
+    label->gameObject()->GetComponent<RectTransform>()->Stretch();
+    label->fontSize = 28;
+
+    auto textAt = [&](Vector3 position, float yaw) -> std::optional<UiDrawCommand> {
+        canvas->transform()->SetPosition(position);
+        canvas->transform()->SetEulerAngles({0, yaw, 0});
+        for (const UiDrawCommand& c : UiDrawList::Build())
+            if (c.kind == UiDrawCommand::Kind::Text) return c;
+        return std::nullopt;
+    };
+    const auto faceOn = textAt({0, 0, 5}, 0.0f);
+    ASSERT_TRUE(faceOn);
+    const Rect face = Extent(*faceOn);
+    // At 5 units with a 60 degree view on a 600 pixel high screen, 0.72 units are 74.8 pixels.
+    EXPECT_NEAR(face.height, 0.72f * 600.0f / (2.0f * 5.0f * std::tan(Mathf::Deg2Rad * 30.0f)), 0.1f);
+    EXPECT_NEAR(face.width / face.height, 400.0f / 72.0f, 1e-3f);
+    EXPECT_NEAR(face.center().x, 400.0f, 0.01f);
+    EXPECT_NEAR(faceOn->fontSize, 28.0f * face.height / 72.0f, 1e-3f);
+
+    for (const float yaw : {60.0f, 89.0f, 90.0f, 180.0f, 270.0f}) {
+        SCOPED_TRACE(yaw);
+        const auto side = textAt({0, 0, 5}, yaw);
+        ASSERT_TRUE(side);
+        const Rect r = Extent(*side);
+        EXPECT_NEAR(r.width, face.width, 1e-2f);  // wraps where it wraps face-on
+        EXPECT_NEAR(r.height, face.height, 1e-2f);
+        EXPECT_NEAR(side->fontSize, faceOn->fontSize, 1e-3f);
+        EXPECT_NEAR(r.center().x, face.center().x, 0.01f);
+    }
+    // Twice as far, half the size; far enough to be under the smallest readable size, none.
+    const auto farther = textAt({0, 0, 10}, 0.0f);
+    ASSERT_TRUE(farther);
+    EXPECT_NEAR(farther->fontSize, faceOn->fontSize * 0.5f, 1e-3f);
+    const float readableUntil = 5.0f * faceOn->fontSize / UiDrawList::kMinWorldTextPixels;
+    EXPECT_TRUE(textAt({0, 0, readableUntil * 0.98f}, 0.0f));
+    EXPECT_FALSE(textAt({0, 0, readableUntil * 1.02f}, 0.0f));
+    EXPECT_FALSE(textAt({0, 0, -5}, 0.0f));
 }
 
 // The window keeps one list and rebuilds it in place each frame: reused commands must carry nothing over
