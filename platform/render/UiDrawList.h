@@ -1,9 +1,11 @@
 #pragma once
 // The retained UI model turned into a flat list of draw commands, in drawing order: canvases from the
-// bottom (camera and world canvases, then overlays, each by sort order) up, and inside a canvas its nodes
+// bottom (camera and world canvases, then overlays, each by sort order; world canvases of one order far to
+// near) up, and inside a canvas its nodes
 // depth first in sibling order, so later siblings draw over earlier ones (the hit-testing order of the
-// event system). Positions are screen pixels from the bottom-left corner, like the UI model. Texts on world
-// canvases are laid out face-on (see kMinWorldTextPixels), so they read the same from every side.
+// event system). Positions are screen pixels from the bottom-left corner, like the UI model. World canvases
+// are laid out facing the camera (see kMinWorldTextPixels), so their texts read the same from every side;
+// hit-testing keeps their true place in the world (none of the game's world canvases takes taps).
 //
 // Pure: reads the model, changes nothing, needs no graphics API. The window's ImGui layer turns the
 // commands into ImGui draw calls.
@@ -30,9 +32,14 @@ struct UiDrawCommand {
 
 class UiDrawList {
   public:
-    // A text on a world canvas is drawn upright and face-on at its projected centre, sized for its
-    // distance, and left out below this many pixels (far texts would only pile up unreadably).
+    // A world canvas is drawn facing the camera at its projected position, sized for its distance. Its
+    // texts are left out below kMinWorldTextPixels (far texts would only pile up unreadably) and held to
+    // kMaxWorldTextPixels near the camera.
     static constexpr float kMinWorldTextPixels = 10.0f;
+    static constexpr float kMaxWorldTextPixels = 48.0f;
+    // World canvases nearer than this to the camera (along its view) are left out: the camera is passing
+    // through them.
+    static constexpr float kMinWorldCanvasDepth = 3.0f;
 
     static std::vector<UiDrawCommand> Build();
     // The same into a list kept from frame to frame (the window's): its commands are reused in place.

@@ -28,7 +28,7 @@ SoakGame::SoakGame(const Options& options) : options_(options) {
     runtime_ =
         std::make_unique<platform::Runtime>(std::make_unique<platform::ManualClock>(options_.frameSeconds));
     platform::Screen::SetSize(1280, 720);
-    services_ = std::make_unique<game::DesktopServices>(options_.dataDir, false);
+    services_ = std::make_unique<game::DesktopServices>(options_.dataDir, options_.window);
     auto source = std::make_unique<platform::ScriptedInputSource>();
     input_ = source.get();
     platform::InputSystem::Get().SetSource(std::move(source));

@@ -187,9 +187,9 @@ TEST_F(UiDrawListTest, TextsClipsAndDisabledControls) {
     EXPECT_LT(tris.back().color.r, 1.0f);
 }
 
-// A label over a worker seen from any side: it keeps the layout it has face-on (the same wrap width and
-// text size, upright on screen at its projected centre), shrinks with distance, and goes when too far or
-// behind the camera.
+// An information bar over a worker seen from any side: it keeps the layout it has face-on (the same wrap
+// width, text size and line spacing, upright at its projected place), shrinks with distance, and goes when
+// too far or behind the camera.
 TEST_F(UiDrawListTest, WorldTextsKeepTheirLinesFromEverySide) {
     GameObject* camGo = GameObject::Create("Camera");
     camGo->SetTag("MainCamera");
@@ -197,44 +197,84 @@ TEST_F(UiDrawListTest, WorldTextsKeepTheirLinesFromEverySide) {
     GameObject* canvas = UIFactory::CreateCanvas("Info Bar", RenderMode::WorldSpace);
     canvas->GetComponent<RectTransform>()->SetSizeDelta({400, 72});
     canvas->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
-    Text* label = UIFactory::CreateText("Price", canvas, "Price: 1.2K  Income: 20/s");
-    label->gameObject()->GetComponent<RectTransform>()->Stretch();
-    label->fontSize = 28;
+    Text* name = UIFactory::CreateText("Name", canvas, "Sparky", {0, 18}, {400, 36});
+    name->fontSize = 32;
+    Text* price = UIFactory::CreateText("Price", canvas, "Price: 1.2K  Income: 20/s", {0, -18}, {400, 36});
+    price->fontSize = 28;
 
-    auto textAt = [&](Vector3 position, float yaw) -> std::optional<UiDrawCommand> {
-        canvas->transform()->SetPosition(position);
-        canvas->transform()->SetEulerAngles({0, yaw, 0});
-        for (const UiDrawCommand& c : UiDrawList::Build())
-            if (c.kind == UiDrawCommand::Kind::Text) return c;
-        return std::nullopt;
+    struct Layout {
+        Rect name, price;
+        float nameSize = 0, priceSize = 0;
     };
-    const auto faceOn = textAt({0, 0, 5}, 0.0f);
-    ASSERT_TRUE(faceOn);
-    const Rect face = Extent(*faceOn);
-    // At 5 units with a 60 degree view on a 600 pixel high screen, 0.72 units are 74.8 pixels.
-    EXPECT_NEAR(face.height, 0.72f * 600.0f / (2.0f * 5.0f * std::tan(Mathf::Deg2Rad * 30.0f)), 0.1f);
-    EXPECT_NEAR(face.width / face.height, 400.0f / 72.0f, 1e-3f);
-    EXPECT_NEAR(face.center().x, 400.0f, 0.01f);
-    EXPECT_NEAR(faceOn->fontSize, 28.0f * face.height / 72.0f, 1e-3f);
+    auto layoutAt = [&](Vector3 position, Vector3 euler) -> std::optional<Layout> {
+        canvas->transform()->SetPosition(position);
+        canvas->transform()->SetEulerAngles(euler);
+        Layout l;
+        int texts = 0;
+        for (const UiDrawCommand& c : UiDrawList::Build()) {
+            if (c.kind != UiDrawCommand::Kind::Text) continue;
+            (c.text == "Sparky" ? l.name : l.price) = Extent(c);
+            (c.text == "Sparky" ? l.nameSize : l.priceSize) = c.fontSize;
+            ++texts;
+        }
+        if (texts != 2) return std::nullopt;
+        return l;
+    };
+    const auto face = layoutAt({0, 0, 5}, {});
+    ASSERT_TRUE(face);
+    // At 5 units with a 60 degree view on a 600 pixel high screen, 0.36 units are 37.4 pixels.
+    const float pixelsPerUnit = 600.0f / (2.0f * 5.0f * std::tan(Mathf::Deg2Rad * 30.0f)) * 0.01f;
+    EXPECT_NEAR(face->price.height, 36.0f * pixelsPerUnit, 0.05f);
+    EXPECT_NEAR(face->price.width, 400.0f * pixelsPerUnit, 0.05f);
+    EXPECT_NEAR(face->priceSize, 28.0f * pixelsPerUnit, 1e-3f);
+    EXPECT_NEAR(face->name.center().y - face->price.center().y, 36.0f * pixelsPerUnit, 0.05f);
 
-    for (const float yaw : {60.0f, 89.0f, 90.0f, 180.0f, 270.0f}) {
-        SCOPED_TRACE(yaw);
-        const auto side = textAt({0, 0, 5}, yaw);
+    // From the side, from behind, from above: the same layout.
+    for (const Vector3 euler : {Vector3(0, 60, 0), Vector3(0, 89, 0), Vector3(0, 90, 0), Vector3(0, 180, 0),
+                                Vector3(0, 270, 0), Vector3(80, 0, 0), Vector3(-90, 30, 0)}) {
+        SCOPED_TRACE(euler.x * 1000 + euler.y);
+        const auto side = layoutAt({0, 0, 5}, euler);
         ASSERT_TRUE(side);
-        const Rect r = Extent(*side);
-        EXPECT_NEAR(r.width, face.width, 1e-2f);  // wraps where it wraps face-on
-        EXPECT_NEAR(r.height, face.height, 1e-2f);
-        EXPECT_NEAR(side->fontSize, faceOn->fontSize, 1e-3f);
-        EXPECT_NEAR(r.center().x, face.center().x, 0.01f);
+        for (const auto& [got, want] :
+             {std::pair(side->name, face->name), std::pair(side->price, face->price)}) {
+            EXPECT_NEAR(got.x, want.x, 0.05f);
+            EXPECT_NEAR(got.y, want.y, 0.05f);
+            EXPECT_NEAR(got.width, want.width, 0.05f);  // wraps where it wraps face-on
+            EXPECT_NEAR(got.height, want.height, 0.05f);
+        }
+        EXPECT_NEAR(side->priceSize, face->priceSize, 1e-3f);
     }
     // Twice as far, half the size; far enough to be under the smallest readable size, none.
-    const auto farther = textAt({0, 0, 10}, 0.0f);
+    const auto farther = layoutAt({0, 0, 10}, {});
     ASSERT_TRUE(farther);
-    EXPECT_NEAR(farther->fontSize, faceOn->fontSize * 0.5f, 1e-3f);
-    const float readableUntil = 5.0f * faceOn->fontSize / UiDrawList::kMinWorldTextPixels;
-    EXPECT_TRUE(textAt({0, 0, readableUntil * 0.98f}, 0.0f));
-    EXPECT_FALSE(textAt({0, 0, readableUntil * 1.02f}, 0.0f));
-    EXPECT_FALSE(textAt({0, 0, -5}, 0.0f));
+    EXPECT_NEAR(farther->priceSize, face->priceSize * 0.5f, 1e-3f);
+    const float readableUntil = 5.0f * face->priceSize / UiDrawList::kMinWorldTextPixels;
+    EXPECT_TRUE(layoutAt({0, 0, readableUntil * 0.98f}, {}));
+    EXPECT_FALSE(layoutAt({0, 0, readableUntil * 1.02f}, {}));
+    EXPECT_FALSE(layoutAt({0, 0, -5}, {}));
+    // Near the camera its texts are held to the largest size (28 units would be 48.3 pixels at 3.01); one
+    // the camera passes through is left out.
+    const auto near = layoutAt({0, 0, UiDrawList::kMinWorldCanvasDepth + 0.01f}, {});
+    ASSERT_TRUE(near);
+    EXPECT_FLOAT_EQ(near->priceSize, UiDrawList::kMaxWorldTextPixels);
+    EXPECT_FLOAT_EQ(near->nameSize, UiDrawList::kMaxWorldTextPixels);
+    EXPECT_FALSE(layoutAt({0, 0, UiDrawList::kMinWorldCanvasDepth - 0.01f}, {}));
+
+    // Signs at different distances: the nearer one is drawn over the farther one, whatever the scene order.
+    GameObject* sign = UIFactory::CreateCanvas("House Name", RenderMode::WorldSpace);
+    sign->GetComponent<RectTransform>()->SetSizeDelta({900, 120});
+    sign->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+    UIFactory::CreateText("Label", sign, "Nina", {}, {900, 120})->fontSize = 80;
+    auto order = [&](float barAt, float signAt) {
+        canvas->transform()->SetPosition({0, 0, barAt});
+        sign->transform()->SetPosition({0, 0.5f, signAt});
+        std::string texts;
+        for (const UiDrawCommand& c : UiDrawList::Build())
+            if (c.kind == UiDrawCommand::Kind::Text) texts += c.text.substr(0, 4) + " ";
+        return texts;
+    };
+    EXPECT_EQ(order(6, 12), "Nina Spar Pric ");
+    EXPECT_EQ(order(12, 6), "Spar Pric Nina ");
 }
 
 // The window keeps one list and rebuilds it in place each frame: reused commands must carry nothing over
