@@ -67,6 +67,8 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
             path("--data-dir", o.dataDir);
         } else if (a == "--content-dir") {
             path("--content-dir", o.contentDir);
+        } else if (a == "--no-save") {
+            o.noSave = true;
         } else {
             o.error = "unknown option: " + a;
         }
@@ -86,6 +88,7 @@ const char* GameOptions::Usage() {
            "  --data-dir DIR    keep saved data in DIR instead of the user's data directory\n"
            "  --content-dir DIR read the game's content from DIR (default: ZOV_CONTENT_DIR, else the\n"
            "                    content installed beside the executable, else the source tree's)\n"
+           "  --no-save         play without saving: nothing of this session is kept\n"
            "  --screenshot FILE window: save the last frame drawn as a PNG (with --seconds, the frame at the "
            "end)\n"
            "  --input-script FILE\n"

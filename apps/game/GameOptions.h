@@ -20,6 +20,7 @@ struct GameOptions {
     bool seedGiven = false;
     std::string dataDir;      // empty: the user's data directory
     std::string contentDir;   // empty: found beside the executable (or ZOV_CONTENT_DIR)
+    bool noSave = false;      // keep nothing: the store lives in memory and the data directory is not used
     std::string screenshot;   // window: PNG file for the last frame drawn
     std::string inputScript;  // headless: JSON input script to replay (implies headless)
     std::string error;        // set when the command line is wrong

@@ -16,6 +16,7 @@
 #include "apps/game/DesktopServices.h"
 #include "apps/game/GameOptions.h"
 #include "apps/game/PlaySummary.h"
+#include "apps/game/SaveFolder.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioBackend.h"
@@ -29,7 +30,6 @@
 #include "platform/input/JsonInputScript.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/prefs/DataDirectory.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 #include "platform/window/GameWindow.h"
@@ -75,8 +75,9 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? platform::DefaultDataDirectory() : std::filesystem::path(options.dataDir);
-    platform::PlayerPrefs::Install(
-        platform::PreferenceStore::OpenFile(dataDir / platform::kPreferenceFileName));
+    // Declared before the runtime, so the directory stays locked until every object has gone.
+    game::SaveFolder saves;
+    if (!saves.Open(dataDir, options.noSave, !options.headless)) return game::SaveFolder::kExitCannotSave;
 
     const uint32_t seed =
         options.seedGiven
@@ -138,12 +139,13 @@ int main(int argc, char** argv) {
             "headless run: %d frames, %.2f s game time, %.2f s real time, %zu objects alive (seed %u)\n",
             platform::Time::frameCount(), runtime.time(), realSeconds(), runtime.Objects().size(), seed);
         std::printf("%s\n%s\n", game::PlaySummary().c_str(), game::PlayerSummary().c_str());
+        const bool saved = saves.Finish();
         if (!game::PlayEntered()) {
             // A run that was meant to play and never did is a failure a script must be able to see.
             platform::Log::Error(platform::Format("Play was never entered in {:g} s of game time", seconds));
             return 1;
         }
-        return 0;
+        return saved ? 0 : game::SaveFolder::kExitCannotSave;
     }
     for (bool last = false; !last;) {
         last = win->QuitRequested() || (options.seconds && realSeconds() >= *options.seconds);
@@ -156,7 +158,8 @@ int main(int argc, char** argv) {
                 win->FramesDrawn(), real, real > 0.0 ? static_cast<double>(win->FramesDrawn()) / real : 0.0,
                 seed);
     std::printf("%s\n%s\n", game::PlaySummary().c_str(), game::PlayerSummary().c_str());
+    const bool saved = saves.Finish();
     if (!options.screenshot.empty() && win->screenshotState() != platform::GameWindow::ScreenshotState::Saved)
         return 1;
-    return 0;
+    return saved ? 0 : game::SaveFolder::kExitCannotSave;
 }

@@ -24,6 +24,11 @@ namespace platform {
 
 GameWindow::GameWindow() = default;
 
+bool GameWindow::ShowMessage(MessageKind kind, const std::string& title, const std::string& text) {
+    const Uint32 flags = kind == MessageKind::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING;
+    return SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 bool GameWindow::IsOffscreenVideoDriver(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }

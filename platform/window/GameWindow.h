@@ -19,6 +19,10 @@ class GameWindow final : public FrameSystem {
     static std::unique_ptr<GameWindow> Open(const std::string& title, int width, int height);
     // SDL's video drivers that show nothing on a screen.
     static bool IsOffscreenVideoDriver(std::string_view driver);
+    // A message box the player must close, shown before (or without) a game window; waits for the
+    // click. False when there is no display to show it on.
+    enum class MessageKind { Error, Warning };
+    static bool ShowMessage(MessageKind kind, const std::string& title, const std::string& text);
     ~GameWindow() override;
 
     void PollInput() override;
