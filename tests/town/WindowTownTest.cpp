@@ -27,6 +27,7 @@
 #include "play_flow/managers/AppManagerVXT.h"
 #include "play_flow/managers/PlayFlowCamera.h"
 #include "tests/support/SoakGame.h"
+#include "tests/support/UiDrawQueries.h"
 
 namespace {
 
@@ -36,28 +37,11 @@ using platform::UiDrawCommand;
 using platform::UiDrawList;
 using platform::Vector2;
 using platform::Vector3;
-
-Rect Extent(const UiDrawCommand& c) {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (const Vector2& p : c.points) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
+using test_support::Extent;
+using test_support::TextsWith;
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
-}
-
-// The drawn texts containing `part`.
-std::vector<UiDrawCommand> TextsWith(const std::vector<UiDrawCommand>& list, const std::string& part) {
-    std::vector<UiDrawCommand> out;
-    for (const UiDrawCommand& c : list)
-        if (c.kind == UiDrawCommand::Kind::Text && c.text.find(part) != std::string::npos) out.push_back(c);
-    return out;
 }
 
 class WindowTownTest : public ::testing::Test {

@@ -1,8 +1,7 @@
 # Installs the build into a scratch prefix (as `cmake --install` does for a person), then runs the installed
 # game headless from a folder of its own, with no content path in its environment: it must find the content
 # installed beside it and enter play. The desktop entry and the icon must be in place.
-file(REMOVE_RECURSE ${PREFIX} ${DATA})
-file(MAKE_DIRECTORY ${DATA})
+file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} --component game
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -18,17 +17,8 @@ file(READ ${PREFIX}/share/applications/zov-game.desktop entry)
 if(NOT entry MATCHES "Exec=\"${PREFIX}/bin/zov_game\"")
   message(FATAL_ERROR "the desktop entry does not start the installed game:\n${entry}")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=ZOV_CONTENT_DIR --unset=DISPLAY --unset=WAYLAND_DISPLAY
-                        ${PREFIX}/bin/zov_game --headless --seconds 10 --seed 1 --data-dir ${DATA} --verbose
-                WORKING_DIRECTORY ${DATA}
-                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-message(STATUS "${out}")
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the installed game exited with ${rc}\n${out}\n${err}")
-endif()
-if(NOT err MATCHES "Content from ${PREFIX}/share/zov-game/content \\(beside the executable\\)")
-  message(FATAL_ERROR "the installed game did not read the content installed beside it:\n${err}")
-endif()
-if(NOT out MATCHES "play entered: yes, world: world_town")
-  message(FATAL_ERROR "the installed game did not enter play:\n${out}\n${err}")
-endif()
+# The installed game, played as the headless test plays the built one.
+set(GAME ${PREFIX}/bin/zov_game)
+set(SECONDS 10)
+set(CONTENT_FROM ${PREFIX}/share/zov-game/content)
+include(${CMAKE_CURRENT_LIST_DIR}/RunGameHeadless.cmake)

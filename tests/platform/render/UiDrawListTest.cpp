@@ -21,9 +21,12 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "tests/platform/core/RuntimeFixture.h"
+#include "tests/support/UiDrawQueries.h"
 
 namespace platform::testing {
 namespace {
+
+using test_support::Extent;
 
 class UiDrawListTest : public RuntimeTest {
   protected:
@@ -31,21 +34,7 @@ class UiDrawListTest : public RuntimeTest {
     ~UiDrawListTest() override { Screen::Reset(); }
 
     static std::vector<UiDrawCommand> Triangles(const std::vector<UiDrawCommand>& list) {
-        std::vector<UiDrawCommand> out;
-        std::copy_if(list.begin(), list.end(), std::back_inserter(out),
-                     [](const UiDrawCommand& c) { return c.kind == UiDrawCommand::Kind::Triangles; });
-        return out;
-    }
-    // Axis-aligned extent of a command's points.
-    static Rect Extent(const UiDrawCommand& c) {
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        for (const Vector2& p : c.points) {
-            x0 = std::min(x0, p.x);
-            y0 = std::min(y0, p.y);
-            x1 = std::max(x1, p.x);
-            y1 = std::max(y1, p.y);
-        }
-        return {x0, y0, x1 - x0, y1 - y0};
+        return test_support::OfKind(list, UiDrawCommand::Kind::Triangles);
     }
 };
 
