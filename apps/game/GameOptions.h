@@ -17,6 +17,7 @@ struct GameOptions {
     std::string dataDir;      // empty: the user's data directory
     std::string screenshot;   // window: PNG file for the last frame drawn
     std::string inputScript;  // headless: JSON input script to replay (implies headless)
+    bool showFps = false;     // the HUD's frame counter on
     std::string error;        // set when the command line is wrong
 
     static GameOptions Parse(const std::vector<std::string>& args);
