@@ -122,26 +122,32 @@ class ShortLivedRequester final : public Component {
 
 TEST_F(HttpTest, NothingIsCalledOnceTheOwnerOrTheRequestIsGone) {
     int calls = 0;
-    std::shared_ptr<HttpRequest> answered, hanging;
-    auto* requester = GameObject::Create("Requester")->AddComponent<ShortLivedRequester>();
-    requester->send = [&, requester] {
-        answered = Http::Get(
-            server.Url("/ok"), [&](const HttpResponse&) { ++calls; }, requester);
-        // Never answered: its transfer must be stopped once the owner is gone.
-        hanging = Http::Get(
-            server.Url("/hang"), [&](const HttpResponse&) { ++calls; }, requester);
+    const auto sendFromShortLivedOwner = [&](const char* path) {
+        std::shared_ptr<HttpRequest> request;
+        auto* requester = GameObject::Create("Requester")->AddComponent<ShortLivedRequester>();
+        requester->send = [&, requester, path] {
+            request = Http::Get(
+                server.Url(path), [&](const HttpResponse&) { ++calls; }, requester);
+        };
+        rt.Step();  // sent, and the owner destroyed at the end of this frame
+        return request;
     };
+    // Answered while its owner was still there, handed over after it went.
+    auto answered = sendFromShortLivedOwner("/ok");
+    ASSERT_TRUE(Http::WaitUntilAnswered(5.0));
+    rt.Step();
+    // Never answered: its transfer is stopped once the owner is gone.
+    auto hanging = sendFromShortLivedOwner("/hang");
+    rt.Step();
+    EXPECT_TRUE(Http::WaitUntilAnswered(1.0)) << "the hanging transfer was stopped, not left on the wire";
     auto cancelled = Http::Get(server.Url("/ok"), [&](const HttpResponse&) { ++calls; });
     Http::Cancel(cancelled);
-    rt.Step();
-    ASSERT_TRUE(answered && hanging);
     Settle(5);
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(answered->isDone());
     EXPECT_FALSE(hanging->isDone());
     EXPECT_FALSE(cancelled->isDone());
     EXPECT_EQ(Http::Pending(), 0u);
-    EXPECT_TRUE(Http::WaitUntilAnswered(1.0)) << "the hanging transfer was stopped, not left on the wire";
 }
 
 TEST_F(HttpTest, OnlyWebAddressesUnlessFilesAreAllowed) {
