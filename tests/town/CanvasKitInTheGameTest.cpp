@@ -6,21 +6,16 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioBackend.h"
-#include "platform/content/ContentScenes.h"
-#include "platform/content/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/net/Http.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/ScreenTemplates.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UITestDriver.h"
-#include "play_flow/managers/AppManagerVXT.h"
 #include "play_flow/managers/DataManagerVXT.h"
 #include "screens/GameScreens.h"
 #include "screens/menus/ModeGUI.h"
 #include "screens/menus/SettingGUIVXT.h"
-#include "tests/publisher/PublisherFixture.h"
+#include "tests/support/GameFixture.h"
 #include "ui_framework/audio/AudioManager.h"
 #include "ui_framework/canvas/AutoMatchCanvas.h"
 #include "ui_framework/canvas/FpsLogger.h"
@@ -35,24 +30,15 @@ namespace {
 using ZOVExtension::GUI::BaseGUI;
 using ZOVExtension::GUI::GUIController;
 
-class CanvasKitInTheGameTest : public API::testing::PublisherTest {
+class CanvasKitInTheGameTest : public test_support::GameTest {
   protected:
-    CanvasKitInTheGameTest() : PublisherTest(1.0 / 60.0) {
-        platform::Resources::SetContentRoot(ZOV_CONTENT_DIR);
-        platform::Screen::SetSize(1280, 720);
-        platform::RegisterContentScenes();
-        GameScreens::RegisterBuilders();
-    }
-    ~CanvasKitInTheGameTest() override {
-        platform::ScreenTemplates::Clear();
-        platform::Screen::Reset();
-    }
+    CanvasKitInTheGameTest() : GameTest(1.0 / 60.0) {}
     static platform::GameObject* Root(const char* name) { return platform::GameObject::Find(name); }
 };
 
 TEST_F(CanvasKitInTheGameTest, TheFirstSceneCarriesTheHelpersAndAQuietProbe) {
     platform::LogCapture log;
-    ASSERT_TRUE(rt->LoadScene("Main"));
+    BootFirstScene();
     for (const char* canvas : {"HUD", "Tutorial HUD", "No Internet"}) {
         SCOPED_TRACE(canvas);
         ASSERT_NE(Root(canvas), nullptr);
