@@ -119,6 +119,18 @@ TEST_F(NoInternetGUITest, TheFirstProbeThatConnectsHidesTheBannerAndAPauseHoldsI
     EXPECT_EQ(server.Requests().size(), 1u) << "hidden by the very probe that had waited";
 }
 
+TEST_F(NoInternetGUITest, ProbingGoesOnAfterTheBannerWasSwitchedOffMidProbe) {
+    NoInternetGUI* probe = MakeProbe(server.Url("/hang"));
+    RunUntilTime(5.6);
+    ASSERT_TRUE(probe->isRequesting);
+    probe->gameObject()->SetActive(false);  // the probe's routine ends with its object
+    Step();
+    probe->gameObject()->SetActive(true);
+    probe->url = server.Url("/ok");
+    RunUntilTime(8.0);
+    EXPECT_GE(server.Requests().size(), 3u) << "a new probe starts once it is back";
+}
+
 TEST_F(NoInternetGUITest, AnEmptyOrForeignAddressProbesNothing) {
     NoInternetGUI* off = MakeProbe("");
     RunUntilTime(8.0);
