@@ -12,6 +12,7 @@ packages=(
   libcurl4-openssl-dev ca-certificates
   libimgui-dev libstb-dev fonts-dejavu-core
   gnuplot-nox
+  sqlite3
 )
 
 missing=()
