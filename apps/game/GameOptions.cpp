@@ -63,6 +63,8 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
         } else if (a == "--input-script") {
             path("--input-script", o.inputScript);
             o.headless = true;
+        } else if (a == "--show-fps") {
+            o.showFps = true;
         } else if (a == "--data-dir") {
             path("--data-dir", o.dataDir);
         } else if (a == "--content-dir") {
@@ -94,6 +96,7 @@ const char* GameOptions::Usage() {
            "  --input-script FILE\n"
            "                    replay a JSON input script headless (implies --headless; the format is in\n"
            "                    the README)\n"
+           "  --show-fps        show the frame counter on the left of the HUD\n"
            "  --verbose         also print the developer's debug lines\n"
            "  --help            show this text\n"
            "A headless run exits with status 1 when play was never entered; a wrong option gives status 2.\n";
