@@ -37,9 +37,10 @@ class UiDrawList {
     // kMaxWorldTextPixels near the camera.
     static constexpr float kMinWorldTextPixels = 10.0f;
     static constexpr float kMaxWorldTextPixels = 48.0f;
-    // World canvases nearer than this to the camera (along its view) are left out: the camera is passing
-    // through them.
-    static constexpr float kMinWorldCanvasDepth = 3.0f;
+    // World canvases nearer than this to the camera (along its view) are left out: they stand between the
+    // camera and the player it follows (a dozen units on), as a house's name does when the camera looks out
+    // of the house past it.
+    static constexpr float kMinWorldCanvasDepth = 5.0f;
 
     static std::vector<UiDrawCommand> Build();
     // The same into a list kept from frame to frame (the window's): its commands are reused in place.

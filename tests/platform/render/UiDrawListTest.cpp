@@ -241,13 +241,15 @@ TEST_F(UiDrawListTest, WorldTextsKeepTheirLinesFromEverySide) {
     EXPECT_TRUE(layoutAt({0, 0, readableUntil * 0.98f}, {}));
     EXPECT_FALSE(layoutAt({0, 0, readableUntil * 1.02f}, {}));
     EXPECT_FALSE(layoutAt({0, 0, -5}, {}));
-    // Near the camera its texts are held to the largest size (28 units would be 48.3 pixels at 3.01); one
-    // the camera passes through is left out.
+    // Near the camera a big text is held to the largest size; a canvas the camera passes by is left out.
+    price->fontSize = 80;
     const auto near = layoutAt({0, 0, UiDrawList::kMinWorldCanvasDepth + 0.01f}, {});
     ASSERT_TRUE(near);
     EXPECT_FLOAT_EQ(near->priceSize, UiDrawList::kMaxWorldTextPixels);
-    EXPECT_FLOAT_EQ(near->nameSize, UiDrawList::kMaxWorldTextPixels);
+    EXPECT_NEAR(near->nameSize, 32.0f * pixelsPerUnit * 5.0f / (UiDrawList::kMinWorldCanvasDepth + 0.01f),
+                1e-2f);
     EXPECT_FALSE(layoutAt({0, 0, UiDrawList::kMinWorldCanvasDepth - 0.01f}, {}));
+    price->fontSize = 28;
 
     // Signs at different distances: the nearer one is drawn over the farther one, whatever the scene order.
     GameObject* sign = UIFactory::CreateCanvas("House Name", RenderMode::WorldSpace);
