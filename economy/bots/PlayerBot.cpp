@@ -48,16 +48,6 @@ ZOV_CONTENT_REGISTRAR(PlayerBot) = ZOVExtension::RecyclableObject::RegisterField
                                        .Field("nameText", &PlayerBot::nameText)
                                        .Field("smokePrefab", &PlayerBot::smokePrefab);
 
-namespace {
-
-IBotHouse* AsBotHouse(platform::Component* component) {
-    if (!component) return nullptr;
-    if (auto* h = dynamic_cast<IBotHouse*>(component)) return h;
-    return component->gameObject()->GetComponent<IBotHouse>();
-}
-
-}  // namespace
-
 // ---- creation and set-up
 
 void PlayerBot::Awake() {
@@ -93,11 +83,11 @@ void PlayerBot::Init(const Vector3& position) {
 }
 
 void PlayerBot::SetHouse(IBotHouse* house) {
-    house_ = dynamic_cast<platform::Component*>(house);
+    house_ = platform::InterfaceRef<IBotHouse>::Of(dynamic_cast<platform::Component*>(house));
 }
 
 void PlayerBot::SetHouse(platform::Component& house) {
-    SetHouse(AsBotHouse(&house));
+    house_ = platform::InterfaceRef<IBotHouse>::Of(&house);
 }
 
 void PlayerBot::SetName(const std::string& name) {
@@ -108,7 +98,7 @@ void PlayerBot::SetName(const std::string& name) {
 // ---- queries
 
 IBotHouse* PlayerBot::House() const {
-    return AsBotHouse(house_.Get());
+    return house_.Get();
 }
 
 IBotHouse* PlayerBot::TargetHouse() const {

@@ -9,9 +9,11 @@
 #include "economy/slots/MoneyProducerVXT.h"
 #include "economy/slots/WorkerSlotVXT.h"
 #include "framework/data_structures/BigNumber.h"
+#include "platform/content/InterfaceRef.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
+#include "ui_framework/follower/IWorldButtonPoint.h"
 
 class WorkerSlotSaverVXT : public platform::RegisteredComponent<WorkerSlotSaverVXT> {
   public:
@@ -29,7 +31,7 @@ class WorkerSlotSaverVXT : public platform::RegisteredComponent<WorkerSlotSaverV
     platform::Handle<MoneyProducerVXT> producer;
     platform::Handle<platform::GameObject> lockGroup;
     // World button point of the screens, reached through IWorldButtonPoint.
-    platform::Handle<platform::Component> unlockButton;
+    platform::InterfaceRef<ZOVExtension::GUI::IWorldButtonPoint> unlockButton;
 
     // The stored values of this slot in worldId; each write stores at once.
     std::string WorkerID() const;
