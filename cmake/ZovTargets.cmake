@@ -82,9 +82,12 @@ function(zov_test name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE zov_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  set(properties "")
+  # CI has no network: a probe page set in the developer's own environment never reaches the tests (the
+  # tests of the probe give it a local server).
+  set(properties ENVIRONMENT "ZOV_NETWORK_PROBE_URL=")
   if(ARG_LABELS)
-    set(properties PROPERTIES LABELS "${ARG_LABELS}")
+    list(APPEND properties LABELS "${ARG_LABELS}")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} ${properties})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                       PROPERTIES ${properties})
 endfunction()
