@@ -1,5 +1,7 @@
 #include "tests/support/WorldTravel.h"
 
+#include <cmath>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/InputEvent.h"
@@ -16,8 +18,9 @@ namespace soak {
 
 namespace {
 
-// A screen shows (and its buttons listen) after its show animation; the taps wait this long for it.
-constexpr double kScreenSettles = 0.5;
+// A screen shows (and its buttons listen) after its show animation, a page after its slide; the taps wait
+// this long for them.
+constexpr double kScreenSettles = 0.8;
 constexpr double kGiveUpSeconds = 30.0;
 
 }  // namespace
@@ -30,23 +33,49 @@ void WorldTravel::Tap(platform::Vector2 at) {
     touchHeld_ = true;
 }
 
-bool WorldTravel::Target(platform::Vector2& at) const {
+namespace {
+
+// The world's row on the world selection, and the pager it pages through (one world a page).
+struct RowView {
+    platform::Vector2 row, pager;
+    bool found = false;
+};
+
+RowView FindRow(const std::string& worldId) {
+    RowView v;
+    for (const ModeItem* item : platform::FindObjectsOfType<ModeItem>()) {
+        const auto& world = item->HoldingData();
+        const auto* rect = item->gameObject()->GetComponent<platform::RectTransform>();
+        if (!world || world->ID != worldId || !rect) continue;
+        const platform::Vector3 c = rect->WorldCenter();
+        v.row = platform::Vector2(c.x, c.y);
+        v.found = platform::UITestDriver::ScreenCenter("ModeGUI/Panel/Pager", v.pager);
+        return v;
+    }
+    return v;
+}
+
+}  // namespace
+
+bool WorldTravel::Target(platform::Vector2& at) {
     switch (step_) {
         case Step::Pause:
             return platform::UITestDriver::ScreenCenter("PlayGUIVXT/Pause", at);
         case Step::Worlds:
             return platform::UITestDriver::IsActive("SettingGUIVXT") &&
                    platform::UITestDriver::ScreenCenter("SettingGUIVXT/Panel/Worlds", at);
-        case Step::Row:
-            for (const ModeItem* row : platform::FindObjectsOfType<ModeItem>()) {
-                const auto& world = row->HoldingData();
-                const auto* rect = row->gameObject()->GetComponent<platform::RectTransform>();
-                if (!world || world->ID != worldId_ || !rect) continue;
-                const platform::Vector3 c = rect->WorldCenter();
-                at = platform::Vector2(c.x, c.y);
+        case Step::Row: {
+            const RowView v = FindRow(worldId_);
+            if (!v.found) return false;
+            // Its page showing: the row itself. Another page: the step button toward it, and the row next.
+            if (std::abs(v.row.x - v.pager.x) < 40.0f) {
+                at = v.row;
                 return true;
             }
-            return false;
+            paging_ = true;
+            return platform::UITestDriver::ScreenCenter(
+                v.row.x > v.pager.x ? "ModeGUI/Panel/Next" : "ModeGUI/Panel/Previous", at);
+        }
         default:
             return false;
     }
@@ -78,10 +107,12 @@ void WorldTravel::BeforeFrame(double frameSeconds) {
         return;
     }
     platform::Vector2 at;
+    paging_ = false;
     if (stepAge_ < kScreenSettles || !Target(at)) return;
     Tap(at);
-    step_ = static_cast<Step>(static_cast<int>(step_) + 1);
     stepAge_ = 0.0;
+    // A page step leaves the travel on its step until the world's page has slid in.
+    if (!paging_) step_ = static_cast<Step>(static_cast<int>(step_) + 1);
 }
 
 }  // namespace soak

@@ -41,6 +41,15 @@ class CountingAnimation : public ZOVExtension::Animation::SingleAnimation {
     void Stop() override {}
 };
 
+// A collapsing floor on the object: its toggler hides the object when open (collapsed).
+CollapseGroundVXT* MakeCollapse(GameObject* tile) {
+    auto* toggler = tile->AddComponent<ActiveToggler>();
+    toggler->activeOnOpen = false;
+    auto* floor = tile->AddComponent<CollapseGroundVXT>();
+    floor->toggler = toggler;
+    return floor;
+}
+
 // Pooled effects spawned and still showing.
 int LiveEffects() {
     int n = 0;
@@ -65,13 +74,7 @@ class GroundsTest : public GroundTest {
         auto effect = platform::Resources::LoadTemplate("Prefabs/Effects/WorkerDisappear");
         auto launched = [](PlayerVXT* p) { return p->GetMover()->charVelocity.y > 1.0f; };
         return {
-            {"collapse",
-             [](GameObject* t) {
-                 auto* toggler = t->AddComponent<ActiveToggler>();
-                 toggler->activeOnOpen = false;
-                 t->AddComponent<CollapseGroundVXT>()->toggler = toggler;
-             },
-             false, false,
+            {"collapse", [](GameObject* t) { MakeCollapse(t); }, false, false,
              [](GameObject* t, PlayerVXT*, bool) {
                  EXPECT_TRUE(t->GetComponent<CollapseGroundVXT>()->isCollapsed);
                  EXPECT_FALSE(t->activeSelf()) << "collapsed through its toggler";
@@ -178,10 +181,7 @@ TEST_F(GroundsTest, StandingOnEachGroundWithoutLandingOnIt) {
 
 TEST_F(GroundsTest, ACollapsedFloorComesBackOnRealTimeEvenBehindAPause) {
     GameObject* tile = Tile("Collapse", 0, 0);
-    auto* toggler = tile->AddComponent<ActiveToggler>();
-    toggler->activeOnOpen = false;
-    auto* floor = tile->AddComponent<CollapseGroundVXT>();
-    floor->toggler = toggler;
+    CollapseGroundVXT* floor = MakeCollapse(tile);
     floor->collapseSound = SilentClip("crack", 0.05);
     Frames(1);
     Place({0, 0.3f, 0});
@@ -213,10 +213,7 @@ TEST_F(GroundsTest, ACollapsedFloorComesBackOnRealTimeEvenBehindAPause) {
 
 TEST_F(GroundsTest, AShakeCutShortLeavesTheFloorWhereItStarted) {
     GameObject* tile = Tile("Shaky", 0, 0);
-    auto* toggler = tile->AddComponent<ActiveToggler>();
-    toggler->activeOnOpen = false;
-    auto* floor = tile->AddComponent<CollapseGroundVXT>();
-    floor->toggler = toggler;
+    CollapseGroundVXT* floor = MakeCollapse(tile);
     floor->shakeBeforeCollapse = true;
     Frames(1);
     const Vector3 home = tile->transform()->position();
@@ -256,16 +253,10 @@ TEST_F(GroundsTest, AShakeCutShortLeavesTheFloorWhereItStarted) {
 // on it afterwards (the sanitizers see to that) and nothing it started goes on.
 TEST_F(GroundsTest, AGroundDestroyedMidwayTakesItsTweensAndDelaysAlong) {
     GameObject* shaky = Tile("Shaky", 0, 0);
-    auto* toggler = shaky->AddComponent<ActiveToggler>();
-    toggler->activeOnOpen = false;
-    auto* floor = shaky->AddComponent<CollapseGroundVXT>();
-    floor->toggler = toggler;
+    CollapseGroundVXT* floor = MakeCollapse(shaky);
     floor->shakeBeforeCollapse = true;
     GameObject* fallen = Tile("Fallen", 4, 0);
-    auto* fallenToggler = fallen->AddComponent<ActiveToggler>();
-    fallenToggler->activeOnOpen = false;
-    auto* fallenFloor = fallen->AddComponent<CollapseGroundVXT>();
-    fallenFloor->toggler = fallenToggler;
+    CollapseGroundVXT* fallenFloor = MakeCollapse(fallen);
     GameObject* glass = Tile("Glass", 8, 0);
     glass->AddComponent<GlassVXT>()->_renderer = glass->GetComponent<platform::Renderer>();
     Frames(1);
