@@ -74,12 +74,15 @@ MoneyLedger::MoneyLedger() {
     spendToken_ = WorldDataVXT::OnSpendMoney.Subscribe([this](const BigNumber& amount) { OnSpend(amount); });
 }
 
-void MoneyLedger::Switch(const std::string& worldId) {
+void MoneyLedger::Switch(const std::string& worldId, bool checkStored) {
     worldId_ = worldId;
     const auto world = World();
     if (accounts_.count(worldId)) {
-        // Back in a world played before: nothing may have moved its money while it was left.
+        // Back in a world played before: nothing may have moved its money while it was left. A switch made
+        // by a change of the money itself leaves the check to that change's Get or Spend, which must start
+        // from the last total.
         const Account& a = accounts_[worldId];
+        if (!checkStored) return;
         const BigNumber money = world ? world->Money() : BigNumber::Zero;
         if (fault_.empty() && !SameAmount(money, a.last))
             fault_ = "the money of " + worldId + " is " + Text(money) + " on coming back, not the " +
@@ -87,15 +90,18 @@ void MoneyLedger::Switch(const std::string& worldId) {
         return;
     }
     Account& a = accounts_[worldId];
+    // Opened by a change of the money itself: the stored total already holds it; the Get or Spend that
+    // follows says what it was before.
+    adopting_ = !checkStored;
     a.start = a.last = a.expected = world ? world->Money() : BigNumber::Zero;
     a.earned = world ? world->TotalMoneyEarned() : BigNumber::Zero;
     a.collected = a.sold = a.rewards = a.other = a.spent = BigNumber::Zero;
 }
 
-MoneyLedger::Account* MoneyLedger::Played() {
+MoneyLedger::Account* MoneyLedger::Played(bool checkStored) {
     const auto world = World();
     if (!world) return nullptr;
-    if (world->ID != worldId_ || !accounts_.count(worldId_)) Switch(world->ID);
+    if (world->ID != worldId_ || !accounts_.count(worldId_)) Switch(world->ID, checkStored);
     return &accounts_[worldId_];
 }
 
@@ -106,7 +112,7 @@ std::string MoneyLedger::Describe(const Account& a) const {
 
 void MoneyLedger::OnChange(const BigNumber& total) {
     if (accounts_.empty() || !fault_.empty()) return;
-    Account* a = Played();
+    Account* a = Played(false);
     if (!a) return;
     if (pending_) {
         fault_ = "the money " + std::string(pendingTotal_ > a->last ? "rose" : "fell") + " from " +
@@ -119,11 +125,16 @@ void MoneyLedger::OnChange(const BigNumber& total) {
 
 void MoneyLedger::OnGet(const BigNumber& amount, MoneySource source) {
     if (accounts_.empty() || !fault_.empty()) return;
-    Account* a = Played();
+    Account* a = Played(false);
     if (!a) return;
     if (!pending_) {
         fault_ = "a Get of " + Text(amount) + " left the money where it was";
         return;
+    }
+    if (adopting_) {
+        adopting_ = false;
+        a->start = a->last = a->expected = pendingTotal_ - amount;
+        if (const auto world = World()) a->earned = world->TotalMoneyEarned() - amount;
     }
     // The record adds the amount to the stored total: another sum means it did not start from the last
     // total it reported.
@@ -156,11 +167,15 @@ void MoneyLedger::OnGet(const BigNumber& amount, MoneySource source) {
 
 void MoneyLedger::OnSpend(const BigNumber& amount) {
     if (accounts_.empty() || !fault_.empty()) return;
-    Account* a = Played();
+    Account* a = Played(false);
     if (!a) return;
     if (!pending_) {
         fault_ = "a Spend of " + Text(amount) + " left the money where it was";
         return;
+    }
+    if (adopting_) {
+        adopting_ = false;
+        a->start = a->last = a->expected = pendingTotal_ + amount;
     }
     if (!SameAmount(a->last - amount, pendingTotal_)) {
         fault_ = "a Spend of " + Text(amount) + " took the money to " + Text(pendingTotal_) +
@@ -180,7 +195,7 @@ std::string MoneyLedger::Check() {
     if (!world) return {};
     // The first account opens at the first check; the events before it are the start-up's.
     const bool first = accounts_.empty();
-    const Account* a = Played();
+    const Account* a = Played(true);
     if (first) return {};
     if (!fault_.empty()) return fault_;
     if (pending_)

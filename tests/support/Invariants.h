@@ -71,9 +71,10 @@ class MoneyLedger {
         BigNumber collected, sold, rewards, other, spent;
         long gets = 0, spends = 0;
     };
-    // The played world's account, switched to when the played world has changed (empty without a world).
-    Account* Played();
-    void Switch(const std::string& worldId);
+    // The played world's account, switched to when the played world has changed (none without a world).
+    // checkStored: a world played before must come back with the money it was left with.
+    Account* Played(bool checkStored);
+    void Switch(const std::string& worldId, bool checkStored);
 
     void OnChange(const BigNumber& total);
     void OnGet(const BigNumber& amount, MoneySource source);
@@ -86,6 +87,8 @@ class MoneyLedger {
     // A change of the total waits for the Get or Spend that explains it (raised right after it).
     bool pending_ = false;
     BigNumber pendingTotal_;
+    // An account opened by a change of its world's money, waiting for the Get or Spend of that change.
+    bool adopting_ = false;
     std::string fault_;
     platform::EventToken changed_, gotten_, spendToken_;
 };
