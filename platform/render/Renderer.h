@@ -26,7 +26,10 @@ class Renderer : public Component {
     std::shared_ptr<Material> sharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> m);
     const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
-    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> ms);
+    // A copy into the renderer's own list, which keeps its storage: swapping between kept arrays (a
+    // see-through object) allocates nothing once the list has grown.
+    void SetSharedMaterials(const std::vector<std::shared_ptr<Material>>& ms);
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>>&& ms);
 
     // This renderer's own copy of the first slot (made on first use; a fresh white material when the slot
     // is empty). Never null.
