@@ -11,6 +11,7 @@ packages=(
   libxml2-dev
   libimgui-dev libstb-dev fonts-dejavu-core
   gnuplot-nox
+  sqlite3
 )
 
 missing=()

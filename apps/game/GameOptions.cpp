@@ -58,6 +58,8 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
             const std::string* v = value("--data-dir");
             if (!v) break;
             o.dataDir = *v;
+        } else if (a == "--no-save") {
+            o.noSave = true;
         } else {
             o.error = "unknown option: " + a;
             break;
@@ -73,6 +75,7 @@ const char* GameOptions::Usage() {
            "                    window: quit after N seconds\n"
            "  --seed N          seed the random generator (default: from the clock)\n"
            "  --data-dir DIR    keep saved data in DIR instead of the user's data directory\n"
+           "  --no-save         play without saving: nothing of this session is kept\n"
            "  --screenshot FILE window: save the last frame drawn as a PNG (with --seconds, the frame at the "
            "end)\n"
            "  --input-script FILE\n"

@@ -13,6 +13,7 @@
 #include "apps/game/DesktopServices.h"
 #include "apps/game/GameOptions.h"
 #include "apps/game/PlaySummary.h"
+#include "apps/game/SaveFolder.h"
 #include "characters/player/PlayerVXT.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioBackend.h"
@@ -24,7 +25,6 @@
 #include "platform/input/JsonInputScript.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/prefs/DataDirectory.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 #include "platform/window/GameWindow.h"
@@ -44,8 +44,9 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? platform::DefaultDataDirectory() : std::filesystem::path(options.dataDir);
-    platform::PlayerPrefs::Install(
-        platform::PreferenceStore::OpenFile(dataDir / platform::kPreferenceFileName));
+    // Declared before the runtime, so the directory stays locked until every object has gone.
+    game::SaveFolder saves;
+    if (!saves.Open(dataDir, options.noSave, !options.headless)) return game::SaveFolder::kExitCannotSave;
 
     const uint32_t seed =
         options.seedGiven
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
             std::printf("player at (%.3f, %.3f, %.3f), %s\n", p.x, p.y, p.z,
                         player->IsGrounded() ? "on the ground" : "in the air");
         }
-        return 0;
+        return saves.Finish() ? 0 : game::SaveFolder::kExitCannotSave;
     }
     while (!win->QuitRequested()) {
         const bool last = options.seconds && realSeconds() >= *options.seconds;
@@ -116,5 +117,5 @@ int main(int argc, char** argv) {
         runtime.Step();
         if (last) break;
     }
-    return 0;
+    return saves.Finish() ? 0 : game::SaveFolder::kExitCannotSave;
 }

@@ -20,6 +20,11 @@ namespace platform {
 
 GameWindow::GameWindow() = default;
 
+bool GameWindow::ShowMessage(MessageKind kind, const std::string& title, const std::string& text) {
+    const Uint32 flags = kind == MessageKind::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING;
+    return SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Warning(std::string("No display: ") + SDL_GetError());

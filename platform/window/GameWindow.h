@@ -15,6 +15,10 @@ class GameWindow final : public FrameSystem {
   public:
     // Null when no display can be opened (the caller falls back to headless).
     static std::unique_ptr<GameWindow> Open(const std::string& title, int width, int height);
+    // A message box the player must close, shown before (or without) a game window; waits for the
+    // click. False when there is no display to show it on.
+    enum class MessageKind { Error, Warning };
+    static bool ShowMessage(MessageKind kind, const std::string& title, const std::string& text);
     ~GameWindow() override;
 
     void PollInput() override;
