@@ -123,6 +123,9 @@ TEST_F(KillReloadTest, AGameKilledMidPlayLeavesAnIntactStoreWithItsLastWrite) {
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+    // The child runs ahead of the reads: what it wrote before it died is still in the pipe.
+    for (Written next{}; read(pipeEnds[0], &next, sizeof next) == static_cast<ssize_t>(sizeof next);)
+        last = next;
     close(pipeEnds[0]);
     ASSERT_EQ(got, writes) << "the child stopped writing early (exit status " << status << ")";
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
