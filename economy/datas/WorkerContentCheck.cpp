@@ -68,7 +68,7 @@ void CheckRecord(const WorkerDataVXT& data, Report& report) {
                        "is " + std::to_string(variant->Index) + " but it stands in for '" + data.ID +
                            "' at position " + std::to_string(data.Index));
     }
-    if (!data.IsLuckyBox() && !(data.Income > BigNumber::Zero))
+    if (data.luckyWorkers.empty() && !(data.Income > BigNumber::Zero))
         report.Add(data, "Income", "is " + data.Income.ToString() + "; every worker earns something");
     if (data.halloweenWorker && data.halloweenWorker->Index != data.Index)
         report.Add(*data.halloweenWorker, "Index",

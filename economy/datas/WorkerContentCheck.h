@@ -7,7 +7,8 @@
 //   Index not the conveyor position     - reported only; queries use Index
 //   a conveyor price not above the one  - reported only; the buying-power walk assumes rising prices
 //     before it
-//   a worker that earns nothing         - reported only (a lucky box earns nothing and is not held to it)
+//   a worker that earns nothing         - reported only (a record with lucky outcomes is a box, and
+//                                         earns nothing)
 //   a rare or seasonal variant priced   - reported only; one cheaper than its base marks the base as
 //     below its base, or at or above      bought for less, one past two levels up is out of reach where it
 //     the record two places up            is shown

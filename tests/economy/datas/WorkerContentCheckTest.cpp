@@ -67,7 +67,7 @@ TEST_F(EconomyTest, PositionsAndSlotLookupAreChecked) {
         found.push_back(error.file() + " " + error.field());
     EXPECT_EQ(found, (std::vector<std::string>{"Datas/Workers#L0 SpawnConfigs.HighestOffset",
                                                "Datas/Workers#L4 Index", "Datas/Workers#L3 Index",
-                                               "Datas/_List/Everything Datas"}));
+                                               "Datas/Workers#L3 Price", "Datas/_List/Everything Datas"}));
 }
 
 }  // namespace
