@@ -54,6 +54,8 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
             if (!v) break;
             o.inputScript = *v;
             o.headless = true;
+        } else if (a == "--show-fps") {
+            o.showFps = true;
         } else if (a == "--data-dir") {
             const std::string* v = value("--data-dir");
             if (!v) break;
@@ -81,6 +83,7 @@ const char* GameOptions::Usage() {
            "  --input-script FILE\n"
            "                    replay a JSON input script headless (implies --headless; the format is in\n"
            "                    the README)\n"
+           "  --show-fps        show the frame counter on the left of the HUD\n"
            "  --help            show this text\n";
 }
 

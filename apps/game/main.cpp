@@ -29,6 +29,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/UiPointerBridge.h"
+#include "ui_framework/canvas/FpsLogger.h"
 
 int main(int argc, char** argv) {
     const game::GameOptions options =
@@ -87,6 +88,9 @@ int main(int argc, char** argv) {
         runtime.AddSystem(std::make_unique<platform::HeadlessPointerBridge>());
     }
     if (!game::Boot(runtime)) return 1;
+    if (options.showFps)
+        for (auto* counter : platform::FindObjectsOfType<ZOVExtension::GUI::FpsLogger>(true))
+            counter->showFps = true;
     // The window (or the script's mouse) hands pointer input to the UI event system while the runtime walks
     // its systems; made now, it is not added to that list in the middle of the walk.
     platform::EventSystem::Get();

@@ -62,6 +62,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
     w->width_ = width;
     w->height_ = height;
     Screen::SetSize(width, height);
+    Screen::SetSafeArea({0.0f, 0.0f, float(width), float(height)});
     w->world_ = GlRenderer::Create();
     if (!w->world_) Log::Warning("The world renderer could not start; only the sky is drawn");
     w->ui_ = ImGuiUiLayer::Create();
@@ -102,6 +103,7 @@ void GameWindow::PollInput() {
             width_ = e.window.data1;
             height_ = e.window.data2;
             Screen::SetSize(width_, height_);
+            Screen::SetSafeArea({0.0f, 0.0f, float(width_), float(height_)});
         }
         if (e.type == SDL_MOUSEWHEEL && Runtime::TryCurrent()) {
             int mx = 0, my = 0;

@@ -2,6 +2,8 @@
 // The desktop window: an SDL2 window with an OpenGL 3.3 context. Each frame it hands pointer input to the
 // UI model's event system, keeps Screen at the window's size, and in the draw phase draws the world
 // (GlRenderer), then the UI (ImGuiUiLayer), then presents. Closing the window asks the loop to stop.
+// The safe area it reports is the whole window (a desktop window has no notch or rounded corner), set
+// again at every resize, so panels that keep to the safe area follow the window's edges.
 
 #include <filesystem>
 #include <memory>
