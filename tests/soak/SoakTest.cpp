@@ -99,8 +99,10 @@ TEST_F(SoakTest, TwentyMinutesOfPlayKeepEveryInvariant) {
     EXPECT_GT(ledger.Spends(), 0) << "the player bought workers";
     EXPECT_GT(ledger.Collected(), BigNumber::Zero) << "the player walked over its producers";
     EXPECT_GT(counts.locks, 0) << "the player went to its lock plate";
-    EXPECT_GT(counts.travels, 0) << "the player went to the course through the screens";
-    EXPECT_GE(ledger.Worlds(), 2u) << "and the ledger kept an account of each world";
+    if (minutes >= 10.0) {  // the first trip comes six to eight minutes into play
+        EXPECT_GT(counts.travels, 0) << "the player went to the course through the screens";
+        EXPECT_GE(ledger.Worlds(), 2u) << "and the ledger kept an account of each world";
+    }
     EXPECT_GT(counts.finished, counts.abandoned)
         << "most errands reached their place (seed " << Seed() << ")";
 }

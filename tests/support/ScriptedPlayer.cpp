@@ -301,7 +301,11 @@ std::optional<std::string> ScriptedPlayer::TravelDestination() {
     const auto world = loader ? loader->currentWorld() : nullptr;
     if (!world || loader->IsLoading()) return std::nullopt;
     const bool inTown = world->ID == kTown;
-    if (stayFor_ < 0.0) stayFor_ = inTown ? Uniform(120.0, 180.0) : Uniform(60.0, 120.0);
+    // The first trip waits until the town's economy is under way (a short soak stays in the town).
+    if (stayFor_ < 0.0)
+        stayFor_ = !inTown                ? Uniform(60.0, 120.0)
+                   : counts_.travels == 0 ? Uniform(360.0, 480.0)
+                                          : Uniform(180.0, 360.0);
     if (playedHere_ < stayFor_) return std::nullopt;
     return std::string(inTown ? kCourse : kTown);
 }

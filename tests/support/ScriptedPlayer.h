@@ -10,8 +10,9 @@
 // the producer with the most money waiting, and now and then standing on the barrier's add-time point so the
 // rewarded ad runs through the desktop ads double. Now and then, with money waiting at home, it also taps the
 // HUD's rewarded "get x" button, whose ad (the same double) pays the house's money several times over. And
-// now and then it travels through the screens (pause, Worlds, the world's row) from the town to the course,
-// plays there a while, and travels back. Each is virtual, so a test can take one out or put its own in.
+// now and then (from six minutes in) it travels through the screens (pause, Worlds, the world's page and
+// row) from the town to the course, plays there a while, and travels back. Each is virtual, so a test can
+// take one out or put its own in.
 
 #include <cstdint>
 #include <functional>
@@ -77,7 +78,7 @@ class ScriptedPlayer {
     virtual Errand StrollErrand();
     // A tap on the HUD's rewarded collect button when it is worth it; true when one was made.
     virtual bool RewardTap();
-    // The world to travel to now, if it is time: from the town to the course two to three minutes into play
+    // The world to travel to now, if it is time: from the town to the course six to eight minutes into play
     // and then every three to six, back from the course after one to two.
     virtual std::optional<std::string> TravelDestination();
 

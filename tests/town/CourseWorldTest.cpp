@@ -1,6 +1,7 @@
 // The course world in the game as it boots: its side view held over two overlapping entry areas and the
-// plane it holds the player to, the rail hall's camera and its see-through pillars, and a world load from
-// the middle of a slide, a side view, a ride on a platform or the rail hall leaving nothing of it behind.
+// plane it holds the player to, the rail hall's camera and its see-through pillars, a world load from the
+// middle of a slide, a side view, a ride on a platform or the rail hall leaving nothing of it behind, and the
+// see-through scenery of both worlds wired to the camera's sweep.
 
 #include <functional>
 #include <memory>
@@ -8,16 +9,19 @@
 
 #include "characters/player/PlayerVXT.h"
 #include "platform/camera/CameraBrain.h"
+#include "platform/camera/CameraCollider.h"
 #include "platform/camera/CameraFollow.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputEvent.h"
+#include "platform/physics/Collider.h"
 #include "play_flow/managers/DataManagerVXT.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Matchers.h"
 #include "world_objects/camera/CameraBlockObjectVXT.h"
+#include "world_objects/camera/CameraBlockRaycasterVXT.h"
 #include "world_objects/camera/VirtualCameraControllerVXT.h"
 #include "world_objects/trigger/GroupPlayerTriggerAreaVXT.h"
 
@@ -184,6 +188,37 @@ TEST_F(CourseWorldTest, AWorldLoadFromASlideASideViewARideOrTheRailHallLeavesNot
         rt->Run(Frames(1.0));
         Load("world_course");
         if (HasFatalFailure()) return;
+    }
+}
+
+// In both worlds every see-through object can be seen through: a renderer and both material lists, on the
+// layer the main camera's sweep looks at and the following cameras' wall checks pass over.
+TEST_F(CourseWorldTest, SeeThroughSceneryInBothWorldsIsSweptAndNeverStopsTheCamera) {
+    StartUp();
+    if (HasFatalFailure()) return;
+    auto* sweep = GameObject::Find("Main Camera")->GetComponent<CameraBlockRaycasterVXT>();
+    ASSERT_NE(sweep, nullptr);
+    EXPECT_EQ(sweep->controller.Get(), player->GetMover()->Controller());
+    for (const auto& cam : Cameras()->cameras) {
+        const auto* wallCheck = cam->GetComponent<platform::CameraCollider>();
+        ASSERT_NE(wallCheck, nullptr);
+        EXPECT_EQ(wallCheck->collideAgainst & sweep->layer, 0) << "the camera must not stop in front of it";
+    }
+    for (const char* world : {"world_town", "world_course"}) {
+        SCOPED_TRACE(world);
+        if (WorldLoaderVXT::Ins()->currentWorld()->ID != world) Load(world);
+        if (HasFatalFailure()) return;
+        int seen = 0;
+        for (const CameraBlockObjectVXT* o : platform::FindObjectsOfType<CameraBlockObjectVXT>()) {
+            SCOPED_TRACE(o->gameObject()->name());
+            ++seen;
+            EXPECT_NE(o->_renderer.Get(), nullptr);
+            EXPECT_FALSE(o->defaultMaterials.empty());
+            EXPECT_FALSE(o->transparentMaterials.empty());
+            EXPECT_NE(sweep->layer & (1 << o->gameObject()->layer()), 0);
+            EXPECT_NE(o->GetComponent<platform::Collider>(), nullptr) << "the sweep finds it by its collider";
+        }
+        EXPECT_GE(seen, 5) << "houses, walls, pillars";
     }
 }
 
