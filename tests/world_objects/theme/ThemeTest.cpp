@@ -17,6 +17,7 @@
 #include "platform/render/Shader.h"
 #include "play_flow/AppRemoteDatasVXT.h"
 #include "play_flow/time_event/TimeEventManager.h"
+#include "tests/support/ActiveCounter.h"
 #include "world_objects/common/EntityActivatorVXT.h"
 #include "world_objects/theme/MaterialElement.h"
 #include "world_objects/theme/ObjectElement.h"
@@ -229,19 +230,9 @@ TEST_F(ThemeTest, ElementsWithoutTheirManagersStayAsTheyAre) {
     EXPECT_TRUE(flowers->activeSelf());
 }
 
-// Counts the switches of its object.
-class Switches : public platform::Component {
-  public:
-    int enables = 0, disables = 0;
-
-  protected:
-    void OnEnable() override { ++enables; }
-    void OnDisable() override { ++disables; }
-};
-
 TEST_F(ThemeTest, TheActivatorChangesItsObjectOnlyWhenItDiffers) {
     GameObject* hint = GameObject::Create("Hint");
-    auto* counter = hint->AddComponent<Switches>();
+    auto* counter = hint->AddComponent<test_support::ActiveCounter>();
     auto* activator = hint->AddComponent<EntityActivatorVXT>();
     activator->Activate(true);
     EXPECT_EQ(counter->enables, 1) << "only the first activation";
