@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class FigureView;
+
 class GlRenderer final : public FrameSystem {
   public:
     // Null (after logging why) when the shaders cannot be built.
@@ -24,10 +26,26 @@ class GlRenderer final : public FrameSystem {
         height_ = height;
     }
     void Draw() override;
+    // Draws the view's figure into a texture of the given pixel size, cleared transparent around the
+    // figure, and returns the texture (0 when nothing could be drawn). Each view keeps its own texture, valid
+    // until it draws again; the window's framebuffer and viewport are bound again afterwards.
+    unsigned DrawFigure(const FigureView& view, int width, int height);
 
   private:
+    struct FigureTarget {
+        InstanceId view = 0;
+        int lastFrame = 0;
+        int width = 0;
+        int height = 0;
+        unsigned fbo = 0;
+        unsigned texture = 0;
+        unsigned depth = 0;
+    };
+
     GlRenderer() = default;
     void Upload(const std::vector<DrawVertex>& vertices);
+    void DrawList(const SceneDrawList& list, const Matrix4x4& viewProj);
+    FigureTarget* TargetFor(const FigureView& view, int width, int height);
 
     int width_ = 1;
     int height_ = 1;
@@ -40,7 +58,9 @@ class GlRenderer final : public FrameSystem {
     int uAmbient_ = -1;
     uint32_t debugListener_ = 0;
     std::vector<DebugDraw::Shape> debugShapes_;
-    SceneDrawList list_;  // rebuilt in place every frame
+    SceneDrawList list_;        // rebuilt in place every frame
+    SceneDrawList figureList_;  // the same for each figure drawn
+    std::vector<FigureTarget> figureTargets_;
 };
 
 }  // namespace platform
