@@ -28,8 +28,10 @@ class GlRenderer final : public FrameSystem {
     void Draw() override;
     // Draws the view's figure into a texture of the given pixel size, cleared transparent around the
     // figure, and returns the texture (0 when nothing could be drawn). Each view keeps its own texture, valid
-    // until it draws again; the window's framebuffer and viewport are bound again afterwards.
+    // until it draws again; the framebuffer and viewport bound before are bound again afterwards.
     unsigned DrawFigure(const FigureView& view, int width, int height);
+    // The vertices the last Draw sent to the GPU (world triangles, lines and debug shapes).
+    size_t VerticesUploaded() const { return verticesUploaded_; }
 
   private:
     struct FigureTarget {
@@ -40,6 +42,7 @@ class GlRenderer final : public FrameSystem {
         unsigned fbo = 0;
         unsigned texture = 0;
         unsigned depth = 0;
+        bool complete = false;  // false: not drawn into until its size changes
     };
 
     GlRenderer() = default;
@@ -61,6 +64,7 @@ class GlRenderer final : public FrameSystem {
     SceneDrawList list_;        // rebuilt in place every frame
     SceneDrawList figureList_;  // the same for each figure drawn
     std::vector<FigureTarget> figureTargets_;
+    size_t verticesUploaded_ = 0;
 };
 
 }  // namespace platform
