@@ -17,7 +17,6 @@
 #include "economy/bots/PlayerBot.h"
 #include "economy/slots/WorkerSlotVXT.h"
 #include "platform/animation/Animator.h"
-#include "platform/content/ContentScenes.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/services/ScriptedAdsService.h"
@@ -108,13 +107,7 @@ TEST_F(SkinShopInTheTownTest, TheShopPausesPlayWearsASkinEarnedByAnAdAndPlayGoes
     EXPECT_GT(platform::Time::time(), gameTime);
 
     // Quit and start again on the same save: still the worker's skin.
-    house = nullptr;
-    player = nullptr;
-    world.reset();
-    NewRun();
-    platform::RegisterContentScenes();
-    PlayerPrefs::Install(nullptr);
-    PlayerPrefs::Install(platform::PreferenceStore::OpenFile(file));
+    Quit(file);
     StartUp();
     EXPECT_EQ(PlayerModel().rfind("Model Worker", 0), 0u) << PlayerModel();
     EXPECT_TRUE(Skin("skin_ninja")->IsUnlocked());

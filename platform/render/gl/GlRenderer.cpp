@@ -206,7 +206,8 @@ GlRenderer::FigureTarget* GlRenderer::TargetFor(const FigureView& view, int widt
         target->view = view.GetInstanceID();
     }
     target->lastFrame = frame;
-    if (target->fbo && target->width == width && target->height == height) return target;
+    if (target->fbo && target->width == width && target->height == height)
+        return target->complete ? target : nullptr;
     if (!target->fbo) {
         glGenFramebuffers(1, &target->fbo);
         glGenTextures(1, &target->texture);
@@ -227,9 +228,8 @@ GlRenderer::FigureTarget* GlRenderer::TargetFor(const FigureView& view, int widt
     glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->texture, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target->depth);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete) {
+    target->complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (!target->complete) {
         Log::Error("A figure's drawing target could not be made; the figure is not drawn");
         return nullptr;
     }
@@ -241,8 +241,16 @@ unsigned GlRenderer::DrawFigure(const FigureView& view, int width, int height) {
     // A figure larger than the window gains nothing.
     width = std::min(width, 4096);
     height = std::min(height, 4096);
+    // Whatever the frame is drawn into (the window's framebuffer or an off-screen one) is bound again after.
+    GLint drawnInto = 0;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
+    glGetIntegerv(GL_VIEWPORT, viewport);
     FigureTarget* target = TargetFor(view, width, height);
-    if (!target) return 0;
+    if (!target) {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
+        return 0;
+    }
     SceneDrawList::BuildFigure(view, figureList_);
     glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
     glViewport(0, 0, width, height);
@@ -250,9 +258,12 @@ unsigned GlRenderer::DrawFigure(const FigureView& view, int width, int height) {
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    // The count is the world's.
+    const size_t worldVertices = verticesUploaded_;
     DrawList(figureList_, view.Projection(aspect) * view.FigureToView());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width_, height_);
+    verticesUploaded_ = worldVertices;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     return target->texture;
 }
 
