@@ -248,12 +248,8 @@ void SceneDrawList::Build(const Camera& camera, SceneDrawList& list) {
     const Transform* camT = camera.transform();
     // Figures belong to their views: the world leaves them out.
     ScratchVector<const Transform*> figures;
-    VisitObjectsOfType<FigureView>(
-        [&](FigureView* view) {
-            if (const Transform* f = view->figure.Get()) figures->push_back(f);
-            return true;
-        },
-        true);
+    for (const FigureView* view : FigureView::All())
+        if (const Transform* f = view->figure.Get()) figures->push_back(f);
     AddRenderers(list, nullptr, camT->position(), camT->right(), camT->up(), [&](auto&& add) {
         VisitObjectsOfType<Renderer>([&](Renderer* r) {
             if (figures->empty() || !InAnyFigure(r->transform(), *figures)) add(r);

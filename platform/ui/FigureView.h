@@ -13,6 +13,8 @@
 //   {"type": "FigureView", "fields": {"figure": {"ref": 12}, "cameraPosition": [0, 1, 3.5],
 //                                     "lookAt": [0, 0.9, 0], "fieldOfView": 30}}
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Transform.h"
@@ -23,6 +25,15 @@ namespace platform {
 
 class FigureView final : public Component {
   public:
+    FigureView();
+    ~FigureView() override;
+    FigureView(const FigureView&) = delete;
+    FigureView& operator=(const FigureView&) = delete;
+
+    // Every view that exists, whatever its state, in creation order: the world's drawing finds the figures
+    // to leave out here rather than searching the scene each frame.
+    static const std::vector<const FigureView*>& All();
+
     Handle<Transform> figure;
     // The camera, in the figure's own space (the figure's place in the scene does not matter).
     Vector3 cameraPosition{0.0f, 1.0f, 3.5f};
