@@ -40,7 +40,9 @@ void HouseLockerVXT::Lock(float time) {
         return;
     }
     timeLock = time;
-    countDown_ = StartCoroutine(IECountDown());
+    // A countdown that reached zero this frame has not closed the barrier yet: it counts the new time,
+    // so one routine ever runs (two would count each frame twice and halve the lock).
+    if (!CountingDown()) countDown_ = StartCoroutine(IECountDown());
 }
 
 void HouseLockerVXT::RandLock() {
@@ -68,7 +70,9 @@ platform::Routine HouseLockerVXT::IECountDown() {
     for (;;) {
         if (timeLock <= 0.0f) {
             SetLock(false);
-            co_return;
+            // A listener of the opening may lock again; this routine is still the one running then.
+            if (timeLock <= 0.0f) co_return;
+            SetLock(true);
         }
         timeLock -= platform::Time::deltaTime();
         OnUpdateTime.Invoke(timeLock);

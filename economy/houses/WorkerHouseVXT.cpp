@@ -88,6 +88,8 @@ platform::Routine WorkerHouseVXT::IEInitBotHouse(platform::Handle<platform::Comp
     const auto free = GetAvailableSlots();
     const int n = BotWorkerCount(static_cast<int>(free.size()));
     const auto picked = ZOVExtension::ListExtension::RandomElements(free, n, false);
+    // The barrier goes up before the first worker sits down.
+    if (HouseLockerVXT* l = locker.Get()) l->RandLock();
     std::vector<platform::Handle<WorkerSlotVXT>> handles;
     for (WorkerSlotVXT* slot : picked) handles.emplace_back(slot);
     for (const auto& h : handles) {
@@ -98,7 +100,6 @@ platform::Routine WorkerHouseVXT::IEInitBotHouse(platform::Handle<platform::Comp
         }
         co_await platform::WaitForEndOfFrame();
     }
-    if (HouseLockerVXT* l = locker.Get()) l->RandLock();
 }
 
 platform::Routine WorkerHouseVXT::IEInitBotHouse(
