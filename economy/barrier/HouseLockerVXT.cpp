@@ -9,7 +9,8 @@ ZOV_CONTENT_REGISTRAR(HouseLockerVXT) = platform::TypeRegistry::Instance()
                                             .Field("baseLockTime", &HouseLockerVXT::baseLockTime)
                                             .Field("toggler", &HouseLockerVXT::toggler)
                                             .Field("unlockButton", &HouseLockerVXT::unlockButton)
-                                            .Field("movePoint", &HouseLockerVXT::movePoint);
+                                            .Field("movePoint", &HouseLockerVXT::movePoint)
+                                            .Field("walls", &HouseLockerVXT::walls);
 
 ZOVExtension::GUI::IWorldButtonPoint* HouseLockerVXT::UnlockButton() const {
     return dynamic_cast<ZOVExtension::GUI::IWorldButtonPoint*>(unlockButton.Get());
@@ -55,6 +56,12 @@ void HouseLockerVXT::Unlock() {
     SetLock(false);
     timeLock = 0.0f;
     lastUnlockTime = platform::Time::time();
+}
+
+void HouseLockerVXT::SetOwnedByPlayer(bool owned) {
+    ownedByPlayer_ = owned;
+    for (const auto& h : walls)
+        if (platform::Collider* wall = h.Get()) wall->SetEnabled(!owned);
 }
 
 void HouseLockerVXT::SetLock(bool isLocked) {

@@ -42,6 +42,7 @@ void WorkerHouseVXT::Empty() {
     if (platform::Text* t = nameText.Get()) t->SetText("");
     type_ = HouseType::Empty;
     ownerBot_.Reset();
+    if (HouseLockerVXT* l = locker.Get()) l->SetOwnedByPlayer(false);
     if (TogglerGroup* g = toggler.Get()) g->SetState(false);
     for (const auto& s : slots)
         if (WorkerSlotVXT* slot = s.Get()) slot->gameObject()->SetActive(false);
@@ -55,6 +56,7 @@ void WorkerHouseVXT::InitPlayerHouse() {
     SetName(kPlayerName);
     type_ = HouseType::Player;
     if (TogglerGroup* g = toggler.Get()) g->SetState(true);
+    if (HouseLockerVXT* l = locker.Get()) l->SetOwnedByPlayer(true);
     for (const auto& s : slots)
         if (WorkerSlotVXT* slot = s.Get()) slot->gameObject()->SetActive(true);
     for (const auto& sv : savers)
@@ -85,6 +87,7 @@ platform::Routine WorkerHouseVXT::IEInitBotHouse(platform::Handle<platform::Comp
     ownerBot_ = bot;
     type_ = HouseType::Bot;
     if (TogglerGroup* g = toggler.Get()) g->SetState(false);
+    if (HouseLockerVXT* l = locker.Get()) l->SetOwnedByPlayer(false);
     const auto free = GetAvailableSlots();
     const int n = BotWorkerCount(static_cast<int>(free.size()));
     const auto picked = ZOVExtension::ListExtension::RandomElements(free, n, false);

@@ -446,6 +446,9 @@ TEST_F(WorkerRoadTest, AStolenWorkerIsDeliveredOnlyAtThePlayersOwnHouseAndARetur
     ASSERT_GE(inRival, 2);
     ASSERT_LE(inRival, 6);
 
+    // A filled rival house is locked; the player broke its barrier by ads first.
+    ASSERT_TRUE(rival->IsBarrierLocked());
+    rival->locker.Get()->Unlock();
     WorkerSlotVXT* from = rival->GetStealableSlots().front();
     WorkerVXT* stolen = from->Worker();
     from->Producer()->SetCurrentValue(BigNumber(40.0));
