@@ -10,6 +10,7 @@
 #include <string>
 
 #include "characters/player/PlayerVXT.h"
+#include "economy/bots/PlayerBot.h"
 #include "economy/generator/WorkerGeneratorVXT.h"
 #include "economy/houses/WorkerHouseVXT.h"
 #include "economy/workers/WorkerVXT.h"
@@ -28,6 +29,7 @@
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "play_flow/managers/WorldManagerVXT.h"
 #include "screens/GameScreens.h"
+#include "screens/tutorial/ButtonTutorialVXT.h"
 #include "screens/world_buttons/WorldButtonVXT.h"
 #include "tests/publisher/PublisherFixture.h"
 #include "world_objects/camera/VirtualCameraControllerVXT.h"
@@ -170,6 +172,9 @@ TEST_F(PlayerInTheTownTest, ADragOnTheTouchPanelOrbitsTheCameraAroundThePlayer) 
 
 TEST_F(PlayerInTheTownTest, AConveyorWorkerShowsItsBuyButtonWhileThePlayerStandsAtItAndEClicksIt) {
     StartUp();
+    // The rival bots stay home: one of them could buy the very worker the player stands at.
+    for (StealBot::PlayerBot* bot : platform::FindObjectsOfType<StealBot::PlayerBot>())
+        bot->gameObject()->SetActive(false);
     WorkerGeneratorVXT* generator = WorkerGeneratorVXT::Ins();
     ASSERT_TRUE(generator && !generator->Workers().empty());
     // The worker nearest the middle of the belt, with the player just ahead of it beside the belt.
@@ -208,6 +213,9 @@ TEST_F(PlayerInTheTownTest, AConveyorWorkerShowsItsBuyButtonWhileThePlayerStands
 
 TEST_F(PlayerInTheTownTest, TheTownScriptWalksToTheBeltPressesEAtAWorkerAndTurnsTheCamera) {
     StartUp();
+    // A returning player's tour: the first-time hint at the belt, which holds the game until BUY is
+    // clicked, was answered in an earlier run (the presses here click nothing).
+    ButtonTutorialVXT::SetDoneFor("buy_worker");
     // Installed now: in the game play begins about two seconds after the boot, and the script's first step
     // comes later than that, so from here the same steps play out.
     auto source = std::make_unique<platform::ScriptedInputSource>();
