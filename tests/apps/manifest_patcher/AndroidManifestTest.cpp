@@ -33,7 +33,7 @@ class AndroidManifestTest : public ::testing::Test {
         fs::remove_all(dir);
         fs::create_directories(dir);
         file = dir / "AndroidManifest.xml";
-        fs::copy_file("tests/manifest_patcher/fixtures/AndroidManifest.xml", file);
+        fs::copy_file("tests/apps/manifest_patcher/fixtures/AndroidManifest.xml", file);
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -229,7 +229,7 @@ TEST_F(AndroidManifestTest, UnreadableOrBrokenFilesFail) {
     EXPECT_THROW(AndroidManifest(dir / "absent.xml"), platform::XmlError);
     WriteManifest("<manifest><application></manifest>");
     EXPECT_THROW(AndroidManifest{file}, platform::XmlError);
-    AndroidManifest ok("tests/manifest_patcher/fixtures/AndroidManifest.xml");
+    AndroidManifest ok("tests/apps/manifest_patcher/fixtures/AndroidManifest.xml");
     EXPECT_THROW(ok.SaveAs(dir / "no" / "such" / "dir" / "out.xml"), platform::XmlError);
 }
 

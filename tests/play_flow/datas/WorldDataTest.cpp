@@ -20,7 +20,7 @@ class WorldDataTest : public ZOVExtension::testing::FrameworkTest {
     void SetUp() override {
         FrameworkTest::SetUp();
         platform::Resources::SetContentRoot(std::filesystem::path(ZOV_CONTENT_DIR).parent_path() / "tests" /
-                                            "play_flow" / "content");
+                                            "play_flow" / "fixtures");
         worlds = platform::Resources::Load<ListWorldDataVXT>("Datas/_List/Worlds");
         ASSERT_NE(worlds, nullptr);
         ASSERT_EQ(worlds->Datas.size(), 3u);

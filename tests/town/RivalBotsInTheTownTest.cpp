@@ -17,17 +17,11 @@
 #include "economy/houses/WorkerHouseVXT.h"
 #include "economy/slots/WorkerSlotVXT.h"
 #include "economy/workers/WorkerVXT.h"
-#include "platform/content/ContentScenes.h"
-#include "platform/content/Resources.h"
 #include "platform/core/Time.h"
-#include "platform/navigation/NavMeshWorld.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/ScreenTemplates.h"
-#include "play_flow/managers/AppManagerVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "play_flow/managers/WorldManagerVXT.h"
-#include "screens/GameScreens.h"
-#include "tests/publisher/PublisherFixture.h"
+#include "tests/support/Matchers.h"
+#include "tests/support/TownFixture.h"
 
 namespace {
 
@@ -35,33 +29,13 @@ using platform::Vector3;
 using StealBot::PlayerBot;
 using ZOVExtension::BigNumber;
 
-// Money sums of fractional incomes agree to rounding, not bit for bit.
-#define EXPECT_MONEY(a, b) EXPECT_NEAR((a).ToDouble(), (b).ToDouble(), 1e-9 * std::abs((b).ToDouble()) + 1e-6)
-
-class RivalBotsInTheTownTest : public API::testing::PublisherTest {
+class RivalBotsInTheTownTest : public test_support::TownTest {
   protected:
-    explicit RivalBotsInTheTownTest(double frame = 0.05) : PublisherTest(frame), kFrame(frame) {
-        platform::Resources::SetContentRoot(ZOV_CONTENT_DIR);
-        platform::Screen::SetSize(1280, 720);
-        platform::RegisterContentScenes();
-        GameScreens::RegisterBuilders();
-    }
-    ~RivalBotsInTheTownTest() override { platform::ScreenTemplates::Clear(); }
-
-    int Frames(double seconds) const { return static_cast<int>(seconds / kFrame + 0.5); }
+    explicit RivalBotsInTheTownTest(double frame = 0.05) : TownTest(frame), kFrame(frame) {}
 
     void StartUp() {
-        platform::NavMeshBuildSettings navigation;
-        navigation.cellSize = 0.25f;
-        platform::NavMeshWorld::Get().BuildOnSceneLoad(navigation);
-        ASSERT_TRUE(rt->LoadScene("Main"));
-        ASSERT_TRUE(rt->RunUntil([] { return AppManagerVXT::Ins()->IsInitialized(); }, Frames(20)));
-        house = WorkerHouseVXT::PlayerHouse();
-        ASSERT_NE(house, nullptr);
-        world = WorldLoaderVXT::PlayedWorld();
-        ASSERT_NE(world, nullptr);
-        player = platform::FindObjectOfType<PlayerVXT>(true);
-        ASSERT_NE(player, nullptr);
+        TownTest::StartUp();
+        if (HasFatalFailure()) return;
         manager = platform::FindObjectOfType<WorldManagerVXT>();
         ASSERT_NE(manager, nullptr);
         for (PlayerBot* b : platform::FindObjectsOfType<PlayerBot>()) bots.emplace_back(b);
@@ -77,10 +51,7 @@ class RivalBotsInTheTownTest : public API::testing::PublisherTest {
     }
     void Own(platform::EventToken token) { tokens.push_back(std::move(token)); }
     // Out of the bots' way and off the slots, so nothing is collected by walking.
-    void Park() {
-        player->SetPosition(Vector3(-36.0f, 0.05f, -36.0f), platform::Quaternion::Identity());
-        rt->Step();
-    }
+    void Park() { TownTest::Park(Vector3(-36.0f, 0.05f, -36.0f)); }
     PlayerBot* Thief() const {
         for (const auto& b : bots)
             if (PlayerBot* bot = b.Get(); bot && bot->IsCarryingWorker()) return bot;
@@ -89,10 +60,7 @@ class RivalBotsInTheTownTest : public API::testing::PublisherTest {
     // Seats the cheapest conveyor workers the player can afford into its house, paying for them.
     void BuyForThePlayer(int count) {
         for (int i = 0; i < count; ++i) {
-            WorkerVXT* cheapest = nullptr;
-            for (WorkerVXT* w : WorkerGeneratorVXT::Ins()->Workers())
-                if (w->Data() && !w->IsBought() && (!cheapest || w->Data()->Price < cheapest->Data()->Price))
-                    cheapest = w;
+            WorkerVXT* cheapest = CheapestConveyorWorker();
             if (!cheapest || !house->HasAvailableSlot()) return;
             const BigNumber before = world->Money();
             cheapest->Buy();
@@ -109,8 +77,8 @@ class RivalBotsInTheTownTest : public API::testing::PublisherTest {
     }
     void ExpectLedger(const std::string& when) {
         // Summed before the subtraction: money never goes below zero, not even on the way.
-        EXPECT_MONEY(world->Money(), start + collected - spent) << when;
-        EXPECT_MONEY(world->TotalMoneyEarned(), earnedAtStart + collected) << when;
+        EXPECT_MONEY_NEAR(world->Money(), start + collected - spent) << when;
+        EXPECT_MONEY_NEAR(world->TotalMoneyEarned(), earnedAtStart + collected) << when;
     }
 
     // Workers seated or walking in, in every house, and carried by anyone. Fails on a worker in two places.
@@ -162,9 +130,6 @@ class RivalBotsInTheTownTest : public API::testing::PublisherTest {
     }
 
     const double kFrame;
-    WorkerHouseVXT* house = nullptr;
-    std::shared_ptr<WorldDataVXT> world;
-    PlayerVXT* player = nullptr;
     WorldManagerVXT* manager = nullptr;
     std::vector<platform::Handle<PlayerBot>> bots;
     std::vector<platform::Handle<WorkerHouseVXT>> houses;
@@ -216,7 +181,7 @@ TEST_F(RivalBotsInTheTownTest, ABotsDayBuysSellsRelocksStealsOnceAllowedCarriesH
     EXPECT_GE(minFree, 1) << "one slot always stays free";
     EXPECT_GE(relocks, 1);
     EXPECT_TRUE(own->IsBarrierLocked());
-    EXPECT_MONEY(world->Money(), money) << "a bot's purchase costs the player nothing";
+    EXPECT_MONEY_NEAR(world->Money(), money) << "a bot's purchase costs the player nothing";
     EXPECT_FALSE(Thief()) << "no stealing before the world has earned enough";
 
     // The player's house with workers in it, and the world over the steal threshold.

@@ -83,7 +83,7 @@ TEST_F(DataManagerTest, ListsLoadAsynchronouslyOneAfterTheOther) {
 }
 
 TEST_F(DataManagerTest, MissingOrMistypedListsAreLoggedAndStillFinishLoading) {
-    platform::Resources::SetContentRoot(PlayFlowTestContent("content_bad"));
+    platform::Resources::SetContentRoot(PlayFlowTestContent("fixtures_broken"));
     platform::LogCapture log;
     StartData();
     Load();

@@ -11,50 +11,25 @@
 #include "economy/barrier/AddBarrierTime.h"
 #include "economy/barrier/HouseLockerVXT.h"
 #include "economy/barrier/LockerGroup.h"
-#include "platform/content/ContentScenes.h"
-#include "platform/content/Resources.h"
 #include "platform/core/Runtime.h"
-#include "platform/input/InputSystem.h"
-#include "platform/input/ScriptedInputSource.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/ScreenTemplates.h"
 #include "platform/ui/Text.h"
-#include "platform/window/UiPointerBridge.h"
 #include "play_flow/AppRemoteDatasVXT.h"
 #include "play_flow/managers/AppManagerVXT.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
-#include "screens/GameScreens.h"
 #include "screens/world_buttons/AddBarrierTimeButton.h"
 #include "screens/world_buttons/WatchAdsButton.h"
-#include "tests/publisher/PublisherFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
 using platform::AdFormat;
 using platform::GameObject;
 
-class BarrierInTheTownTest : public API::testing::PublisherTest {
+class BarrierInTheTownTest : public test_support::GameTest {
   protected:
-    BarrierInTheTownTest() : PublisherTest(0.05) {
-        platform::Resources::SetContentRoot(ZOV_CONTENT_DIR);
-        platform::Screen::SetSize(1280, 720);
-        platform::RegisterContentScenes();
-        GameScreens::RegisterBuilders();
-        platform::InputSystem::Get().SetSource(std::make_unique<platform::ScriptedInputSource>());
-        rt->AddSystem(std::make_unique<platform::HeadlessPointerBridge>());
-        platform::EventSystem::Get();
-    }
-    ~BarrierInTheTownTest() override {
-        platform::ScreenTemplates::Clear();
-        platform::Screen::Reset();
-    }
-
     void StartUp() {
-        ASSERT_TRUE(rt->LoadScene("Main"));
-        player = platform::FindObjectOfType<PlayerVXT>(true);
-        ASSERT_NE(player, nullptr);
-        ASSERT_TRUE(rt->RunUntil([] { return AppManagerVXT::Ins()->IsInitialized(); }, 20 * 20));
+        GameTest::StartUp();
+        if (HasFatalFailure()) return;
         locker = platform::FindObjectOfType<HouseLockerVXT>();
         plate = platform::FindObjectOfType<LockerGroup>();
         addTime = platform::FindObjectOfType<AddBarrierTime>();
@@ -74,7 +49,6 @@ class BarrierInTheTownTest : public API::testing::PublisherTest {
         return laser->activeSelf();
     }
 
-    PlayerVXT* player = nullptr;
     HouseLockerVXT* locker = nullptr;
     LockerGroup* plate = nullptr;
     AddBarrierTime* addTime = nullptr;

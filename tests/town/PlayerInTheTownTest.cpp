@@ -1,7 +1,7 @@
 // The player template in the game's first scene, driven by the play flow into the town: placed at its
 // house, parked off the map during a world load and brought back, the camera following it and orbiting
 // with a drag on the touch panel, the buy button over a conveyor worker while the player stands at it, and
-// the town's input script (tests/content/input/TownTour.json, the one CI replays in the game) played from
+// the town's input script (tests/town/input/TownTour.json, the one CI replays in the game) played from
 // the start of play.
 
 #include <algorithm>
@@ -14,24 +14,18 @@
 #include "economy/generator/WorkerGeneratorVXT.h"
 #include "economy/houses/WorkerHouseVXT.h"
 #include "economy/workers/WorkerVXT.h"
-#include "platform/content/ContentScenes.h"
-#include "platform/content/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/JsonInputScript.h"
 #include "platform/input/ScriptedInputSource.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/ScreenTemplates.h"
-#include "platform/window/UiPointerBridge.h"
 #include "play_flow/managers/AppManagerVXT.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "play_flow/managers/WorldManagerVXT.h"
-#include "screens/GameScreens.h"
 #include "screens/tutorial/ButtonTutorialVXT.h"
 #include "screens/world_buttons/WorldButtonVXT.h"
-#include "tests/publisher/PublisherFixture.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/Matchers.h"
 #include "world_objects/camera/VirtualCameraControllerVXT.h"
 
 namespace {
@@ -39,45 +33,12 @@ namespace {
 using platform::InputEvent;
 using platform::Vector3;
 
-class PlayerInTheTownTest : public API::testing::PublisherTest {
+class PlayerInTheTownTest : public test_support::GameTest {
   protected:
-    PlayerInTheTownTest() : PublisherTest(0.05) {
-        platform::Resources::SetContentRoot(ZOV_CONTENT_DIR);
-        platform::Screen::SetSize(1280, 720);
-        platform::RegisterContentScenes();
-        GameScreens::RegisterBuilders();
-        auto source = std::make_unique<platform::ScriptedInputSource>();
-        input = source.get();
-        platform::InputSystem::Get().SetSource(std::move(source));
-        rt->AddSystem(std::make_unique<platform::HeadlessPointerBridge>());
-        platform::EventSystem::Get();
-    }
-    ~PlayerInTheTownTest() override {
-        platform::InputSystem::Get().SetSource(std::make_unique<platform::ScriptedInputSource>());
-        platform::ScreenTemplates::Clear();
-        platform::Screen::Reset();
-    }
-
-    // The first scene, then the start-up until play has begun in the town.
-    void StartUp() {
-        ASSERT_TRUE(rt->LoadScene("Main"));
-        player = platform::FindObjectOfType<PlayerVXT>(true);
-        ASSERT_NE(player, nullptr);
-        ASSERT_TRUE(rt->RunUntil([] { return AppManagerVXT::Ins()->IsInitialized(); }, 20 * 20));
-        ASSERT_NE(WorldLoaderVXT::Ins()->currentWorld(), nullptr);
-    }
     void Frame(std::initializer_list<InputEvent> events = {}) {
         for (const InputEvent& e : events) input->Push(e);
         rt->Step();
     }
-    static void ExpectNear(const Vector3& a, const Vector3& b, float within) {
-        EXPECT_NEAR(a.x, b.x, within);
-        EXPECT_NEAR(a.y, b.y, within);
-        EXPECT_NEAR(a.z, b.z, within);
-    }
-
-    platform::ScriptedInputSource* input = nullptr;
-    PlayerVXT* player = nullptr;
 };
 
 TEST_F(PlayerInTheTownTest, StartUpPutsThePlayerAtItsHouseWithTheCameraOnIt) {
@@ -96,7 +57,7 @@ TEST_F(PlayerInTheTownTest, StartUpPutsThePlayerAtItsHouseWithTheCameraOnIt) {
     rt->Run(20);
     EXPECT_TRUE(player->IsActivated);
     EXPECT_TRUE(player->IsGrounded()) << "standing on the town's ground";
-    ExpectNear(player->transform()->position(), house->StartPoint()->position(), 0.15f);
+    EXPECT_TRUE(test_support::Near(player->transform()->position(), house->StartPoint()->position(), 0.15f));
     const VirtualCameraControllerVXT* cameras = VirtualCameraControllerVXT::Ins();
     ASSERT_NE(cameras, nullptr);
     EXPECT_TRUE(cameras->IsFollowing(player->Rotator()->transform())) << "the camera rig follows the player";
@@ -129,8 +90,8 @@ TEST_F(PlayerInTheTownTest, AWorldLoadParksThePlayerOffTheMapAndBringsItBackToAH
             EXPECT_FALSE(player->GetMover()->Controller()->enabled());
             ++parkedFrames;
         } else {
-            ExpectNear(player->transform()->position(), gameplay->PlayerHouse()->StartPoint()->position(),
-                       1e-3f);
+            EXPECT_TRUE(test_support::Near(player->transform()->position(),
+                                           gameplay->PlayerHouse()->StartPoint()->position(), 1e-3f));
         }
         if (HasFailure()) break;
         rt->Step();
@@ -149,7 +110,7 @@ TEST_F(PlayerInTheTownTest, AWorldLoadParksThePlayerOffTheMapAndBringsItBackToAH
         << "a house of the new scene";
     rt->Run(20);
     EXPECT_TRUE(player->IsGrounded());
-    ExpectNear(player->transform()->position(), house->StartPoint()->position(), 0.15f);
+    EXPECT_TRUE(test_support::Near(player->transform()->position(), house->StartPoint()->position(), 0.15f));
 }
 
 TEST_F(PlayerInTheTownTest, ADragOnTheTouchPanelOrbitsTheCameraAroundThePlayer) {
@@ -164,8 +125,8 @@ TEST_F(PlayerInTheTownTest, ADragOnTheTouchPanelOrbitsTheCameraAroundThePlayer) 
     Frame({InputEvent::TouchUp(0)});
     EXPECT_GT(std::abs(rotator->targetAngle.y - yaw), 5.0f) << "the drag turned the camera's yaw";
     rt->Run(40);
-    ExpectNear(rotator->transform()->position(), player->transform()->Find("Camera Follow Point")->position(),
-               1e-3f);
+    EXPECT_TRUE(test_support::Near(rotator->transform()->position(),
+                                   player->transform()->Find("Camera Follow Point")->position(), 1e-3f));
     EXPECT_NEAR(rotator->transform()->eulerAngles().y, rotator->targetAngle.y, 1.0f)
         << "and the pivot followed";
 }
@@ -221,7 +182,7 @@ TEST_F(PlayerInTheTownTest, TheTownScriptWalksToTheBeltPressesEAtAWorkerAndTurns
     auto source = std::make_unique<platform::ScriptedInputSource>();
     std::string error;
     ASSERT_TRUE(platform::JsonInputScript::LoadFile(
-        std::string(ZOV_CONTENT_DIR) + "/../tests/content/input/TownTour.json", platform::InputSystem::Get(),
+        std::string(ZOV_CONTENT_DIR) + "/../tests/town/input/TownTour.json", platform::InputSystem::Get(),
         0.05, *source, &error))
         << error;
     platform::InputSystem::Get().SetSource(std::move(source));

@@ -232,7 +232,7 @@ TEST_F(PoolObjectsTest, RespawnedObjectIsNotRecycledByTheOldLifetimesWait) {
 
 TEST_F(PoolObjectsTest, ContentTemplatePoolsUnderItsNameAndStaysOutOfPlay) {
     platform::Resources::SetContentRoot(std::filesystem::path(ZOV_CONTENT_DIR).parent_path() / "tests" /
-                                        "framework" / "content");
+                                        "framework" / "fixtures");
     auto prefab = platform::Resources::LoadTemplate("Prefabs/PooledCoin");
     ASSERT_NE(prefab, nullptr);
     auto* a = PoolObjects::Ins()->Spawn<RecyclableObject>(prefab);

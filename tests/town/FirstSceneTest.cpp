@@ -12,13 +12,9 @@
 #include "framework/manager/ZOVEManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/camera/CameraBrain.h"
-#include "platform/content/ContentScenes.h"
-#include "platform/content/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/navigation/NavMeshWorld.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/ScreenTemplates.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UITestDriver.h"
 #include "play_flow/AppRemoteDatasVXT.h"
@@ -38,7 +34,7 @@
 #include "publisher/remote_config/RemoteConfigManager.h"
 #include "screens/GameScreens.h"
 #include "screens/widgets/UITouchPanelVXT.h"
-#include "tests/publisher/PublisherFixture.h"
+#include "tests/support/GameFixture.h"
 #include "ui_framework/audio/AudioManager.h"
 #include "ui_framework/follower/TransformFollowerManager.h"
 #include "ui_framework/gui/GUIController.h"
@@ -50,18 +46,8 @@ namespace {
 using ZOVExtension::GUI::BaseGUI;
 using ZOVExtension::GUI::GUIController;
 
-class FirstSceneTest : public API::testing::PublisherTest {
+class FirstSceneTest : public test_support::GameTest {
   protected:
-    FirstSceneTest() : PublisherTest(0.05) {
-        platform::Resources::SetContentRoot(ZOV_CONTENT_DIR);
-        platform::Screen::SetSize(1280, 720);
-        platform::RegisterContentScenes();
-        GameScreens::RegisterBuilders();
-    }
-    ~FirstSceneTest() override {
-        platform::ScreenTemplates::Clear();
-        platform::Screen::Reset();
-    }
     // The first object of type T, checked to be on the persistent side; its place in creation order.
     template <class T>
     long Placed(const char* what) {
@@ -79,7 +65,7 @@ class FirstSceneTest : public API::testing::PublisherTest {
 
 TEST_F(FirstSceneTest, EveryPersistentManagerIsInTheFirstSceneInStartUpOrder) {
     platform::LogCapture log;
-    ASSERT_TRUE(rt->LoadScene("Main"));
+    BootFirstScene();
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u);
     const long appRemote = Placed<AppRemoteDatasVXT>("AppRemoteDatasVXT");
     const long apiRemote = Placed<API::ApiRemoteData>("ApiRemoteData");
@@ -172,8 +158,7 @@ TEST_F(FirstSceneTest, TheTownHasItsGroundConveyorHousesAndGenerator) {
 }
 
 TEST_F(FirstSceneTest, StartUpEntersPlayInTheTownWithWorkersWalkingTheConveyor) {
-    platform::NavMeshWorld::Get().BuildOnSceneLoad();
-    ASSERT_TRUE(rt->LoadScene("Main"));
+    BootFirstScene();
     // The ads service never answers: the app-open limit (13 s) runs out and the bar ends at 14 s.
     auto* app = AppManagerVXT::Ins();
     ASSERT_TRUE(rt->RunUntil([&] { return app->IsInitialized(); }, 20 * 20));

@@ -1,5 +1,5 @@
 // The player template on the content's test world, driven by the input script the game replays
-// (tests/content/input/PlayerTour.json): running, the double jump, the ladder, crouching, flying with the
+// (tests/town/input/PlayerTour.json): running, the double jump, the ladder, crouching, flying with the
 // jetpack, the trigger pads and the camera drag; and the same script and seed giving the same run.
 
 #include <gtest/gtest.h>
@@ -11,9 +11,6 @@
 #include "characters/effects/CharacterVoicePlayerVXT.h"
 #include "characters/player/PlayerConfigDataVXT.h"
 #include "characters/player/PlayerVXT.h"
-#include "platform/camera/CameraBrain.h"
-#include "platform/camera/CameraFollow.h"
-#include "platform/camera/VirtualCamera.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"
 #include "platform/core/GameObject.h"
@@ -32,6 +29,7 @@
 #include "platform/window/UiPointerBridge.h"
 #include "play_flow/managers/DataManagerVXT.h"
 #include "screens/widgets/UITouchPanelVXT.h"
+#include "tests/support/CameraRig.h"
 #include "ui_framework/input/ControlPositionJoyStick.h"
 #include "world_objects/camera/VirtualCameraControllerVXT.h"
 #include "world_objects/trigger/GroupPlayerTriggerAreaVXT.h"
@@ -44,7 +42,7 @@ using platform::Vector3;
 
 constexpr double kFrame = 1.0 / 60.0;
 // The script next to this test, found from the content folder (both sit in the repository's root).
-const std::string kScript = std::string(ZOV_CONTENT_DIR) + "/../tests/content/input/PlayerTour.json";
+const std::string kScript = std::string(ZOV_CONTENT_DIR) + "/../tests/town/input/PlayerTour.json";
 
 int FrameAt(double seconds) {
     return static_cast<int>(std::lround(seconds / kFrame));
@@ -67,19 +65,7 @@ class Tour {
         platform::EventSystem::Get();
 
         GameObject::Create("Managers")->AddComponent<DataManagerVXT>();
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->AddComponent<platform::Camera>();
-        cam->AddComponent<platform::CameraBrain>();
-        GameObject* rig = GameObject::Create("Camera Controller");
-        rig->SetActive(false);
-        auto* controller = rig->AddComponent<VirtualCameraControllerVXT>();
-        GameObject* vcam = GameObject::Create("Virtual Camera");
-        vcam->transform()->SetParent(rig->transform(), false);
-        controller->cameras.emplace_back(vcam->AddComponent<platform::VirtualCamera>());
-        vcam->AddComponent<platform::CameraFollow>()->cameraDistance = 9.0f;
-        controller->baseDistance = 9.0f;
-        rig->SetActive(true);
+        test_support::CameraRig();
 
         GameObject* hud = platform::UIFactory::CreateCanvas("HUD");
         GameObject* panel = platform::UIFactory::CreateFullNode("Touch Panel", hud);

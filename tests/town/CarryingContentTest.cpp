@@ -9,14 +9,13 @@
 #include "characters/carry/WorkerCollector.h"
 #include "characters/player/PlayerVXT.h"
 #include "framework/pool/PoolObjects.h"
-#include "platform/content/ContentScenes.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "screens/tutorial/TutorialZoneVXT.h"
-#include "tests/publisher/PublisherFixture.h"
+#include "tests/support/GameFixture.h"
 #include "world_objects/items/ItemCreatorVXT.h"
 
 namespace {
@@ -24,12 +23,9 @@ namespace {
 using platform::GameObject;
 using platform::Vector3;
 
-class CarryingContentTest : public API::testing::PublisherTest {
+class CarryingContentTest : public test_support::GameTest {
   protected:
-    CarryingContentTest() : PublisherTest(1.0 / 64.0) {
-        platform::Resources::SetContentRoot(ZOV_CONTENT_DIR);
-        platform::RegisterContentScenes();
-    }
+    CarryingContentTest() : GameTest(1.0 / 64.0) {}
     static Vector3 PointOf(const std::string& path) {
         const platform::Transform* t = GameObject::Find("Houses")->transform()->Find(path);
         EXPECT_NE(t, nullptr) << path;

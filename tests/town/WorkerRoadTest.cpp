@@ -24,22 +24,17 @@
 #include "economy/workers/WorkerVXT.h"
 #include "framework/extensions/PrefsExtension.h"
 #include "platform/content/ContentScenes.h"
-#include "platform/content/Resources.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/navigation/NavMeshWorld.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/ScreenTemplates.h"
-#include "play_flow/managers/AppManagerVXT.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
-#include "screens/GameScreens.h"
 #include "screens/menus/NotifyGUIVXT.h"
 #include "screens/world_buttons/WorldButtonVXT.h"
 #include "screens/world_buttons/WorldSellButtonVXT.h"
-#include "tests/publisher/PublisherFixture.h"
+#include "tests/support/Matchers.h"
+#include "tests/support/TownFixture.h"
 
 namespace {
 
@@ -48,51 +43,15 @@ using platform::Vector3;
 using ZOVExtension::BigNumber;
 using ZOVExtension::PrefsExtension;
 
-// Money has no equality on purpose; the road's sums are exact in doubles.
-#define EXPECT_MONEY(a, b) EXPECT_DOUBLE_EQ((a).ToDouble(), (b).ToDouble())
-
-class WorkerRoadTest : public API::testing::PublisherTest {
+class WorkerRoadTest : public test_support::TownTest {
   protected:
-    WorkerRoadTest() : PublisherTest(0.05) {
-        platform::Resources::SetContentRoot(ZOV_CONTENT_DIR);
-        platform::Screen::SetSize(1280, 720);
-        platform::RegisterContentScenes();
-        GameScreens::RegisterBuilders();
-    }
-    ~WorkerRoadTest() override { platform::ScreenTemplates::Clear(); }
-
     void StartUp() {
-        // As the game boots: the walkable mesh of each world scene is built when it loads.
-        platform::NavMeshBuildSettings navigation;
-        navigation.cellSize = 0.25f;
-        platform::NavMeshWorld::Get().BuildOnSceneLoad(navigation);
-        ASSERT_TRUE(rt->LoadScene("Main"));
-        ASSERT_TRUE(rt->RunUntil([] { return AppManagerVXT::Ins()->IsInitialized(); }, 20 * 20));
-        house = WorkerHouseVXT::PlayerHouse();
-        ASSERT_NE(house, nullptr);
-        world = WorldLoaderVXT::PlayedWorld();
-        ASSERT_NE(world, nullptr);
-        player = platform::FindObjectOfType<PlayerVXT>(true);
-        ASSERT_NE(player, nullptr);
+        TownTest::StartUp();
+        if (HasFatalFailure()) return;
         // Away from the slots and the belt, so nothing is collected or bought by accident.
         Park();
     }
-    void Park() {
-        player->SetPosition(Vector3(0, 0.05f, -30.0f), platform::Quaternion::Identity());
-        rt->Step();
-    }
-    // A conveyor worker of the cheapest record on the belt.
-    WorkerVXT* ConveyorWorker() {
-        WorkerVXT* best = nullptr;
-        for (WorkerVXT* w : WorkerGeneratorVXT::Ins()->Workers())
-            if (w->Data() && !w->IsBought() && (!best || w->Data()->Price < best->Data()->Price)) best = w;
-        return best;
-    }
-    std::string LastNotice() {
-        auto* notice = platform::FindObjectOfType<NotifyGUIVXT>(true);
-        platform::Text* text = notice ? notice->contentText.Get() : nullptr;
-        return text ? text->text() : std::string();
-    }
+    void Park() { TownTest::Park(Vector3(0, 0.05f, -30.0f)); }
     static std::string Key(const char* prefix, const std::string& slotId) {
         return std::string(prefix) + "world_town_" + slotId;
     }
@@ -102,13 +61,10 @@ class WorkerRoadTest : public API::testing::PublisherTest {
         return nullptr;
     }
     void ExpectLedger(const char* step) {
-        EXPECT_MONEY(world->Money(), start - spent + collected + sold) << step;
-        EXPECT_MONEY(world->TotalMoneyEarned(), earnedAtStart + collected + sold) << step;
+        EXPECT_MONEY_EQ(world->Money(), start - spent + collected + sold) << step;
+        EXPECT_MONEY_EQ(world->TotalMoneyEarned(), earnedAtStart + collected + sold) << step;
     }
 
-    WorkerHouseVXT* house = nullptr;
-    std::shared_ptr<WorldDataVXT> world;
-    PlayerVXT* player = nullptr;
     BigNumber start, earnedAtStart, spent, collected, sold;
 };
 
@@ -123,7 +79,7 @@ TEST_F(WorkerRoadTest, ABoughtWorkerWalksHomeEarnsIsCollectedAndSoldWithTheLedge
     GameplayManagerVXT::Ins()->IncomeMultiplier = 0.5f;
 
     // Buy through the world button's click, as a tap or E does.
-    WorkerVXT* worker = ConveyorWorker();
+    WorkerVXT* worker = CheapestConveyorWorker();
     ASSERT_NE(worker, nullptr);
     const auto record = worker->Data();
     const int boughtBefore = record->BoughtCount();
@@ -161,9 +117,9 @@ TEST_F(WorkerRoadTest, ABoughtWorkerWalksHomeEarnsIsCollectedAndSoldWithTheLedge
     const BigNumber grown = producer->CurrentValue() - before;
     EXPECT_GE(grown, perSecond * 2.0);
     EXPECT_LE(grown, perSecond * 4.0);
-    EXPECT_MONEY(PrefsExtension::GetBigNumber(Key("slot_worker_money_", saver->ID), BigNumber::Zero),
-                 producer->CurrentValue());
-    EXPECT_MONEY(house->GetMoneyEarned(), producer->CurrentValue());
+    EXPECT_MONEY_EQ(PrefsExtension::GetBigNumber(Key("slot_worker_money_", saver->ID), BigNumber::Zero),
+                    producer->CurrentValue());
+    EXPECT_MONEY_EQ(house->GetMoneyEarned(), producer->CurrentValue());
     ExpectLedger("earning moves no money");
 
     // Walking over the producer collects it all.
@@ -182,7 +138,7 @@ TEST_F(WorkerRoadTest, ABoughtWorkerWalksHomeEarnsIsCollectedAndSoldWithTheLedge
     ASSERT_GT(waitingAtSale, BigNumber(0.5));
     auto* sell = dynamic_cast<WorldSellButtonVXT*>(slot->sellButton.Get());
     ASSERT_NE(sell, nullptr);
-    EXPECT_MONEY(sell->price, record->Price * 0.5);
+    EXPECT_MONEY_EQ(sell->price, record->Price * 0.5);
     ASSERT_TRUE(sell->OnClickEvent);
     sell->OnClickEvent();
     sold = record->Price * 0.5;
@@ -192,8 +148,8 @@ TEST_F(WorkerRoadTest, ABoughtWorkerWalksHomeEarnsIsCollectedAndSoldWithTheLedge
     EXPECT_FALSE(producer->IsActivated);
     EXPECT_FALSE(sell->Interactable()) << "an empty slot sells nothing";
     EXPECT_EQ(PlayerPrefs::GetString(Key("slot_worker_id_", saver->ID)), "");
-    EXPECT_MONEY(PrefsExtension::GetBigNumber(Key("slot_worker_money_", saver->ID), BigNumber(1.0)),
-                 BigNumber::Zero);
+    EXPECT_MONEY_EQ(PrefsExtension::GetBigNumber(Key("slot_worker_money_", saver->ID), BigNumber(1.0)),
+                    BigNumber::Zero);
 }
 
 // The texts hang in the world from the templates' own wiring: every house its owner's name, a seated
@@ -228,7 +184,7 @@ TEST_F(WorkerRoadTest, HousesSlotsAndWorkersShowTheirTextsFromTheTemplates) {
 
     // A conveyor worker's bar shows its record.
     world->SetMoney(BigNumber(5000.0));
-    WorkerVXT* worker = ConveyorWorker();
+    WorkerVXT* worker = CheapestConveyorWorker();
     ASSERT_NE(worker, nullptr);
     const auto record = worker->Data();
     WorkerInforBarVXT* bar = worker->inforBar.Get();
@@ -267,7 +223,7 @@ TEST_F(WorkerRoadTest, HousesSlotsAndWorkersShowTheirTextsFromTheTemplates) {
 
 TEST_F(WorkerRoadTest, AFullHouseOrTooLittleMoneyRefusesThePurchaseAndSpendsNothing) {
     StartUp();
-    WorkerVXT* worker = ConveyorWorker();
+    WorkerVXT* worker = CheapestConveyorWorker();
     ASSERT_NE(worker, nullptr);
     const auto record = worker->Data();
 
@@ -297,7 +253,7 @@ TEST_F(WorkerRoadTest, AFullHouseOrTooLittleMoneyRefusesThePurchaseAndSpendsNoth
         worker->Buy();
         rt->Step();
         EXPECT_EQ(LastNotice(), c.notice);
-        EXPECT_MONEY(world->Money(), money) << "nothing spent";
+        EXPECT_MONEY_EQ(world->Money(), money) << "nothing spent";
         EXPECT_EQ(record->BoughtCount(), bought);
         EXPECT_EQ(house->AvailableCount(), free);
         EXPECT_FALSE(worker->IsBought()) << "the offer stays on the belt";
@@ -307,7 +263,7 @@ TEST_F(WorkerRoadTest, AFullHouseOrTooLittleMoneyRefusesThePurchaseAndSpendsNoth
     world->SetMoney(record->Price);
     worker->Buy();
     EXPECT_TRUE(worker->IsBought());
-    EXPECT_MONEY(world->Money(), BigNumber::Zero);
+    EXPECT_MONEY_EQ(world->Money(), BigNumber::Zero);
 }
 
 TEST_F(WorkerRoadTest, ThePlayersSlotsComeBackAfterAQuitOnTheSameStoreFileAndUnreadableMoneyReadsZero) {
@@ -396,7 +352,7 @@ TEST_F(WorkerRoadTest, ALuckyBoxIsNeitherFreeNorStealableWhileItOpensAndBecomesO
     WorkerVXT* seated = slot->InitWorker(box);
     ASSERT_NE(seated, nullptr);
     EXPECT_FALSE(slot->Producer()->IsActivated) << "a box earns nothing";
-    EXPECT_MONEY(house->GetMoneyEarned(), BigNumber::Zero);
+    EXPECT_MONEY_EQ(house->GetMoneyEarned(), BigNumber::Zero);
     auto* open = dynamic_cast<ZOVExtension::GUI::IWorldButtonPoint*>(slot->randomButton.Get());
     ASSERT_NE(open, nullptr);
     EXPECT_FALSE(open->Interactable()) << "the box waits its ready time first";
@@ -459,7 +415,7 @@ TEST_F(WorkerRoadTest, AStolenWorkerIsDeliveredOnlyAtThePlayersOwnHouseAndARetur
     EXPECT_EQ(from->StealingPlayer(), player);
     EXPECT_FALSE(from->CanGetWorker()) << "a slot being stolen from is not free";
     EXPECT_FALSE(from->Stealable());
-    EXPECT_MONEY(from->GetMoneyEarned(), BigNumber::Zero) << "its waiting money is hidden";
+    EXPECT_MONEY_EQ(from->GetMoneyEarned(), BigNumber::Zero) << "its waiting money is hidden";
     from->StealWorker();
     EXPECT_TRUE(player->IsCarryingWorker()) << "a second steal while carrying does nothing";
 
@@ -505,8 +461,8 @@ TEST_F(WorkerRoadTest, AStolenWorkerIsDeliveredOnlyAtThePlayersOwnHouseAndARetur
     EXPECT_EQ(mine->transform()->parent(), into->characterSlot.Get());
     EXPECT_TRUE(into->Producer()->IsActivated);
     EXPECT_EQ(PlayerPrefs::GetString(Key("slot_worker_id_", saver->ID)), all->Datas[1]->ID);
-    EXPECT_MONEY(PrefsExtension::GetBigNumber(Key("slot_worker_money_", saver->ID), BigNumber(1.0)),
-                 BigNumber::Zero);
+    EXPECT_MONEY_EQ(PrefsExtension::GetBigNumber(Key("slot_worker_money_", saver->ID), BigNumber(1.0)),
+                    BigNumber::Zero);
     // Removing a worker leaves nothing to sell or earn.
     into->RemoveWorker();
     auto* sell = dynamic_cast<ZOVExtension::GUI::IWorldButtonPoint*>(into->sellButton.Get());
@@ -577,7 +533,7 @@ TEST_F(WorkerRoadTest, AFullHouseMakesRoomBySellingItsCheapestWorkerFirstInListO
     WorkerSlotVXT* given = house->AcquireAvailableSlot();
     EXPECT_EQ(given, order[2]);
     EXPECT_TRUE(given->CanGetWorker());
-    EXPECT_MONEY(world->Money(), BigNumber(100.0) + cheap->Price * 0.5 + waiting) << "sold, not dropped";
+    EXPECT_MONEY_EQ(world->Money(), BigNumber(100.0) + cheap->Price * 0.5 + waiting) << "sold, not dropped";
     // Asked on any house, it works on the player's.
     given->InitWorker(cheap);
     WorkerHouseVXT* rival = nullptr;
@@ -595,7 +551,7 @@ TEST_F(WorkerRoadTest, AFullHouseMakesRoomBySellingItsCheapestWorkerFirstInListO
     ASSERT_NE(order[1]->Steal(), nullptr);
     BigNumber expected;
     for (size_t i = 2; i < order.size(); ++i) expected = expected + order[i]->Producer()->CurrentValue();
-    EXPECT_MONEY(house->GetMoneyEarned(), expected);
+    EXPECT_MONEY_EQ(house->GetMoneyEarned(), expected);
 }
 
 TEST(LuckyDrawTest, TheDrawFollowsTheRatiosAndAZeroRatioNeverWins) {
