@@ -114,6 +114,19 @@ platform::WavData Reveal() {
     });
 }
 
+platform::WavData Voice() {
+    // A short "hey": a buzz at a voice's pitch, sliding up then down, through two vowel formants.
+    const double len = 0.28;
+    return Render(22050, len, [=](double t) {
+        const double pitch = 170.0 + 60.0 * std::sin(std::numbers::pi * t / len);
+        const double phase = pitch * t;
+        const double buzz = 2.0 * (phase - std::floor(phase)) - 1.0;
+        const double vowel = 0.6 * std::sin(kTau * 660.0 * t) + 0.4 * std::sin(kTau * 1750.0 * t);
+        const double envelope = std::sin(std::numbers::pi * t / len);
+        return 0.55 * (0.35 * buzz + 0.65 * vowel * (0.5 + 0.5 * buzz)) * envelope * Edges(t, len);
+    });
+}
+
 platform::WavData MusicLoop() {
     // Two seconds, C-E-G-E in eighths at 120 bpm over a soft bass; each note fades in and out, so the file
     // loops without a seam.
@@ -157,5 +170,6 @@ int main(int argc, char** argv) {
     ok &= Write(dir / "buy.wav", Buy());
     ok &= Write(dir / "spin.wav", Spin());
     ok &= Write(dir / "reveal.wav", Reveal());
+    ok &= Write(dir / "voice.wav", Voice());
     return ok ? 0 : 1;
 }

@@ -11,6 +11,8 @@
 #include "economy/workers/WorkerVXT.h"
 #include "framework/manager/ZOVEManager.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/RecordingAudioBackend.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -180,6 +182,9 @@ TEST_F(FirstSceneTest, StartUpEntersPlayInTheTownWithWorkersWalkingTheConveyor) 
     EXPECT_TRUE(play->gameObject()->activeSelf());
     EXPECT_EQ(platform::UITestDriver::TextOf("PlayGUIVXT/Money Earned/Total Money"), "$0");
     EXPECT_TRUE(platform::UITestDriver::IsActive("PlayGUIVXT/Pause"));
+    // The player's voice speaks once play runs (its timer fires at once, then every 15 to 30 s).
+    rt->Run(10);
+    EXPECT_EQ(platform::AudioSystem::Current().recording()->StartCount("audio/voice"), 1);
 
     // Workers walk from the start to the end of the conveyor and go back to the pool there.
     auto* generator = WorkerGeneratorVXT::Ins();

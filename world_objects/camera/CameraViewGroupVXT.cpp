@@ -2,7 +2,6 @@
 
 #include "characters/player/PlayerVXT.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
-#include "play_flow/managers/PlayFlowCamera.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 
 ZOV_REGISTER_COMPONENT(CameraViewGroupVXT, "CameraViewGroupVXT")
@@ -42,11 +41,10 @@ void CameraViewGroupVXT::OnDisable() {
 }
 
 void CameraViewGroupVXT::GiveThePlayerBack(bool cutShort) {
+    // Its world left: the loader has parked the player and brings it back (and the camera onto it, at its
+    // new house) at the end of the load; activating it now would let it move while parked.
     const WorldLoaderVXT* loader = WorldLoaderVXT::Ins();
-    if (cutShort && loader && loader->IsLoading()) {
-        PlayFlowCamera::OnRefocus.Invoke(false);
-        return;
-    }
+    if (cutShort && loader && loader->IsLoading()) return;
     if (PlayerVXT* player = ThePlayer()) {
         player->IsActivated = true;
         player->ActiveIfAlive();

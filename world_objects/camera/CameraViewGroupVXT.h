@@ -3,9 +3,9 @@
 // input and does not move for its length; at its end the player is activated again and, when alive, the
 // camera comes back to it and the play screen reopens (ActiveIfAlive).
 //
-// A cut-scene cut short (the group hidden or destroyed, its world left) still gives the player back. While
-// a world load runs, the loader owns the player's activation (it parks the player and brings it back at
-// the end of the load), so then only the camera is turned back to the player.
+// A cut-scene cut short (the group hidden or destroyed) still gives the player back; when it is cut short
+// by leaving its world, the world loader does (it parks the player and brings it back at the end of the
+// load).
 
 #include <vector>
 
