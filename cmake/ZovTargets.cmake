@@ -76,5 +76,8 @@ function(zov_test name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE zov_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  # CI has no network: a probe page set in the developer's own environment never reaches the tests (the
+  # tests of the probe give it a local server).
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                       PROPERTIES ENVIRONMENT "ZOV_NETWORK_PROBE_URL=")
 endfunction()

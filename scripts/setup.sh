@@ -9,8 +9,10 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libgl-dev
   libbullet-dev librecast-dev
   libxml2-dev
+  libcurl4-openssl-dev ca-certificates
   libimgui-dev libstb-dev fonts-dejavu-core
   gnuplot-nox
+  sqlite3
 )
 
 missing=()

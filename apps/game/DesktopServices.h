@@ -1,7 +1,8 @@
 #pragma once
 // The desktop stand-ins of the outside services for a game run: installed at boot with the run's data
 // directory, the placeholder ad drawn as a UI overlay when there is a window, and the app's focus and
-// pause changes passed on to the ads manager.
+// pause changes passed on to the ads manager. With a window, the reachability probe asks a public page
+// unless the settings name another; a headless run probes only a page its settings name.
 
 #include <filesystem>
 #include <memory>

@@ -54,10 +54,14 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
             if (!v) break;
             o.inputScript = *v;
             o.headless = true;
+        } else if (a == "--show-fps") {
+            o.showFps = true;
         } else if (a == "--data-dir") {
             const std::string* v = value("--data-dir");
             if (!v) break;
             o.dataDir = *v;
+        } else if (a == "--no-save") {
+            o.noSave = true;
         } else {
             o.error = "unknown option: " + a;
             break;
@@ -73,11 +77,13 @@ const char* GameOptions::Usage() {
            "                    window: quit after N seconds\n"
            "  --seed N          seed the random generator (default: from the clock)\n"
            "  --data-dir DIR    keep saved data in DIR instead of the user's data directory\n"
+           "  --no-save         play without saving: nothing of this session is kept\n"
            "  --screenshot FILE window: save the last frame drawn as a PNG (with --seconds, the frame at the "
            "end)\n"
            "  --input-script FILE\n"
            "                    replay a JSON input script headless (implies --headless; the format is in\n"
            "                    the README)\n"
+           "  --show-fps        show the frame counter on the left of the HUD\n"
            "  --help            show this text\n";
 }
 

@@ -15,8 +15,10 @@ struct GameOptions {
     uint32_t seed = 0;
     bool seedGiven = false;
     std::string dataDir;      // empty: the user's data directory
+    bool noSave = false;      // keep nothing: the store lives in memory and the data directory is not used
     std::string screenshot;   // window: PNG file for the last frame drawn
     std::string inputScript;  // headless: JSON input script to replay (implies headless)
+    bool showFps = false;     // the HUD's frame counter on
     std::string error;        // set when the command line is wrong
 
     static GameOptions Parse(const std::vector<std::string>& args);

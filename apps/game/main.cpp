@@ -13,6 +13,7 @@
 #include "apps/game/DesktopServices.h"
 #include "apps/game/GameOptions.h"
 #include "apps/game/PlaySummary.h"
+#include "apps/game/SaveFolder.h"
 #include "characters/player/PlayerVXT.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioBackend.h"
@@ -24,11 +25,11 @@
 #include "platform/input/JsonInputScript.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/prefs/DataDirectory.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/UiPointerBridge.h"
+#include "ui_framework/canvas/FpsLogger.h"
 
 int main(int argc, char** argv) {
     const game::GameOptions options =
@@ -44,8 +45,9 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? platform::DefaultDataDirectory() : std::filesystem::path(options.dataDir);
-    platform::PlayerPrefs::Install(
-        platform::PreferenceStore::OpenFile(dataDir / platform::kPreferenceFileName));
+    // Declared before the runtime, so the directory stays locked until every object has gone.
+    game::SaveFolder saves;
+    if (!saves.Open(dataDir, options.noSave, !options.headless)) return game::SaveFolder::kExitCannotSave;
 
     const uint32_t seed =
         options.seedGiven
@@ -86,6 +88,9 @@ int main(int argc, char** argv) {
         runtime.AddSystem(std::make_unique<platform::HeadlessPointerBridge>());
     }
     if (!game::Boot(runtime)) return 1;
+    if (options.showFps)
+        for (auto* counter : platform::FindObjectsOfType<ZOVExtension::GUI::FpsLogger>(true))
+            counter->showFps = true;
     // The window (or the script's mouse) hands pointer input to the UI event system while the runtime walks
     // its systems; made now, it is not added to that list in the middle of the walk.
     platform::EventSystem::Get();
@@ -108,7 +113,7 @@ int main(int argc, char** argv) {
             std::printf("player at (%.3f, %.3f, %.3f), %s\n", p.x, p.y, p.z,
                         player->IsGrounded() ? "on the ground" : "in the air");
         }
-        return 0;
+        return saves.Finish() ? 0 : game::SaveFolder::kExitCannotSave;
     }
     while (!win->QuitRequested()) {
         const bool last = options.seconds && realSeconds() >= *options.seconds;
@@ -116,5 +121,5 @@ int main(int argc, char** argv) {
         runtime.Step();
         if (last) break;
     }
-    return 0;
+    return saves.Finish() ? 0 : game::SaveFolder::kExitCannotSave;
 }

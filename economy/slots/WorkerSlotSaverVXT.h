@@ -12,6 +12,7 @@
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
+#include "play_flow/datas/WorldDataVXT.h"
 
 class WorkerSlotSaverVXT : public platform::RegisteredComponent<WorkerSlotSaverVXT> {
   public:
@@ -36,7 +37,7 @@ class WorkerSlotSaverVXT : public platform::RegisteredComponent<WorkerSlotSaverV
     // lucky-box draw ending, a worker returned by a knocked-out thief, an unlock ad) reaches the new store.
     std::string WorkerID() const;
     void SetWorkerID(const std::string& id);
-    // A stored text that does not read as money gives 0 (logged).
+    // A stored text that does not read as money gives 0 (logged, and kept aside).
     BigNumber Money() const;
     void SetMoney(const BigNumber& money);
     bool IsLocked() const;
@@ -55,6 +56,9 @@ class WorkerSlotSaverVXT : public platform::RegisteredComponent<WorkerSlotSaverV
 
   private:
     std::string Key(const char* prefix) const { return prefix + worldId + "_" + ID; }
+    // The stored worker names no record of the world (one that was removed from its content): logged, the
+    // waiting money paid into the world's money (source Other), the slot's worker and money keys deleted.
+    void PayOutMissingWorker(WorldDataVXT& world, const std::string& storedId);
 
     std::string worldId;
     // Key(kMoneyKey) for worldId and ID, built when the house is loaded: the money is saved every second.

@@ -1,8 +1,5 @@
 #include "platform/services/DesktopAnalyticsService.h"
 
-#include <fstream>
-#include <system_error>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -10,7 +7,7 @@
 namespace platform {
 
 DesktopAnalyticsService::DesktopAnalyticsService(std::filesystem::path dataDirectory)
-    : file_(std::move(dataDirectory) / kFileName) {}
+    : file_(std::move(dataDirectory) / kFileName, "Analytics") {}
 
 void DesktopAnalyticsService::SetAnalyticsCollectionEnabled(bool enabled) {
     collectionEnabled_ = enabled;
@@ -37,17 +34,6 @@ void DesktopAnalyticsService::LogEvent(const std::string& name,
             params.push_back({p.name, std::get<std::string>(p.value)});
     }
     Append(nlohmann::json({{"event", name}, {"parameters", params}}).dump());
-}
-
-void DesktopAnalyticsService::Append(const std::string& line) {
-    std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
-    if (!out) {
-        Log::Error("Analytics: cannot append to " + file_.string());
-        return;
-    }
-    out << line << '\n';
 }
 
 }  // namespace platform

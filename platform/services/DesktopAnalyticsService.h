@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/services/AnalyticsService.h"
+#include "platform/services/JsonLinesFile.h"
 
 namespace platform {
 
@@ -19,12 +20,12 @@ class DesktopAnalyticsService final : public AnalyticsService {
     void SetSessionTimeoutDuration(double seconds) override;
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
 
-    const std::filesystem::path& File() const { return file_; }
+    const std::filesystem::path& File() const { return file_.Path(); }
 
   private:
-    void Append(const std::string& line);
+    void Append(const std::string& line) { file_.Append(line); }
 
-    std::filesystem::path file_;
+    JsonLinesFile file_;
     bool collectionEnabled_ = false;
 };
 

@@ -20,6 +20,11 @@ namespace platform {
 
 GameWindow::GameWindow() = default;
 
+bool GameWindow::ShowMessage(MessageKind kind, const std::string& title, const std::string& text) {
+    const Uint32 flags = kind == MessageKind::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING;
+    return SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Warning(std::string("No display: ") + SDL_GetError());
@@ -57,6 +62,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
     w->width_ = width;
     w->height_ = height;
     Screen::SetSize(width, height);
+    Screen::SetSafeArea({0.0f, 0.0f, float(width), float(height)});
     w->world_ = GlRenderer::Create();
     if (!w->world_) Log::Warning("The world renderer could not start; only the sky is drawn");
     w->ui_ = ImGuiUiLayer::Create();
@@ -97,6 +103,7 @@ void GameWindow::PollInput() {
             width_ = e.window.data1;
             height_ = e.window.data2;
             Screen::SetSize(width_, height_);
+            Screen::SetSafeArea({0.0f, 0.0f, float(width_), float(height_)});
         }
         if (e.type == SDL_MOUSEWHEEL && Runtime::TryCurrent()) {
             int mx = 0, my = 0;

@@ -2,6 +2,8 @@
 // The desktop window: an SDL2 window with an OpenGL 3.3 context. Each frame it hands pointer input to the
 // UI model's event system, keeps Screen at the window's size, and in the draw phase draws the world
 // (GlRenderer), then the UI (ImGuiUiLayer), then presents. Closing the window asks the loop to stop.
+// The safe area it reports is the whole window (a desktop window has no notch or rounded corner), set
+// again at every resize, so panels that keep to the safe area follow the window's edges.
 
 #include <filesystem>
 #include <memory>
@@ -15,6 +17,10 @@ class GameWindow final : public FrameSystem {
   public:
     // Null when no display can be opened (the caller falls back to headless).
     static std::unique_ptr<GameWindow> Open(const std::string& title, int width, int height);
+    // A message box the player must close, shown before (or without) a game window; waits for the
+    // click. False when there is no display to show it on.
+    enum class MessageKind { Error, Warning };
+    static bool ShowMessage(MessageKind kind, const std::string& title, const std::string& text);
     ~GameWindow() override;
 
     void PollInput() override;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/extensions/PrefsExtension.h"
 #include "framework/manager/ZOVEManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -47,7 +48,7 @@ ViewConfigs GameplayManagerVXT::GetViewConfig(bool /*isTPS*/) const {
 }
 
 int GameplayManagerVXT::PlayTime() const {
-    return PlayerPrefs::GetInt(kPlayTimeKey, 0);
+    return ZOVExtension::PrefsExtension::GetCount(kPlayTimeKey);
 }
 
 void GameplayManagerVXT::SetPlayTime(int seconds) {
@@ -76,7 +77,7 @@ platform::Routine GameplayManagerVXT::IEWaitLoadData() {
 platform::Routine GameplayManagerVXT::IEUpdatePlayTime() {
     while (true) {
         co_await platform::WaitForSeconds(1.0);
-        SetPlayTime(PlayTime() + 1);
+        SetPlayTime(ZOVExtension::PrefsExtension::NextCount(PlayTime()));
         ++TimeDay;
     }
 }

@@ -1,10 +1,13 @@
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/extensions/PrefsExtension.h"
 #include "platform/content/Resources.h"
+#include "platform/core/Log.h"
 #include "play_flow/datas/ListWorldDataVXT.h"
 #include "play_flow/datas/WorldDataVXT.h"
 #include "tests/framework/FrameworkFixture.h"
@@ -57,6 +60,68 @@ TEST_F(WorldDataTest, UnplayedWorldReadsItsDefaultMoneyAndNoEarnings) {
     EXPECT_TRUE(worlds->Datas[2]->CommingSoon);
     EXPECT_TRUE(meadow->TotalMoneyEarned().IsZero());
     EXPECT_FALSE(PlayerPrefs::HasKey("money_world_meadow"));
+}
+
+// A money or earnings text that does not read: logged with its key, kept under a backup key before
+// anything overwrites it, and the default read (and stored) in its place. Texts at the limits that do read
+// are kept as they are.
+TEST_F(WorldDataTest, UnreadableMoneyTextsAreLoggedAndKeptAsideBeforeTheyAreOverwritten) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* reads;  // "" when the text does not read
+    };
+    const Case cases[] = {
+        {"nan", "nan|0", ""},
+        {"empty", "", ""},
+        {"a base past the double range", "1e999999|0", ""},
+        {"an exponent past the money range", "5000|2147483647", ""},
+        {"a megabyte of text", std::string(1 << 20, '7'), ""},
+        {"no exponent", "12.5", ""},
+        {"the largest exponent that reads", "5|2147483647", "max"},
+        {"a plain amount", "12.5|1", "12.50K"},
+    };
+    struct Reader {
+        const char* key;
+        std::function<BigNumber(const WorldDataVXT&)> read;
+        const char* fallback;
+    };
+    const Reader readers[] = {
+        {"money_world_meadow", [](const WorldDataVXT& w) { return w.Money(); }, "500"},
+        {"money_earned_world_meadow", [](const WorldDataVXT& w) { return w.TotalMoneyEarned(); }, "0"},
+    };
+    for (const Reader& r : readers)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(r.key) + ", " + c.name);
+            PlayerPrefs::DeleteAll();
+            PlayerPrefs::SetString(r.key, c.text);
+            platform::LogCapture log;
+            const BigNumber value = r.read(*meadow);
+            const bool reads = *c.reads != '\0';
+            if (reads) {
+                if (std::string(c.reads) == "max") {
+                    EXPECT_EQ(value.exponent, std::numeric_limits<int32_t>::max());
+                } else {
+                    EXPECT_EQ(value.ToString(), c.reads);
+                }
+                EXPECT_EQ(log.Lines().size(), 0u);
+                EXPECT_EQ(PlayerPrefs::GetString(r.key), c.text);
+                continue;
+            }
+            EXPECT_EQ(value.ToString(), r.fallback);
+            ASSERT_EQ(log.Count(platform::LogLevel::Error), 1u);
+            EXPECT_TRUE(log.Contains(r.key));
+            const std::string backup = std::string(r.key) + "_unreadable";
+            EXPECT_EQ(PlayerPrefs::GetString(backup, "none"), c.text) << "kept aside";
+            EXPECT_EQ(r.read(*meadow).ToString(), r.fallback);
+            EXPECT_EQ(log.Lines().size(), 1u) << "said once";
+
+            // A second unreadable text later never overwrites the first one kept.
+            PlayerPrefs::SetString(r.key, "second|bad");
+            r.read(*meadow);
+            EXPECT_EQ(PlayerPrefs::GetString(backup), c.text);
+            EXPECT_EQ(PlayerPrefs::GetString(backup + "_2"), "second|bad");
+        }
 }
 
 TEST_F(WorldDataTest, MoneyFollowsTheRecordsIDWhenItChangesAfterAnEarlierRead) {

@@ -29,7 +29,7 @@ namespace {
 using namespace ZOVExtension::Animation;
 
 class LoopingAnimTest : public FrameworkTest {
-  protected:
+  public:
     template <class T>
     T* Make(const char* name, bool autoPlay = false) {
         platform::GameObject* go = platform::GameObject::Create(name);
@@ -135,6 +135,41 @@ TEST_F(LoopingAnimTest, ScalePulsesAndStopRestoresTheOriginalScale) {
     pulse->Stop();
     EXPECT_EQ(platform::Tween::ActiveCount(), 0);
     EXPECT_EQ(pulse->transform()->localScale(), platform::Vector3(1, 1, 1));
+}
+
+// An endless sequence never plays on into an object that is hidden or gone: killed on disable (and so on
+// destroy), played again from the start on the next enable unless it had been stopped.
+TEST_F(LoopingAnimTest, EndlessSequencesStopWhileDisabledAndPlayAgainWhenEnabled) {
+    struct Case {
+        const char* name;
+        LoopingAnim* (*make)(LoopingAnimTest&);
+    };
+    const Case cases[] = {
+        {"ScaleAnim", [](LoopingAnimTest& t) -> LoopingAnim* { return t.Make<ScaleAnim>("Pulse", true); }},
+        {"ClockWiseAnimation",
+         [](LoopingAnimTest& t) -> LoopingAnim* { return t.Make<ClockWiseAnimation>("Rock", true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopingAnim* anim = c.make(*this);
+        platform::GameObject* go = anim->gameObject();
+        rt.Run(10);
+        ASSERT_EQ(platform::Tween::ActiveCount(), 1);
+        go->SetActive(false);
+        EXPECT_EQ(platform::Tween::ActiveCount(), 0);
+        rt.Run(60);
+        go->SetActive(true);
+        EXPECT_EQ(platform::Tween::ActiveCount(), 1) << "plays again";
+        anim->Stop();
+        go->SetActive(false);
+        go->SetActive(true);
+        EXPECT_EQ(platform::Tween::ActiveCount(), 0) << "a stopped one stays stopped";
+        anim->Play();
+        rt.Run(10);
+        platform::Destroy(go);
+        rt.Run(60);
+        EXPECT_EQ(platform::Tween::ActiveCount(), 0);
+    }
 }
 
 TEST_F(LoopingAnimTest, SpinningNeverStacksAndStopsAtTheRestRotation) {
