@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "characters/camera/RotatorVXT.h"
+#include "characters/effects/CharacterVoicePlayerVXT.h"
 #include "economy/generator/WorkerGeneratorVXT.h"
 #include "economy/workers/WorkerVXT.h"
 #include "framework/manager/ZOVEManager.h"
@@ -35,6 +36,7 @@
 #include "publisher/log_event/AnalyticsLogger.h"
 #include "publisher/remote_config/RemoteConfigManager.h"
 #include "screens/GameScreens.h"
+#include "screens/widgets/TakeDamageEffectVXT.h"
 #include "screens/widgets/UITouchPanelVXT.h"
 #include "tests/support/GameFixture.h"
 #include "ui_framework/audio/AudioManager.h"
@@ -91,6 +93,8 @@ TEST_F(FirstSceneTest, EveryPersistentManagerIsInTheFirstSceneInStartUpOrder) {
     Placed<RotatorVXT>("RotatorVXT");
     Placed<UITouchPanelVXT>("UITouchPanelVXT");
     Placed<ZOVExtension::GUI::TransformFollowerManager>("TransformFollowerManager");
+    Placed<CharacterVoicePlayerVXT>("CharacterVoicePlayerVXT");
+    Placed<TakeDamageEffectVXT>("TakeDamageEffectVXT");
 
     // The values the scene sets on them.
     auto* audio = ZOVExtension::Audio::AudioManager::Ins();
