@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "platform/content/InterfaceRef.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
@@ -25,7 +26,7 @@ class HouseLockerVXT : public platform::RegisteredComponent<HouseLockerVXT> {
     float baseLockTime = 60.0f;              // seconds
     platform::Handle<TogglerGroup> toggler;  // the barrier's objects: shown while locked
     // The watch-ads point that breaks the barrier (a screens point, reached through IWorldButtonPoint).
-    platform::Handle<platform::Component> unlockButton;
+    platform::InterfaceRef<ZOVExtension::GUI::IWorldButtonPoint> unlockButton;
     platform::Handle<platform::Transform> movePoint;  // where a bot stands to relock
     // The barrier's walls, up with the laser while it is locked: they stop every character that does not own
     // the house. The player is the one character the collision world moves, so in the player's own house

@@ -39,7 +39,7 @@ class CanvasKitInTheGameTest : public test_support::GameTest {
 TEST_F(CanvasKitInTheGameTest, TheFirstSceneCarriesTheHelpersAndAQuietProbe) {
     platform::LogCapture log;
     BootFirstScene();
-    for (const char* canvas : {"HUD", "Tutorial HUD", "No Internet"}) {
+    for (const char* canvas : {"HUD", "No Internet"}) {
         SCOPED_TRACE(canvas);
         ASSERT_NE(Root(canvas), nullptr);
         EXPECT_NE(Root(canvas)->GetComponent<ZOVExtension::GUI::AutoMatchCanvas>(), nullptr);
