@@ -15,9 +15,7 @@ ZOV_REGISTER_COMPONENT(PlayGUIVXT, "PlayGUIVXT")
 
 PlayerVXT* PlayGUIVXT::Player() {
     const GameplayManagerVXT* gameplay = GameplayManagerVXT::Ins();
-    // The gameplay manager's scene reference gives the player's object (its transform); Player() finds the
-    // player on it.
-    return gameplay ? dynamic_cast<PlayerVXT*>(gameplay->Player()) : nullptr;
+    return gameplay ? dynamic_cast<PlayerVXT*>(gameplay->PlayerComponent()) : nullptr;
 }
 
 void PlayGUIVXT::Start() {
