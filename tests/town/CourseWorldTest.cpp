@@ -18,6 +18,7 @@
 #include "play_flow/managers/DataManagerVXT.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
+#include "screens/tutorial/ButtonTutorialVXT.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Matchers.h"
 #include "world_objects/camera/CameraBlockObjectVXT.h"
@@ -38,9 +39,17 @@ class CourseWorldTest : public test_support::GameTest {
   protected:
     CourseWorldTest() : GameTest(1.0 / 60.0) {}
 
-    // In play in the town, then in the course, loaded as the world selection loads it.
-    void StartInTheCourse() {
+    // In play in the town as a returning player, who answered the first-time hints (each holds the game
+    // until answered) in an earlier run.
+    void StartReturning() {
         StartUp();
+        if (HasFatalFailure()) return;
+        ButtonTutorialVXT::SetDoneFor("buy_worker");
+        ButtonTutorialVXT::SetDoneFor("collect_money");
+    }
+    // Then in the course, loaded as the world selection loads it.
+    void StartInTheCourse() {
+        StartReturning();
         if (HasFatalFailure()) return;
         Load("world_course");
     }
@@ -194,7 +203,7 @@ TEST_F(CourseWorldTest, AWorldLoadFromASlideASideViewARideOrTheRailHallLeavesNot
 // In both worlds every see-through object can be seen through: a renderer and both material lists, on the
 // layer the main camera's sweep looks at and the following cameras' wall checks pass over.
 TEST_F(CourseWorldTest, SeeThroughSceneryInBothWorldsIsSweptAndNeverStopsTheCamera) {
-    StartUp();
+    StartReturning();
     if (HasFatalFailure()) return;
     auto* sweep = GameObject::Find("Main Camera")->GetComponent<CameraBlockRaycasterVXT>();
     ASSERT_NE(sweep, nullptr);
