@@ -51,7 +51,7 @@ struct PlayerCounts {
     long buyPresses = 0;
     long jumps = 0;
     long collects = 0, sells = 0, fights = 0, locks = 0, ads = 0, rewardTaps = 0, opens = 0;
-    long travels = 0;  // arrivals in another world
+    long travels = 0;   // arrivals in another world
     long hintTaps = 0;  // first-time click hints answered
 };
 
