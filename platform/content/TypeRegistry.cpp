@@ -52,6 +52,12 @@ const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
     return nullptr;
 }
 
+const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
+    for (const auto& m : methods)
+        if (m.name == methodName) return &m;
+    return nullptr;
+}
+
 void TypeInfo::DecodeFields(void* target, const nlohmann::json& object, ReadContext& ctx) const {
     if (!object.is_object()) ctx.Fail("expected an object of the fields of " + name);
     for (const auto& [key, value] : object.items()) {

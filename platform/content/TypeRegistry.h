@@ -55,11 +55,20 @@ struct FieldInfo {
     std::function<void(const void* source, void* target, const RemapContext& ctx)> copy;
 };
 
+// A method content may call by name (BoundCall.h): it takes nothing, or one object argument handed over by
+// the event that calls it.
+struct MethodInfo {
+    std::string name;
+    // Calls the method on the object at `self` (the registered type) with `argument` (may be null).
+    std::function<void(void* self, Object* argument)> invoke;
+};
+
 struct TypeInfo {
     std::string name;
     TypeKind kind = TypeKind::Value;
     std::type_index type = typeid(void);
     std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
     // Components: adds a new one to the object. Records: makes a new one.
     std::function<Component*(GameObject&)> addComponent;
     std::function<std::shared_ptr<ScriptableObject>()> makeRecord;
@@ -67,6 +76,7 @@ struct TypeInfo {
     std::function<void*(Object*)> self;
 
     const FieldInfo* FindField(std::string_view fieldName) const;
+    const MethodInfo* FindMethod(std::string_view methodName) const;
     // Reads the members of a JSON object into `target` (null: check only). Throws ContentError.
     void DecodeFields(void* target, const nlohmann::json& object, ReadContext& ctx) const;
     void CopyFields(const void* source, void* target, const RemapContext& ctx) const;
@@ -141,7 +151,29 @@ class TypeBuilder {
         return *this;
     }
 
+    // A method content may bind to an event (BoundCall.h), taking nothing or one argument of an object
+    // kind (a component or scene object pointer); an argument of another kind arrives as null.
+    template <class C>
+    TypeBuilder& Method(std::string name, void (C::*method)()) {
+        static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>, "the method must belong to the type");
+        AddMethod(std::move(name), [method](void* self, Object*) { (static_cast<T*>(self)->*method)(); });
+        return *this;
+    }
+    template <class C, class A>
+    TypeBuilder& Method(std::string name, void (C::*method)(A*)) {
+        static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>, "the method must belong to the type");
+        static_assert(std::is_base_of_v<Object, A>, "a bound method takes an object kind");
+        AddMethod(std::move(name), [method](void* self, Object* argument) {
+            (static_cast<T*>(self)->*method)(dynamic_cast<A*>(argument));
+        });
+        return *this;
+    }
+
   private:
+    void AddMethod(std::string name, std::function<void(void*, Object*)> invoke) {
+        if (info_) info_->methods.push_back(MethodInfo{std::move(name), std::move(invoke)});
+    }
+
     TypeInfo* info_;
 };
 
