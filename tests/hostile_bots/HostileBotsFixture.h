@@ -55,14 +55,14 @@ class HostileBotsTest : public ZOVExtension::Audio::testing::AudioManagerTest {
         player->SetPosition(at + platform::Vector3(0, 0.05f, 0), platform::Quaternion::Identity());
         rt.Step();
     }
-    // A trigger area of the dispatch: a box `size` wide and 3 high standing on the floor around centre.
+    // A trigger area of the dispatch: a box `size` wide and 4 high standing on the floor around centre.
     static PlayerTriggerAreaVXT* Area(const std::string& name, platform::Vector3 centre, float size) {
         platform::GameObject* go = platform::GameObject::Create(name);
         go->transform()->SetPosition(centre);
         auto* box = go->AddComponent<platform::BoxCollider>();
         box->isTrigger = true;
-        box->center = platform::Vector3(0, 1.5f, 0);
-        box->size = platform::Vector3(size, 3, size);
+        box->center = platform::Vector3(0, 2, 0);
+        box->size = platform::Vector3(size, 4, size);
         return go->AddComponent<PlayerTriggerAreaVXT>();
     }
     static platform::Transform* Point(const std::string& name, platform::Vector3 at, float yaw = 0.0f) {
