@@ -91,13 +91,17 @@ void PoliceBotVXT::Attack(PlayerVXT* player, std::function<void()> complete) {
     isAttacking = true;
     ZOVExtension::TransformExtension::CharacterLook(transform(), player->transform());
     StopMove();
+    attackComplete_ = std::move(complete);
+    // Two handles only, so the hit's callback is kept without a heap block.
     platform::Handle<PoliceBotVXT> self(this);
     platform::Handle<PlayerVXT> target(player);
     animator->Action(
         ActionType::Attack, nullptr,
-        [self, target, complete = std::move(complete)] {
-            if (PoliceBotVXT* bot = self.Get(); bot && bot->IsAlive()) bot->LandHit(target.Get());
-            if (complete) complete();
+        [self, target] {
+            PoliceBotVXT* bot = self.Get();
+            if (!bot) return;
+            if (bot->IsAlive()) bot->LandHit(target.Get());
+            if (auto complete = std::exchange(bot->attackComplete_, nullptr)) complete();
         },
         nullptr);
 }

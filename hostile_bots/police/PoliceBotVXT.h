@@ -101,4 +101,5 @@ class PoliceBotVXT : public platform::RegisteredComponent<PoliceBotVXT, BotVXT<P
     void LandHit(PlayerVXT* player);
 
     platform::NavMeshPath path_;
+    std::function<void()> attackComplete_;  // the running hit's complete step
 };
