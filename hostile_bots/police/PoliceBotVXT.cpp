@@ -101,7 +101,7 @@ void PoliceBotVXT::Attack(PlayerVXT* player, std::function<void()> complete) {
             PoliceBotVXT* bot = self.Get();
             if (!bot) return;
             if (bot->IsAlive()) bot->LandHit(target.Get());
-            if (auto complete = std::exchange(bot->attackComplete_, nullptr)) complete();
+            if (auto done = std::exchange(bot->attackComplete_, nullptr)) done();
         },
         nullptr);
 }
