@@ -41,4 +41,6 @@ platform::Routine LoopTransformAnimationVXT::IELoop(std::vector<TweenTransformCo
     }
 }
 
-void LoopTransformAnimationVXT::OnDestroy() { platform::Tween::Kill(TweenId()); }
+void LoopTransformAnimationVXT::OnDestroy() {
+    platform::Tween::Kill(TweenId());
+}

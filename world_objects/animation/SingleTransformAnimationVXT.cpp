@@ -48,4 +48,6 @@ platform::Routine SingleTransformAnimationVXT::IEPlay(std::vector<TweenTransform
     if (finish) finish();
 }
 
-void SingleTransformAnimationVXT::OnDestroy() { platform::Tween::Kill(TweenId()); }
+void SingleTransformAnimationVXT::OnDestroy() {
+    platform::Tween::Kill(TweenId());
+}

@@ -6,7 +6,9 @@ ZOV_REGISTER_COMPONENT(TrapEffectVXT, "TrapEffectVXT")
     .Field("trapEffect", &TrapEffectVXT::trapEffect)
     .Field("trapObject", &TrapEffectVXT::trapObject);
 
-void TrapEffectVXT::Start() { StartCoroutine(IEBlink()); }
+void TrapEffectVXT::Start() {
+    StartCoroutine(IEBlink());
+}
 
 void TrapEffectVXT::Show(bool on) {
     if (platform::ParticleSystem* p = trapEffect.Get()) {

@@ -22,6 +22,10 @@ void AttackableVXT::BeInteract(PlayerVXT* player) {
     if (h->CurrentHP() <= 0) interactable = false;
 }
 
-void AttackableVXT::OnDie(platform::Transform* /*source*/) { interactable = false; }
+void AttackableVXT::OnDie(platform::Transform* /*source*/) {
+    interactable = false;
+}
 
-void AttackableVXT::OnRecover(int /*hp*/) { interactable = true; }
+void AttackableVXT::OnRecover(int /*hp*/) {
+    interactable = true;
+}

@@ -17,4 +17,6 @@ void BreakableObjectVXT::Break() {
     GroundEffects::PlaySound(breakSound);
 }
 
-void BreakableObjectVXT::SetBreak() { gameObject()->SetActive(false); }
+void BreakableObjectVXT::SetBreak() {
+    gameObject()->SetActive(false);
+}

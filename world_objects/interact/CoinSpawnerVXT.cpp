@@ -15,7 +15,7 @@ void CoinSpawnerVXT::SpawnAndCollectCoin(PlayerVXT* player) {
     if (!coin || !player) return;
     const platform::Vector3 origin = transform()->position();
     const platform::Handle<platform::Transform> home(player->collectPoint.Get() ? player->collectPoint.Get()
-                                                                                 : player->transform());
+                                                                                : player->transform());
     for (int i = 0; i < kCoins; ++i) {
         CoinVXT* c = ZOVExtension::PoolObjects::Ins()->Spawn<CoinVXT>(coin, origin);
         if (!c) continue;

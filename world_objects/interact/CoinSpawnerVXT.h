@@ -14,10 +14,10 @@ class PlayerVXT;
 class CoinSpawnerVXT : public platform::RegisteredComponent<CoinSpawnerVXT> {
   public:
     static constexpr int kCoins = 2;
-    static constexpr float kSpread = 2.0f;       // units, each way in x and z
-    static constexpr float kRise = 2.0f;         // units, up
-    static constexpr float kBurstTime = 0.3f;    // seconds of game time
-    static constexpr float kHangTime = 0.3f;     // seconds of real time
+    static constexpr float kSpread = 2.0f;     // units, each way in x and z
+    static constexpr float kRise = 2.0f;       // units, up
+    static constexpr float kBurstTime = 0.3f;  // seconds of game time
+    static constexpr float kHangTime = 0.3f;   // seconds of real time
 
     std::shared_ptr<platform::Prefab> coin;  // a pooled CoinVXT
 

@@ -34,10 +34,17 @@ int DoorVXT::GetSideValue(const platform::Transform* target) const {
         target ? transform()->InverseTransformPoint(target->position()) : platform::Vector3();
     float along = 0.0f;
     switch (axis) {
-        case ZOVExtension::Animation::AnimAxis::X: along = local.x; break;
-        case ZOVExtension::Animation::AnimAxis::Y: along = local.y; break;
-        case ZOVExtension::Animation::AnimAxis::Z: along = local.z; break;
-        default: return -1;
+        case ZOVExtension::Animation::AnimAxis::X:
+            along = local.x;
+            break;
+        case ZOVExtension::Animation::AnimAxis::Y:
+            along = local.y;
+            break;
+        case ZOVExtension::Animation::AnimAxis::Z:
+            along = local.z;
+            break;
+        default:
+            return -1;
     }
     return along > 0.0f ? 1 : -1;
 }
@@ -81,8 +88,9 @@ void DoorVXT::Open(const platform::Transform* agent) {
     interactable = false;
     isOpenReplay = data ? data->IsInteracted() : false;
     KillSwing();
-    swing_ = platform::Tween::RotateLocal(transform(), GetOpenAngle(agent), openTime, platform::RotateMode::Fast)
-                 .SetLink(gameObject());
+    swing_ =
+        platform::Tween::RotateLocal(transform(), GetOpenAngle(agent), openTime, platform::RotateMode::Fast)
+            .SetLink(gameObject());
 }
 
 void DoorVXT::DoLock(const platform::Transform* target) {
@@ -106,4 +114,6 @@ void DoorVXT::OnReplay() {
     interactable = true;
 }
 
-void DoorVXT::OnDestroy() { swing_.Kill(); }
+void DoorVXT::OnDestroy() {
+    swing_.Kill();
+}

@@ -11,8 +11,10 @@ void InteractableObjectVXT::Start() {
             InteractableObjectVXT* object = self.Get();
             const GameplayManagerVXT* gameplay = GameplayManagerVXT::Ins();
             auto* player = gameplay ? dynamic_cast<PlayerVXT*>(gameplay->Player()) : nullptr;
-            // A second tap in the same frame, or a use the object no longer takes, does nothing.
-            if (object && player && object->interactable) object->Interact(player);
+            // A second tap in the same frame, a use the object no longer takes, or one of a broken box whose
+            // button stays behind, does nothing.
+            if (object && player && object->interactable && object->gameObject()->activeInHierarchy())
+                object->Interact(player);
         });
     }
     ResetStates();
@@ -26,7 +28,14 @@ void InteractableObjectVXT::Update() {
         button->SetInteractable(interactable);
 }
 
-void InteractableObjectVXT::ResetStates() { Init(data ? data->IsInteracted() : false); }
+void InteractableObjectVXT::OnDisable() {
+    // A box that breaks hides itself: its button (often beside it) goes with it, until it is shown again.
+    if (ZOVExtension::GUI::IWorldButtonPoint* button = useButton.Get()) button->SetInteractable(false);
+}
+
+void InteractableObjectVXT::ResetStates() {
+    Init(data ? data->IsInteracted() : false);
+}
 
 void InteractableObjectVXT::Interact(PlayerVXT* player) {
     if (data) data->SetIsInteracted(true);

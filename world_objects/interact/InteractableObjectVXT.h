@@ -5,8 +5,8 @@
 //
 // How a use starts: the object may carry a world button point (`useButton`, a labelled button like the buy
 // button's); a tap on it, or E while the player stands in its area, uses the object with the gameplay
-// manager's player. The point is shown only while `interactable` is set. Scene content binds calls to
-// `OnInteracted` through `onInteracted` (BoundCall.h), each given the player.
+// manager's player. The point is shown only while `interactable` is set and the object is shown. Scene
+// content binds calls to `OnInteracted` through `onInteracted` (BoundCall.h), each given the player.
 //
 // Lifecycle: ResetStates runs in the object's first frame; the button's handler and the bound calls go with
 // the object.
@@ -75,4 +75,5 @@ class InteractableObjectVXT : public platform::Component {
   protected:
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 };

@@ -17,7 +17,8 @@ bool InteractableRaycasterVXT::Raycast(platform::Vector2 screenPosition) {
     if (!camera) camera = platform::Camera::main();
     if (!camera) return false;
     platform::RaycastHit hit;
-    if (!platform::Physics::Raycast(camera->ScreenPointToRay(screenPosition), hit, rayDistance, selectableLayer))
+    if (!platform::Physics::Raycast(camera->ScreenPointToRay(screenPosition), hit, rayDistance,
+                                    selectableLayer))
         return false;
     auto* o = hit.collider ? hit.collider->gameObject()->GetComponent<InteractableObjectVXT>() : nullptr;
     if (!o || !o->interactable) return false;

@@ -39,7 +39,8 @@ void InteractableTriggerVXT::OnTriggerEnter(platform::Collider* other) {
     auto* o = other ? other->gameObject()->GetComponent<InteractableObjectVXT>() : nullptr;
     if (!o) return;
     Prune();
-    if (std::none_of(detectedObjects.begin(), detectedObjects.end(), [o](const auto& h) { return h.Get() == o; }))
+    if (std::none_of(detectedObjects.begin(), detectedObjects.end(),
+                     [o](const auto& h) { return h.Get() == o; }))
         detectedObjects.emplace_back(o);
 }
 

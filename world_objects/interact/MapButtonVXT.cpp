@@ -75,4 +75,6 @@ void MapButtonVXT::OnPlayerRevive() {
     interactable = true;
 }
 
-void MapButtonVXT::OnDestroy() { closeDelay_.Kill(); }
+void MapButtonVXT::OnDestroy() {
+    closeDelay_.Kill();
+}

@@ -31,7 +31,11 @@ void JumpObjectVXT::MoveTo(const platform::Vector3& point, float time, float del
                 .SetLink(gameObject())
                 .OnComplete([this, delay, finish = std::move(finish)] {
                     wait_ = platform::Tween::DelayedCall(
-                                delay, [finish] { if (finish) finish(); }, true)
+                                delay,
+                                [finish] {
+                                    if (finish) finish();
+                                },
+                                true)
                                 .SetLink(gameObject());
                 });
 }

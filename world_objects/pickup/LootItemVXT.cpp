@@ -38,7 +38,8 @@ void LootItemVXT::Start() {
     });
     usableKey_ = !uid.empty() && !repeated;
     if (uid.empty())
-        platform::Log::Error("Loot '" + gameObject()->name() + "' has no UniqueID: its collect is not stored");
+        platform::Log::Error("Loot '" + gameObject()->name() +
+                             "' has no UniqueID: its collect is not stored");
     else if (repeated)
         platform::Log::Error("Loot '" + gameObject()->name() + "' repeats the UniqueID '" + uid +
                              "': its collect is not stored");

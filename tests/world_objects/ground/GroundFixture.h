@@ -14,6 +14,7 @@
 #include "characters/player/PlayerVXT.h"
 #include "platform/content/Resources.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "play_flow/configs/GameAudioConfigVXT.h"
@@ -71,6 +72,13 @@ class GroundTest : public ZOVExtension::Audio::testing::AudioManagerTest {
         platform::GameObject* go = Box(name, {x, 0.0f, z}, {2, 0.5f, 2})->gameObject();
         go->AddComponent<platform::MeshRenderer>();
         return go;
+    }
+    // A new object at `at` with a T.
+    template <class T>
+    static T* Make(const char* name, platform::Vector3 at = {}) {
+        platform::GameObject* go = platform::GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        return go->AddComponent<T>();
     }
     void Place(platform::Vector3 at) { player->SetPosition(at, platform::Quaternion::Identity()); }
     void Frames(int n) { rt.Run(n); }

@@ -15,13 +15,16 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/Camera.h"
 #include "play_flow/datas/InteractDataVXT.h"
+#include "tests/support/FakeButtonPoint.h"
 #include "tests/world_objects/ground/GroundFixture.h"
 #include "world_objects/interact/AttackableBoxQOF.h"
 #include "world_objects/interact/AttackableVXT.h"
 #include "world_objects/interact/BreakableObjectVXT.h"
 #include "world_objects/interact/CoinSpawnerVXT.h"
 #include "world_objects/interact/DoorVXT.h"
+#include "world_objects/interact/InteractableRaycasterVXT.h"
 #include "world_objects/interact/InteractableTriggerVXT.h"
 #include "world_objects/interact/MapButtonVXT.h"
 #include "world_objects/interact/TogglerTriggerVXT.h"
@@ -38,12 +41,6 @@ using ZOVExtension::Audio::testing::SilentClip;
 
 class InteractTest : public GroundTest {
   protected:
-    template <class T>
-    T* Make(const char* name, Vector3 at = {}) {
-        GameObject* go = GameObject::Create(name);
-        go->transform()->SetPosition(at);
-        return go->AddComponent<T>();
-    }
     static std::shared_ptr<InteractDataVXT> Record(const char* id) {
         auto data = std::make_shared<InteractDataVXT>();
         data->ID = id;
@@ -67,10 +64,10 @@ struct SideCase {
 
 TEST_F(InteractTest, DoorSwingsAwayFromTheSideThePlayerStandsOn) {
     const std::vector<SideCase> cases = {
-        {"positive x", 0, {2, 0, 0}, false, -90},   {"negative x", 0, {-2, 0, 0}, false, 90},
+        {"positive x", 0, {2, 0, 0}, false, -90},        {"negative x", 0, {-2, 0, 0}, false, 90},
         {"positive x reversed", 0, {2, 0, 0}, true, 90}, {"positive z", 2, {0, 0, 3}, false, -90},
-        {"negative z", 2, {0, 0, -3}, false, 90},   {"y above", 1, {0, 1, 0}, false, -90},
-        {"unknown axis", 7, {2, 2, 2}, false, 90},  {"unknown axis reversed", 7, {2, 2, 2}, true, -90},
+        {"negative z", 2, {0, 0, -3}, false, 90},        {"y above", 1, {0, 1, 0}, false, -90},
+        {"unknown axis", 7, {2, 2, 2}, false, 90},       {"unknown axis reversed", 7, {2, 2, 2}, true, -90},
     };
     for (const SideCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,6 +226,31 @@ TEST_F(InteractTest, BoundCallToAGoneTargetOrUnknownMethodDoesNothing) {
     EXPECT_FALSE(call.Invoke());
 }
 
+TEST_F(InteractTest, UseButtonFollowsTheFlagAndABrokenBoxTakesNoSecondUse) {
+    auto* door = Make<DoorVXT>("Door", {0, 0, -15});
+    auto* doorButton = GameObject::Create("Door Button")->AddComponent<test_support::FakeButtonPoint>();
+    door->useButton = doorButton;
+    auto* box = Make<AttackableBoxQOF>("Crate");
+    auto* boxButton = GameObject::Create("Crate Button")->AddComponent<test_support::FakeButtonPoint>();
+    box->useButton = boxButton;
+    int uses = 0;
+    tokens.push_back(box->OnInteracted.Subscribe([&](PlayerVXT*) { ++uses; }));
+    Frames(1);
+    ASSERT_TRUE(doorButton->click && boxButton->click);
+    doorButton->click();
+    Frames(1);
+    EXPECT_FALSE(door->interactable);
+    EXPECT_FALSE(doorButton->interactable);
+    GameplayManagerVXT::OnReplay.Invoke();
+    Frames(1);
+    EXPECT_TRUE(doorButton->interactable);
+
+    boxButton->click();
+    EXPECT_FALSE(boxButton->interactable);
+    boxButton->click();  // a tap left over from the same frame
+    EXPECT_EQ(uses, 1);
+}
+
 // --- Finders and the toggler trigger ---------------------------------------------------------------------
 
 TEST_F(InteractTest, TriggerFinderSkipsRequiredItemsAndDropsDestroyedObjects) {
@@ -248,6 +270,30 @@ TEST_F(InteractTest, TriggerFinderSkipsRequiredItemsAndDropsDestroyedObjects) {
     EXPECT_TRUE(finder->HasObject());  // the one that needs a key
     finder->OnTriggerExit(locked->gameObject()->GetComponent<platform::BoxCollider>());
     EXPECT_FALSE(finder->HasObject());
+}
+
+TEST_F(InteractTest, RaycasterUsesOnlyAUsableObjectUnderThePointAndSkipsTheUseSteps) {
+    GameObject* cam = GameObject::Create("Camera");
+    cam->transform()->SetPosition({0, 1, -30});
+    auto* camera = cam->AddComponent<platform::Camera>();
+    auto* raycaster = Make<InteractableRaycasterVXT>("Raycaster");
+    raycaster->_camera = camera;
+    raycaster->rayDistance = 50.0f;
+    auto* door = Make<DoorVXT>("Door", {0, 1, -20});
+    door->gameObject()->AddComponent<platform::BoxCollider>()->size = {2, 2, 0.5f};
+    door->data = Record("door_clicked");
+    door->interactSound = SilentClip("creak", 0.05);
+    Frames(1);
+    const Vector3 onScreen = camera->WorldToScreenPoint(door->transform()->position());
+    const platform::Vector2 centre(onScreen.x, onScreen.y);
+    door->interactable = false;
+    EXPECT_FALSE(raycaster->Raycast(centre));
+    door->interactable = true;
+    EXPECT_TRUE(raycaster->Raycast(centre));
+    EXPECT_FALSE(door->interactable);          // it opened
+    EXPECT_FALSE(door->data->IsInteracted());  // without the use's record, sound and calls
+    EXPECT_EQ(Sounds("creak"), 0);
+    EXPECT_FALSE(raycaster->Raycast(centre + platform::Vector2(400, 0)));
 }
 
 TEST_F(InteractTest, TogglerTriggerOpensItsGroupWhileThePlayerIsInside) {

@@ -8,10 +8,10 @@
 
 #include "characters/carry/BackPackVXT.h"
 #include "characters/items/ItemVXT.h"
-#include "framework/pool/PoolObjects.h"
-#include "platform/content/Resources.h"
 #include "framework/common/Identificator.h"
 #include "framework/extensions/PrefsExtension.h"
+#include "framework/pool/PoolObjects.h"
+#include "platform/content/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "tests/world_objects/ground/GroundFixture.h"
@@ -40,15 +40,7 @@ TweenTransformConfigs Key(Vector3 position, float time, float delay = 0.0f) {
     return k;
 }
 
-class PickupsTest : public GroundTest {
-  protected:
-    template <class T>
-    T* Make(const char* name, Vector3 at = {}) {
-        GameObject* go = GameObject::Create(name);
-        go->transform()->SetPosition(at);
-        return go->AddComponent<T>();
-    }
-};
+using PickupsTest = GroundTest;
 
 // --- Transform animations ----------------------------------------------------------------------------------
 
@@ -56,15 +48,15 @@ struct AnimationCase {
     const char* name;
     std::vector<TweenTransformConfigs> keys;
     int loop;
-    double seconds;      // played for
-    int reports;         // single animation's reports after that
-    float x;             // x of the transform then
+    double seconds;  // played for
+    int reports;     // single animation's reports after that
+    float x;         // x of the transform then
 };
 
 TEST_F(PickupsTest, SingleAnimationPassesReportAndPoses) {
     TweenTransformConfigs still = Key({5, 0, 0}, 0.5f, 0.5f);
-    still.TweenConfigs.DisableDoPosition = still.TweenConfigs.DisableDoRotate = still.TweenConfigs.DisableDoScale =
-        true;
+    still.TweenConfigs.DisableDoPosition = still.TweenConfigs.DisableDoRotate =
+        still.TweenConfigs.DisableDoScale = true;
     TweenTransformConfigs stalled = Key({4, 0, 0}, 0.0f);
     stalled.TweenConfigs.SpeedBase = true;  // speed 0: the pose at once
     const std::vector<AnimationCase> cases = {
@@ -77,7 +69,11 @@ TEST_F(PickupsTest, SingleAnimationPassesReportAndPoses) {
         {"empty list reports at once", {}, 3, 0.0, 1, 0.0f},
         {"loop 0 reports at once", {Key({3, 0, 0}, 0.2f)}, 0, 0.0, 1, 3.0f},
         // Each instant keyframe ends at the next tween pass: the poses swap frame by frame.
-        {"instant keyframes loop without freezing", {Key({1, 0, 0}, 0.0f), Key({1, 0, 0}, 0.0f)}, -1, 0.5, 0,
+        {"instant keyframes loop without freezing",
+         {Key({1, 0, 0}, 0.0f), Key({1, 0, 0}, 0.0f)},
+         -1,
+         0.5,
+         0,
          1.0f},
     };
     for (const AnimationCase& c : cases) {
@@ -198,7 +194,8 @@ TEST_F(JumperTest, BackpackCollectFliesIntoItsSlot) {
     EXPECT_LT(item->transform()->position().x, 6.0f);
     RunSeconds(2);
     EXPECT_EQ(item->transform()->parent(), backpack->transform());
-    EXPECT_NEAR(Vector3::Distance(item->transform()->position(), backpack->transform()->position()), 0.0f, 0.5f);
+    EXPECT_NEAR(Vector3::Distance(item->transform()->position(), backpack->transform()->position()), 0.0f,
+                0.5f);
 }
 
 // --- Loot, layout, traps -----------------------------------------------------------------------------------

@@ -1,0 +1,172 @@
+// The course's interactables in the game as it boots, used as a person uses them (E at each one's button):
+// the hall's door, the gate's lamps, the storeroom's locked door and the gate's remembered one, the bridge's
+// button, a crate's coins flying home, the training post, the treasure chest; none of them moves money, and a
+// new load of the course keeps what is remembered.
+
+#include <memory>
+#include <string>
+
+#include "characters/health/HealthVXT.h"
+#include "characters/player/PlayerVXT.h"
+#include "framework/extensions/PrefsExtension.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
+#include "platform/input/InputEvent.h"
+#include "play_flow/managers/DataManagerVXT.h"
+#include "play_flow/managers/WorldLoaderVXT.h"
+#include "screens/tutorial/ButtonTutorialVXT.h"
+#include "tests/support/GameFixture.h"
+#include "world_objects/interact/AttackableBoxQOF.h"
+#include "world_objects/interact/AttackableVXT.h"
+#include "world_objects/interact/DoorVXT.h"
+#include "world_objects/pickup/CoinVXT.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::InputEvent;
+using platform::Quaternion;
+using platform::Vector3;
+
+class CourseInteractablesTest : public test_support::GameTest {
+  protected:
+    CourseInteractablesTest() : GameTest(1.0 / 60.0) {}
+
+    void StartInTheCourse() {
+        StartUp();
+        if (HasFatalFailure()) return;
+        ButtonTutorialVXT::SetDoneFor("buy_worker");
+        ButtonTutorialVXT::SetDoneFor("collect_money");
+        Load();
+    }
+    void Load() {
+        WorldLoaderVXT* loader = WorldLoaderVXT::Ins();
+        auto world = DataManagerVXT::Ins()->Worlds()->GetData("world_course");
+        ASSERT_NE(world, nullptr);
+        loader->LoadWorld(std::dynamic_pointer_cast<WorldDataVXT>(world), nullptr);
+        ASSERT_TRUE(rt->RunUntil([loader] { return !loader->IsLoading(); }, Frames(10)));
+        rt->Run(Frames(0.5));
+    }
+    void Place(Vector3 at) {
+        player->SetPosition(at, Quaternion::Identity());
+        rt->Run(3);
+    }
+    // E pressed for a frame where the player stands.
+    void UseAt(Vector3 at) {
+        Place(at);
+        input->Push(InputEvent::KeyboardPresent(true));
+        input->Push(InputEvent::KeyDown(platform::Key::E));
+        rt->Step();
+        input->Push(InputEvent::KeyUp(platform::Key::E));
+        rt->Step();
+    }
+    // "Object/Child/...": the first live object of the first name, shown or not, then its children's path.
+    static GameObject* Find(const std::string& path) {
+        const size_t slash = path.find('/');
+        const std::string head = path.substr(0, slash);
+        for (const auto& go : platform::Runtime::Current().Objects()) {
+            if (go->IsDestroying() || go->name() != head) continue;
+            if (slash == std::string::npos) return go.get();
+            if (platform::Transform* t = go->transform()->Find(path.substr(slash + 1)))
+                return t->gameObject();
+        }
+        return nullptr;
+    }
+    static float Yaw(const char* door) {
+        const GameObject* go = Find(door);
+        if (!go) {
+            ADD_FAILURE() << "no " << door;
+            return 999.0f;
+        }
+        float y = go->transform()->localEulerAngles().y;
+        return y > 180.0f ? y - 360.0f : y;
+    }
+    static bool Shown(const char* name) {
+        const GameObject* go = Find(name);
+        return go && go->activeInHierarchy();
+    }
+    static int CoinsOut() {
+        int n = 0;
+        for (const CoinVXT* c : platform::FindObjectsOfType<CoinVXT>())
+            n += !c->IsInPool && !c->transform()->parent();
+        return n;
+    }
+};
+
+TEST_F(CourseInteractablesTest, ThePlayerUsesEveryStationsThingsWithEAndTheCourseRemembersWhatItShould) {
+    StartInTheCourse();
+    if (HasFatalFailure()) return;
+    const auto course = WorldLoaderVXT::Ins()->currentWorld();
+    const std::string moneyBefore = course->Money().ToString();
+
+    // The hall's door swings away from the player, into the yard.
+    UseAt({0, 0.05f, 220.5f});
+    rt->Run(Frames(1.0));
+    EXPECT_NEAR(Yaw("Hall Door/Hinge"), 90.0f, 1.0f);
+
+    // The gate's lamps light while the player is at the gate.
+    EXPECT_FALSE(Shown("Gate Lamp 1/Glow"));
+    Place({0, 0.05f, 259});
+    EXPECT_TRUE(Shown("Gate Lamp 1/Glow"));
+    Place({0, 0.05f, 240});
+    EXPECT_FALSE(Shown("Gate Lamp 1/Glow"));
+
+    // The storeroom's locked door rattles and stays shut; the gate's door opens.
+    UseAt({-10.5f, 0.05f, 246});
+    rt->Run(Frames(0.5));
+    EXPECT_NEAR(Yaw("Storeroom Door/Hinge"), 0.0f, 0.5f);
+    UseAt({0, 0.05f, 262.5f});
+    rt->Run(Frames(1.0));
+    EXPECT_NEAR(Yaw("Gate Door/Hinge"), 90.0f, 1.0f);
+
+    // The button beside the gate raises the bridge over the alley's gap, which sinks again a while later.
+    GameObject* bridge = Find("Bridge");
+    ASSERT_NE(bridge, nullptr);
+    EXPECT_LT(bridge->transform()->position().y, -2.0f);
+    UseAt({4.5f, 0.05f, 261.4f});
+    rt->Run(Frames(1.6));
+    EXPECT_NEAR(bridge->transform()->position().y, -0.2f, 0.05f);
+    rt->Run(Frames(12.0));
+    EXPECT_LT(bridge->transform()->position().y, -2.0f);
+
+    // A crate breaks and its two coins fly home, back to their pool on arrival.
+    UseAt({-2.6f, 0.05f, 273.9f});
+    EXPECT_FALSE(Shown("Crate West/Box"));
+    EXPECT_FALSE(Shown("Crate West/Shell"));
+    EXPECT_EQ(CoinsOut(), 2);
+    rt->Run(Frames(3.0));
+    EXPECT_EQ(CoinsOut(), 0);
+
+    // The post heals a hit back after a while; three hits in a row knock it down.
+    ASSERT_NE(Find("Training Post/Post"), nullptr);
+    auto* post = Find("Training Post/Post")->GetComponent<AttackableVXT>();
+    auto* health = post->health.Get();
+    ASSERT_NE(health, nullptr);
+    UseAt({2.8f, 0.05f, 277.6f});
+    EXPECT_EQ(health->CurrentHP(), 2);
+    rt->Run(Frames(2.5));
+    EXPECT_EQ(health->CurrentHP(), 3);
+    for (int i = 0; i < 3; ++i) {
+        UseAt({2.8f, 0.05f, 277.6f});
+        rt->Run(Frames(0.6));
+    }
+    EXPECT_FALSE(post->interactable);
+    EXPECT_FALSE(health->IsAlive());
+
+    // The chest is taken, for good.
+    UseAt({0, 0.05f, 376.6f});
+    EXPECT_FALSE(Shown("Treasure Chest/Chest"));
+    EXPECT_TRUE(ZOVExtension::PrefsExtension::GetBool("loot_collected_course_treasure_chest", false));
+    EXPECT_EQ(course->Money().ToString(), moneyBefore) << "doors, crates, coins and loot move no money";
+
+    // The course loaded again: the chest stays gone, the remembered door open, the others shut.
+    Load();
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(Shown("Treasure Chest/Chest"));
+    EXPECT_NEAR(std::fabs(Yaw("Gate Door/Hinge")), 90.0f, 1.0f);
+    EXPECT_NEAR(Yaw("Hall Door/Hinge"), 0.0f, 0.5f);
+    EXPECT_TRUE(Shown("Crate West/Box"));
+}
+
+}  // namespace
