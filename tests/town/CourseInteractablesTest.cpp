@@ -1,7 +1,7 @@
 // The course's interactables in the game as it boots, used as a person uses them (E at each one's button):
-// the hall's door, the gate's lamps, the storeroom's locked door and the gate's remembered one, the bridge's
-// button, a crate's coins flying home, the training post, the treasure chest; none of them moves money, and a
-// new load of the course keeps what is remembered.
+// the hall's door, the gate's lamps and its sleeping police, the storeroom's locked door and the gate's
+// remembered one, the bridge's button, a crate's coins flying home, the training post, the treasure chest;
+// none of them moves money, and a new load of the course keeps what is remembered.
 
 #include <memory>
 #include <string>
@@ -9,6 +9,7 @@
 #include "characters/health/HealthVXT.h"
 #include "characters/player/PlayerVXT.h"
 #include "framework/extensions/PrefsExtension.h"
+#include "hostile_bots/police/PoliceBotVXT.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
@@ -107,10 +108,14 @@ TEST_F(CourseInteractablesTest, ThePlayerUsesEveryStationsThingsWithEAndTheCours
 
     // The gate's lamps light while the player is at the gate.
     EXPECT_FALSE(Shown("Gate Lamp 1/Glow"));
+    auto* gatePolice = Find("Gate Police")->GetComponent<PoliceBotVXT>();
+    EXPECT_FALSE(gatePolice->IsActive);
     Place({0, 0.05f, 259});
     EXPECT_TRUE(Shown("Gate Lamp 1/Glow"));
+    EXPECT_TRUE(gatePolice->IsActive) << "the gate's police wakes";
     Place({0, 0.05f, 240});
     EXPECT_FALSE(Shown("Gate Lamp 1/Glow"));
+    EXPECT_FALSE(gatePolice->IsActive);
 
     // The storeroom's locked door rattles and stays shut; the gate's door opens.
     UseAt({-10.5f, 0.05f, 246});

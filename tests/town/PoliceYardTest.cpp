@@ -294,7 +294,7 @@ TEST_F(PoliceYardTest, TheGatesTogglerWakesItsSleepingPolice) {
     auto* toggler = GameObject::Find("Gate Police Toggler")->GetComponent<BotReadyTogglerVXT>();
     ASSERT_NE(toggler, nullptr);
     ASSERT_EQ(toggler->bot.Get(), Gate());
-    Place(Vector3(0, 0, 257));  // the gate's watch
+    Place(Vector3(0, 0, 253.5));  // the gate's watch, short of the gate itself (which wakes it too)
     rt->Run(Frames(Gate()->TimeToCatch + 1.0));
     EXPECT_FALSE(Chasing(Gate())) << "asleep";
     const int voices = Played("audio/whistle");
