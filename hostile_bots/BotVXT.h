@@ -175,7 +175,7 @@ class BotVXT : public platform::Component {
   protected:
     void Awake() override {
         agentController_ = GetComponent<NavmeshAgentControllerVXT>();
-        model_ = gameObject()->GetComponentInChildren<CharacterModelVXT>(true);
+        model_ = gameObject()->template GetComponentInChildren<CharacterModelVXT>(true);
         const std::string& name = gameObject()->name();
         if (PlayerTriggerAreaVXT* area = playerTriggerArea.Get()) {
             Own(area->OnPlayerEnterEvent.Subscribe([this](PlayerVXT* player) { PlayerEnter(player); }));
