@@ -15,6 +15,9 @@
 #include "screens/menus/RestartGameGUIPVXT.h"
 #include "screens/menus/SettingGUIVXT.h"
 #include "screens/play/PlayGUIVXT.h"
+#include "screens/popups/GiftGUIVXT.h"
+#include "screens/popups/ReviveGUIVXT.h"
+#include "screens/popups/RipGUIVXT.h"
 #include "ui_framework/gui/RateGUI.h"
 
 const std::vector<std::string>& GameScreens::Names() {
@@ -25,6 +28,8 @@ const std::vector<std::string>& GameScreens::Names() {
         std::string(FlashGUIVXT::ClassName),         std::string(CurrencyGUIVXT::ClassName),
         std::string(LoadWorldGUIVXT::ClassName),     std::string(LoseGUIVXT::ClassName),
         std::string(CameraSettingGUIVXT::ClassName), std::string(PlayGUIVXT::ClassName),
+        std::string(GiftGUIVXT::ClassName),          std::string(ReviveGUIVXT::ClassName),
+        std::string(RipGUIVXT::ClassName),
     };
     return names;
 }
