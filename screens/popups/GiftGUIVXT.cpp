@@ -33,9 +33,7 @@ void GiftGUIVXT::Deny() {
         return;
     }
     platform::Handle<GiftGUIVXT> self(this);
-    const unsigned opening = Openings();
-    ads->ShowFull(kDenyPlacement, [self, opening] {
-        // Closed already, or opened again for another offer meanwhile: that one stays.
-        if (GiftGUIVXT* me = self.Get(); me && me->Openings() == opening) me->Close();
+    ads->ShowFull(kDenyPlacement, [self] {
+        if (GiftGUIVXT* me = self.Get()) me->Close();
     });
 }

@@ -16,7 +16,6 @@ void SaveGameGUIVXT::SetUp() {
 void SaveGameGUIVXT::Open() {
     BasePauseGUI::Open();
     isOpen_ = true;
-    ++openings_;
     progressTween.Kill();
     platform::Handle<SaveGameGUIVXT> self(this);
     auto deny = [self] {
@@ -46,15 +45,13 @@ void SaveGameGUIVXT::OnClickReviveButton() {
     progressTween.Kill();
     API::Ads::AdManager* ads = API::Ads::AdManager::Ins();
     if (!ads) return;
+    // The ad ends frames later: the popup may be gone by then.
     platform::Handle<SaveGameGUIVXT> self(this);
-    const unsigned opening = openings_;
-    ads->ShowRewardedVideo(AdsPlacement(), [self, opening](bool earned) {
+    ads->ShowRewardedVideo(AdsPlacement(), [self](bool earned) {
         SaveGameGUIVXT* me = self.Get();
-        // The offer the ad was watched for is gone: nothing to accept.
-        if (!me || !earned || !me->isOpen_ || me->openings_ != opening) return;
+        if (!me || !earned) return;
         me->Accept();
-        // Accept may have closed the popup and a close callback opened it again for another offer.
-        if (me->openings_ == opening) me->Close();
+        me->Close();
     });
 }
 

@@ -27,7 +27,8 @@ class SaveGameGUIVXT : public ZOVExtension::GUI::BasePauseGUI {
     void SetUp() override;
     // Stops game time and starts the bar from full.
     void Open() override;
-    // Stops the bar, then closes; nothing when the popup is not open.
+    // Stops the bar, then closes; nothing when the popup is not open (an accepted gift closes itself before
+    // the accept step closes it).
     void Close() override;
 
     virtual void Accept() = 0;
@@ -52,12 +53,6 @@ class SaveGameGUIVXT : public ZOVExtension::GUI::BasePauseGUI {
         return builder;
     }
 
-  protected:
-    // Counts openings, so a step that outlives one (an ad's result, a close callback that opens the popup
-    // again) can tell whether the popup it acted for is still the one shown.
-    unsigned Openings() const { return openings_; }
-
   private:
     bool isOpen_ = false;
-    unsigned openings_ = 0;
 };
