@@ -1,5 +1,6 @@
 // The whole default world in play, headless and undrawn, with the rival bots and the scripted player of the
-// soak tests buying at the belt, collecting, selling, locking its barrier and strolling: the game as it boots
+// soak tests buying at the belt, collecting, selling, locking its barrier, tapping boosters and strolling,
+// and two boosters (speed and income) running with their countdowns on the play screen: the game as it boots
 // (first scene, loading, the town, its store in a data directory). Each benchmark iteration is one frame of
 // the runtime; the player's input for it is made before the clock starts. Reported: the median and the 95th
 // percentile of a frame, the simulated seconds per real second, and heap allocations per steady frame (the
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/RunningBoosters.h"
 #include "economy/bots/PlayerBot.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/SoakGame.h"
@@ -35,6 +37,15 @@ void BM_WholeWorldFrame(benchmark::State& state) {
         soak::ScriptedPlayer player(game.Input(), 7);
         // Ten seconds of play first: the belt at its steady count and the player out on its errands.
         for (int i = 0; i < 600; ++i) {
+            player.BeforeFrame(game.FrameSeconds());
+            game.Step();
+        }
+        bench::RunningBoosters boosters;
+        if (!boosters.Start()) {
+            state.SkipWithError("no boosters to run");
+            return;
+        }
+        for (int i = 0; i < 60; ++i) {
             player.BeforeFrame(game.FrameSeconds());
             game.Step();
         }

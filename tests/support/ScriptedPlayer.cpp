@@ -1,7 +1,9 @@
 #include "tests/support/ScriptedPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "characters/player/PlayerVXT.h"
 #include "economy/barrier/AddBarrierTime.h"
@@ -20,7 +22,9 @@
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/RectTransform.h"
+#include "play_flow/boosters/BoosterManagerVXT.h"
 #include "play_flow/datas/WorldDataVXT.h"
+#include "screens/booster/BoosterButtonVXT.h"
 #include "screens/play/MoneyEarnedGroup.h"
 #include "screens/world_buttons/WorldButtonVXT.h"
 #include "ui_framework/follower/IWorldButtonPoint.h"
@@ -261,13 +265,31 @@ bool ScriptedPlayer::RewardTap() {
     if (!home || !(home->GetMoneyEarned() > ZOVExtension::BigNumber(100.0)) || Uniform(0.0, 1.0) > 0.05)
         return false;
     const MoneyEarnedGroup* group = platform::FindObjectOfType<MoneyEarnedGroup>();
-    const platform::Button* button = group ? group->getMoreButton.Get() : nullptr;
+    if (!TapAt(group ? group->getMoreButton.Get() : nullptr)) return false;
+    ++counts_.rewardTaps;
+    return true;
+}
+
+bool ScriptedPlayer::BoosterTap() {
+    if (Uniform(0.0, 1.0) > 0.08) return false;
+    const BoosterManagerVXT* manager = BoosterManagerVXT::Ins();
+    if (!manager) return false;
+    std::vector<const BoosterButtonVXT*> idle;
+    for (const BoosterButtonVXT* b : platform::FindObjectsOfType<BoosterButtonVXT>())
+        if (b->booster && !b->isUse && !manager->IsBoosting(*b->booster)) idle.push_back(b);
+    if (idle.empty()) return false;
+    const auto pick = std::min(idle.size() - 1, static_cast<size_t>(Uniform(0.0, 1.0) * idle.size()));
+    if (!TapAt(idle[pick]->rewardButton.Get())) return false;
+    ++counts_.boosterTaps;
+    return true;
+}
+
+bool ScriptedPlayer::TapAt(const platform::Button* button) {
     const auto* rect = button ? button->gameObject()->GetComponent<platform::RectTransform>() : nullptr;
     if (!rect || !button->gameObject()->activeInHierarchy()) return false;
     const Vector3 c = rect->WorldCenter();
     input_.Push(platform::InputEvent::TouchDown(0, platform::Vector2(c.x, c.y)));
     touchHeld_ = true;
-    ++counts_.rewardTaps;
     return true;
 }
 
@@ -322,7 +344,7 @@ void ScriptedPlayer::BeforeFrame(double frameSeconds) {
     }
     if (!errand_) {
         // Between errands, now and then, a tap on the HUD; the next errand starts a frame later.
-        if (RewardTap()) return;
+        if (RewardTap() || BoosterTap()) return;
         NextErrand();
     }
     errandAge_ += frameSeconds;

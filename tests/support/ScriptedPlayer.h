@@ -9,8 +9,9 @@
 // open, opening a lucky box that is ready or selling its cheapest worker when the house is full, walking over
 // the producer with the most money waiting, and now and then standing on the barrier's add-time point so the
 // rewarded ad runs through the desktop ads double. Now and then, with money waiting at home, it also taps the
-// HUD's rewarded "get x" button, whose ad (the same double) pays the house's money several times over. Each
-// is virtual, so a test can take one out or put its own in.
+// HUD's rewarded "get x" button, whose ad (the same double) pays the house's money several times over, and
+// now and then one of the HUD's booster buttons whose booster is idle (its ad, the same double, starts the
+// booster). Each is virtual, so a test can take one out or put its own in.
 
 #include <cstdint>
 #include <functional>
@@ -25,8 +26,9 @@
 class PlayerVXT;
 class WorkerVXT;
 namespace platform {
+class Button;
 class ScriptedInputSource;
-}
+}  // namespace platform
 
 namespace soak {
 
@@ -47,7 +49,7 @@ struct PlayerCounts {
     long abandoned = 0;  // timed out or the target went away
     long buyPresses = 0;
     long jumps = 0;
-    long collects = 0, sells = 0, fights = 0, locks = 0, ads = 0, rewardTaps = 0, opens = 0;
+    long collects = 0, sells = 0, fights = 0, locks = 0, ads = 0, rewardTaps = 0, opens = 0, boosterTaps = 0;
 };
 
 class ScriptedPlayer {
@@ -72,6 +74,8 @@ class ScriptedPlayer {
     virtual Errand StrollErrand();
     // A tap on the HUD's rewarded collect button when it is worth it; true when one was made.
     virtual bool RewardTap();
+    // A tap on an idle booster's button now and then; true when one was made.
+    virtual bool BoosterTap();
 
     // Looked up once, and again only once that player is gone.
     PlayerVXT* Player();
@@ -81,6 +85,7 @@ class ScriptedPlayer {
     void NextErrand();
     void Steer(const platform::Vector3& to);
     void SetStick(float x, float y);
+    bool TapAt(const platform::Button* button);
 
     platform::ScriptedInputSource& input_;
     std::mt19937 random_;
