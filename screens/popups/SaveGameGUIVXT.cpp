@@ -15,7 +15,6 @@ void SaveGameGUIVXT::SetUp() {
 
 void SaveGameGUIVXT::Open() {
     BasePauseGUI::Open();
-    isOpen_ = true;
     progressTween.Kill();
     platform::Handle<SaveGameGUIVXT> self(this);
     auto deny = [self] {
@@ -36,8 +35,6 @@ void SaveGameGUIVXT::Open() {
 
 void SaveGameGUIVXT::Close() {
     progressTween.Kill();
-    if (!isOpen_) return;
-    isOpen_ = false;
     BasePauseGUI::Close();
 }
 

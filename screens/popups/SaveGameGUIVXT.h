@@ -27,8 +27,7 @@ class SaveGameGUIVXT : public ZOVExtension::GUI::BasePauseGUI {
     void SetUp() override;
     // Stops game time and starts the bar from full.
     void Open() override;
-    // Stops the bar, then closes; nothing when the popup is not open (an accepted gift closes itself before
-    // the accept step closes it).
+    // Stops the bar, then closes.
     void Close() override;
 
     virtual void Accept() = 0;
@@ -41,8 +40,6 @@ class SaveGameGUIVXT : public ZOVExtension::GUI::BasePauseGUI {
     // Stops the bar and fills it again.
     void KillProgress();
 
-    bool IsOpen() const { return isOpen_; }
-
     template <class T>
     static platform::TypeBuilder<T> RegisterFields(platform::TypeBuilder<T> builder) {
         builder.Field("closeButtons", &SaveGameGUIVXT::closeButtons)
@@ -52,7 +49,4 @@ class SaveGameGUIVXT : public ZOVExtension::GUI::BasePauseGUI {
             .Field("timeWait", &SaveGameGUIVXT::timeWait);
         return builder;
     }
-
-  private:
-    bool isOpen_ = false;
 };

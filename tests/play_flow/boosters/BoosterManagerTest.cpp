@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/manager/ZOVEManager.h"
+#include "platform/content/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -210,6 +211,15 @@ TEST_F(BoosterManagerTest, AUseWithoutAPlayerOrABoosterChangesNothing) {
     EXPECT_FLOAT_EQ(gameplay->IncomeMultiplier, 0.0f);
     RunSeconds(6.0);
     EXPECT_TRUE(Changes().empty());
+}
+
+TEST_F(BoosterManagerTest, AGameplayManagerWhoseShieldIsNoBoosterFailsToLoadNamingTheField) {
+    platform::LogCapture log;
+    EXPECT_EQ(platform::Resources::LoadTemplate("Prefabs/GameplayWithASkinShield"), nullptr);
+    ASSERT_GE(log.Count(platform::LogLevel::Error), 1u);
+    const std::string& line = log.Lines().back().text;
+    EXPECT_NE(line.find("boosterShield"), std::string::npos) << line;
+    EXPECT_NE(line.find("is a SkinDataVXT, not a"), std::string::npos) << line;
 }
 
 TEST_F(BoosterManagerTest, AGiftWithoutAGiftPopupToOpenFinishesAtOnceAndShowsNothing) {
