@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 table=cmake/Layers.txt
 # The outside libraries the build finds (CMakeLists.txt), by the start of their header paths. System and
 # standard headers are none of these.
-outside='^(nlohmann/|fmt/|SDL|sqlite3|libxml/|bt|Bullet|LinearMath|imgui|backends/|stb|Recast|Detour|GL/|gtest/|gmock/|benchmark/)'
+outside='^(nlohmann/|fmt/|SDL|sqlite3|libxml/|bt|Bullet|LinearMath|imgui|backends/|stb|Recast|Detour|GL/|curl/|gtest/|gmock/|benchmark/)'
 # Those that game code may include all the same: none.
 outside_allowed=""
 outside_tests="gtest gmock"

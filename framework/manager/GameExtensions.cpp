@@ -14,7 +14,8 @@
 namespace ZOVExtension {
 
 void GameExtensions::OnGameStart() {
-    ZOVLogger::Log("ZOVExtension init game", platform::Color(0.0f, 1.0f, 0.0f, 1.0f));
+    ZOVLogger::Log("ZOVExtension init game", platform::Color(0.0f, 1.0f, 0.0f, 1.0f),
+                   platform::LogLevel::Debug);
     SetMobileFPS();
     platform::Display::SetSleepTimeout(platform::SleepTimeout::NeverSleep);
     // Touch from a pointer needs no switch here: the platform's input always reports the mouse as touch 0.

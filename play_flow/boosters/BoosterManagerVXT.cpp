@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/content/InterfaceRef.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Log.h"
@@ -36,10 +37,7 @@ IBoosterPlayer& PlayerOrNone() {
 
 IBoosterPlayer* BoosterManagerVXT::Player() {
     const GameplayManagerVXT* gameplay = GameplayManagerVXT::Ins();
-    platform::Component* component = gameplay ? gameplay->PlayerComponent() : nullptr;
-    if (!component) return nullptr;
-    if (auto* p = dynamic_cast<IBoosterPlayer*>(component)) return p;
-    return component->gameObject()->GetComponent<IBoosterPlayer>();
+    return gameplay ? platform::FindInterface<IBoosterPlayer>(gameplay->PlayerComponent()) : nullptr;
 }
 
 bool BoosterManagerVXT::IsBoosting(const BoosterVXT& booster) const {

@@ -29,11 +29,7 @@ ZOV_REGISTER_COMPONENT(GameplayManagerVXT, "GameplayManagerVXT")
 using platform::PlayerPrefs;
 
 IPlayFlowPlayer* GameplayManagerVXT::Player() const {
-    platform::Component* component = player.Get();
-    if (!component) return nullptr;
-    if (auto* p = dynamic_cast<IPlayFlowPlayer*>(component)) return p;
-    // The player template placed in the scene is referred to by its object, which gives its transform.
-    return component->gameObject()->GetComponent<IPlayFlowPlayer>();
+    return player.Get();
 }
 
 WorldManagerVXT* GameplayManagerVXT::RoomManager() const {
@@ -41,7 +37,7 @@ WorldManagerVXT* GameplayManagerVXT::RoomManager() const {
 }
 
 IWorldHouse* GameplayManagerVXT::PlayerHouse() const {
-    return WorldManagerVXT::AsHouse(playerHouse_.Get());
+    return playerHouse_.Get();
 }
 
 ViewConfigs GameplayManagerVXT::GetViewConfig(bool /*isTPS*/) const {
@@ -121,9 +117,8 @@ void GameplayManagerVXT::DeveloperKeys() {
 
 void GameplayManagerVXT::InitMap(WorldManagerVXT& roomManager) {
     roomManager_ = &roomManager;
-    platform::Component* houseComponent = roomManager.GetEmptyHouse();
-    playerHouse_ = houseComponent;
-    if (IWorldHouse* house = WorldManagerVXT::AsHouse(houseComponent)) {
+    playerHouse_ = platform::InterfaceRef<IWorldHouse>::Of(roomManager.GetEmptyHouse());
+    if (IWorldHouse* house = playerHouse_.Get()) {
         house->InitPlayerHouse();
         if (IPlayFlowPlayer* p = Player())
             if (platform::Transform* start = house->StartPoint()) p->SetPosition(*start);
@@ -137,7 +132,7 @@ void GameplayManagerVXT::InitMap(WorldManagerVXT& roomManager) {
 }
 
 void GameplayManagerVXT::ResetPlayerParent() {
-    if (platform::Component* p = player.Get()) p->transform()->SetParent(transform());
+    if (platform::Component* p = player.GetComponent()) p->transform()->SetParent(transform());
 }
 
 void GameplayManagerVXT::RefreshPosition() {
@@ -177,7 +172,7 @@ void GameplayManagerVXT::OnPlayerDie(const std::string& location, bool canRevive
     const std::string ground = p ? p->LastStandingGround() : std::string();
     const std::string locationText = location.empty() ? "unknown" : location;
     const std::string groundText = ground.empty() ? "unknown" : ground;
-    platform::Log::Info("Player die " + locationText + " - " + groundText);
+    platform::Log::Debug("Player die " + locationText + " - " + groundText);
     if (auto* analytics = API::LogEvent::AnalyticsLogger::Ins())
         analytics->LogEvent(
             "player_die",

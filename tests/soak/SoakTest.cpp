@@ -128,7 +128,7 @@ TEST_F(SoakTest, EachInvariantNamesTheFaultItStandsFor) {
              platform::FindObjectOfType<PlayerVXT>()->SetPosition(platform::Vector3(0, 0, 500),
                                                                   platform::Quaternion::Identity());
          },
-         "player in the town", "(0, "},
+         "player in the town", "the player is at ("},
         {"the player at no place",
          [] {
              const float nan = std::numeric_limits<float>::quiet_NaN();

@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SpriteAsset.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Sprite.h"
 #include "play_flow/configs/GameConfigsVXT.h"
 #include "play_flow/configs/ThemeConfigVXT.h"
@@ -93,6 +97,63 @@ TEST_F(GameContentTest, ListedRecordsHaveTheirPicturesAndConfigsTheirAssets) {
     ASSERT_TRUE(theme->SkyboxMaterial && theme->GroundMaterial);
     EXPECT_EQ(theme->GroundMaterial, platform::Resources::Load<platform::Material>("Materials/Ground"))
         << "the ground of the theme is the one the scenes draw";
+}
+
+// Two opaque faces on one plane, facing the same way, flicker where they overlap (the depth test cannot
+// tell them apart): the house's floor, walls and barrier are boxes that must never line up like that where
+// it shows (a face on the ground or inside another box is hidden).
+TEST_F(GameContentTest, TheHousesBoxesShareNoVisibleFacePlane) {
+    platform::GameObject* house = platform::Instantiate(platform::Resources::LoadTemplate("Prefabs/House"));
+    ASSERT_NE(house, nullptr);
+    struct Box {
+        std::string name;
+        float min[3], max[3];
+        bool Holds(const float p[3]) const {
+            for (int k = 0; k < 3; ++k)
+                if (p[k] <= min[k] || p[k] >= max[k]) return false;
+            return true;
+        }
+    };
+    std::vector<Box> boxes;
+    const platform::Transform* root = house->transform();
+    for (int i = 0; i < root->childCount(); ++i) {
+        const platform::Transform* t = root->GetChild(i);
+        const auto* r = t->gameObject()->GetComponent<platform::MeshRenderer>();
+        if (!r || r->primitive != platform::PrimitiveType::Cube) continue;
+        ASSERT_EQ(t->eulerAngles(), platform::Vector3()) << t->gameObject()->name() << " is axis-aligned";
+        const platform::Vector3 c = t->position(), h = t->lossyScale() * 0.5f;
+        boxes.push_back(
+            {t->gameObject()->name(), {c.x - h.x, c.y - h.y, c.z - h.z}, {c.x + h.x, c.y + h.y, c.z + h.z}});
+    }
+    ASSERT_GE(boxes.size(), 5u);  // the floor, three walls, the barrier
+    for (size_t a = 0; a < boxes.size(); ++a)
+        for (size_t b = a + 1; b < boxes.size(); ++b)
+            for (int axis = 0; axis < 3; ++axis)
+                for (const int side : {-1, 1}) {
+                    const float planeA = side < 0 ? boxes[a].min[axis] : boxes[a].max[axis];
+                    const float planeB = side < 0 ? boxes[b].min[axis] : boxes[b].max[axis];
+                    if (std::fabs(planeA - planeB) > 1e-4f) continue;
+                    // Where the two faces overlap, just outside them: hidden under the ground or in a box?
+                    float p[3];
+                    bool overlap = true;
+                    for (int k = 0; k < 3; ++k) {
+                        if (k == axis) {
+                            p[k] = planeA + static_cast<float>(side) * 1e-3f;
+                            continue;
+                        }
+                        const float lo = std::max(boxes[a].min[k], boxes[b].min[k]);
+                        const float hi = std::min(boxes[a].max[k], boxes[b].max[k]);
+                        overlap = overlap && hi - lo > 1e-4f;
+                        p[k] = (lo + hi) * 0.5f;
+                    }
+                    if (!overlap || p[1] < 0.0f) continue;
+                    bool hidden = false;
+                    for (size_t o = 0; o < boxes.size(); ++o)
+                        hidden = hidden || (o != a && o != b && boxes[o].Holds(p));
+                    EXPECT_TRUE(hidden)
+                        << boxes[a].name << " and " << boxes[b].name << " share a face plane at "
+                        << "axis " << axis << " = " << planeA;
+                }
 }
 
 }  // namespace

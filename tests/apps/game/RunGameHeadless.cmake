@@ -1,9 +1,16 @@
-# Runs the game headless for SECONDS of game time on a fresh data directory and checks its summary line:
-# play was entered, in the town, the player stands on the town's ground (inside its walls, 80 x 80 around
-# the origin), and no component type was registered twice.
+# Runs the game headless for SECONDS of game time on a fresh data directory (from that directory, with no
+# content path in its environment) and checks its summary line: play was entered, in the town, the player
+# stands on the town's ground (inside its walls, 80 x 80 around the origin), and no component type was
+# registered twice. With CONTENT_FROM, also that the game read its content from that folder.
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
-execute_process(COMMAND ${GAME} --headless --seconds ${SECONDS} --seed 1 --data-dir ${DATA}
+set(verbose "")
+if(DEFINED CONTENT_FROM)
+  set(verbose --verbose)
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=ZOV_CONTENT_DIR
+                        ${GAME} --headless --seconds ${SECONDS} --seed 1 --data-dir ${DATA} ${verbose}
+                WORKING_DIRECTORY ${DATA}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 message(STATUS "${out}")
 if(NOT rc EQUAL 0)
@@ -24,4 +31,7 @@ endif()
 if(err MATCHES "is registered twice")
   string(REGEX MATCHALL "Type '[^']*' is registered twice" twice "${err}")
   message(FATAL_ERROR "content types registered twice (the second registration is ignored):\n${twice}")
+endif()
+if(DEFINED CONTENT_FROM AND NOT err MATCHES "Content from ${CONTENT_FROM} ")
+  message(FATAL_ERROR "the game did not read its content from ${CONTENT_FROM}:\n${err}")
 endif()

@@ -6,7 +6,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,8 +21,7 @@
 
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PreferenceStore.h"
-
-extern char** environ;
+#include "tests/support/GameProcess.h"
 
 namespace {
 
@@ -51,49 +49,18 @@ std::map<std::string, std::string> Listing(const fs::path& path) {
     return files;
 }
 
-struct GameRun {
-    int status = -1;
-    std::string output;  // standard output and error together
-};
+using test_support::GameRun;
 
-// The game, started as a person starts it; its standard output and error go to `out`.
 pid_t Start(const std::vector<std::string>& args, int& out) {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    std::vector<std::string> all = {ZOV_GAME_EXE};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, ZOV_GAME_EXE, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[1]);
-    out = pipeEnds[0];
-    return pid;
+    return test_support::StartGame(ZOV_GAME_EXE, args, out);
 }
 
 GameRun Finish(pid_t pid, int out) {
-    GameRun run;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(out, buffer, sizeof buffer)) > 0;) run.output.append(buffer, size_t(n));
-    ::close(out);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return test_support::FinishGame(pid, out);
 }
 
 GameRun Game(const std::vector<std::string>& args) {
-    int out = -1;
-    const pid_t pid = Start(args, out);
-    if (pid < 0) return {};
-    return Finish(pid, out);
+    return test_support::RunGame(ZOV_GAME_EXE, args);
 }
 
 class SaveFolderTest : public ::testing::Test {
@@ -182,7 +149,7 @@ TEST_F(SaveFolderTest, AFolderThatCannotKeepTheSessionEndsBeforePlayAndIsLeftAsI
 
         // Knowingly in memory: the same folder plays without saving, and is still left as it was.
         const GameRun unsaved =
-            Game({"--headless", "--seconds", "0", "--no-save", "--data-dir", dir.string()});
+            Game({"--headless", "--seconds", "6", "--no-save", "--data-dir", dir.string()});
         EXPECT_EQ(unsaved.status, 0) << unsaved.output;
         EXPECT_NE(unsaved.output.find("--no-save: playing without saving"), std::string::npos)
             << unsaved.output;

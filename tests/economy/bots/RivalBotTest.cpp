@@ -88,7 +88,7 @@ class RivalBotTest : public ZOVExtension::testing::FrameworkTest {
 
         playerHouse = House("Player House", -1.0f);
         auto* world = GameObject::Create("World")->AddComponent<WorldManagerVXT>();
-        world->houses = {platform::Handle<platform::Component>(playerHouse)};
+        world->houses = {playerHouse};
 
         auto* start = GameObject::Create("Conveyor Start")->transform();
         start->SetPosition({-20, 0, 0});

@@ -186,7 +186,7 @@ TEST_F(TimeEventTest, TheCycleEndsWithItsWorldAndANewWorldReplacesIt) {
     EXPECT_EQ(manager->GetIntervalTime("DayNight"), 10.0f);
     RunSeconds(10.0);
     EXPECT_TRUE(manager->isDay);
-    EXPECT_EQ(log.Count(platform::LogLevel::Info), 1u);
+    EXPECT_EQ(log.Count(platform::LogLevel::Debug), 1u);
 }
 
 TEST_F(TimeEventTest, NoManagerNoCycle) {
