@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "economy/slots/MoneyProducerVXT.h"
@@ -65,29 +64,12 @@ class BoostersInTheTownTest : public test_support::TownTest {
             if (b->booster && b->booster->HasSameID(booster.ID)) return b->gameObject()->name();
         return "<no button for " + booster.ID + ">";
     }
-    // Taps the booster's button; with an ad asked for, answers it (earned or refused).
+    // Taps the booster's button and answers its ad (earned or refused).
     void TapWithAd(const BoosterVXT& booster, bool earned) {
-        ads->FireLoaded(AdFormat::Rewarded);
-        rt->Step();
-        const int shows = ads->Count("Show", AdFormat::Rewarded);
-        ASSERT_TRUE(UITestDriver::Tap(Button(booster)));
-        ASSERT_EQ(ads->Count("Show", AdFormat::Rewarded), shows + 1) << booster.ID;
-        EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), "click_booster_" + booster.ID);
-        if (earned) ads->FireRewardReceived();
-        ads->FireHidden(AdFormat::Rewarded);
-        rt->Run(3);
+        TapForRewardedAd(Button(booster), "click_booster_" + booster.ID, earned);
     }
-    // "id/placement" of each "use_booster" sent.
     std::vector<std::string> Uses() const {
-        std::vector<std::string> out;
-        for (const auto& e : analytics->events) {
-            if (e.name != BoosterManagerVXT::kUseEvent) continue;
-            std::string id, placement;
-            for (const auto& p : e.parameters)
-                (p.name == "id" ? id : placement) = std::get<std::string>(p.value);
-            out.push_back(id + "/" + placement);
-        }
-        return out;
+        return analytics->TextParametersOf(BoosterManagerVXT::kUseEvent);
     }
     // The player's flags and the income multiplier, to see that a booster leaves them alone.
     std::vector<float> Flags() const {

@@ -7,7 +7,6 @@
 
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/core/Time.h"
@@ -54,28 +53,8 @@ class PopupsInTheTownTest : public test_support::TownTest {
         auto* image = go ? go->GetComponent<platform::Image>() : nullptr;
         return image ? image->fillAmount() : -1.0f;
     }
-    // Taps a popup's button that plays a rewarded ad, and answers the ad.
-    void TapForAd(const std::string& path, const std::string& placement, bool earned) {
-        ads->FireLoaded(AdFormat::Rewarded);
-        rt->Step();
-        const int before = ads->Count("Show", AdFormat::Rewarded);
-        ASSERT_TRUE(UITestDriver::Tap(path)) << path;
-        ASSERT_EQ(ads->Count("Show", AdFormat::Rewarded), before + 1);
-        EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), placement);
-        if (earned) ads->FireRewardReceived();
-        ads->FireHidden(AdFormat::Rewarded);
-        rt->Run(3);
-    }
     std::vector<std::string> Uses() const {
-        std::vector<std::string> out;
-        for (const auto& e : analytics->events) {
-            if (e.name != BoosterManagerVXT::kUseEvent) continue;
-            std::string id, placement;
-            for (const auto& p : e.parameters)
-                (p.name == "id" ? id : placement) = std::get<std::string>(p.value);
-            out.push_back(id + "/" + placement);
-        }
-        return out;
+        return analytics->TextParametersOf(BoosterManagerVXT::kUseEvent);
     }
     int Asked(const std::string& what) const {
         return static_cast<int>(std::count(asked.begin(), asked.end(), what));
@@ -128,7 +107,7 @@ TEST_F(PopupsInTheTownTest, AcceptStopsTheBarAFailedAdLeavesTheGiftOpenAndAnEarn
     boosters->ShowGetBooster(speed, [&] { ++finished; });
     RealSeconds(3.0);
     auto* gift = ZOVExtension::GUI::GUIController::Ins()->GetGUI<GiftGUIVXT>();
-    TapForAd("GiftGUIVXT/Panel/Accept", "popup_get_" + speed->ID, false);
+    TapForRewardedAd("GiftGUIVXT/Panel/Accept", "popup_get_" + speed->ID, false);
     const float stopped = Fill("GiftGUIVXT");
     RealSeconds(gift->timeWait);
     EXPECT_TRUE(Shown("GiftGUIVXT")) << "a failed ad leaves the offer open";
@@ -137,7 +116,7 @@ TEST_F(PopupsInTheTownTest, AcceptStopsTheBarAFailedAdLeavesTheGiftOpenAndAnEarn
     EXPECT_FALSE(boosters->IsBoosting(*speed));
     EXPECT_EQ(finished, 0);
 
-    TapForAd("GiftGUIVXT/Panel/Accept", "popup_get_" + speed->ID, true);
+    TapForRewardedAd("GiftGUIVXT/Panel/Accept", "popup_get_" + speed->ID, true);
     EXPECT_EQ(Uses(), std::vector<std::string>{speed->ID + "/popup"});
     EXPECT_TRUE(boosters->IsBoosting(*speed));
     rt->Run(10);
@@ -157,7 +136,7 @@ TEST_F(PopupsInTheTownTest, AcceptStopsTheBarAFailedAdLeavesTheGiftOpenAndAnEarn
     EXPECT_EQ(UITestDriver::TextOf("GiftGUIVXT/Panel/Name"), skin->Name);
     EXPECT_TRUE(boosters->isShowingAds);
     EXPECT_GT(Fill("GiftGUIVXT"), 0.95f);
-    TapForAd("GiftGUIVXT/Panel/Accept", "popup_get_" + skin->ID, true);
+    TapForRewardedAd("GiftGUIVXT/Panel/Accept", "popup_get_" + skin->ID, true);
     rt->Run(10);
     EXPECT_TRUE(skin->IsOwned());
     EXPECT_FALSE(Shown("GiftGUIVXT"));
@@ -210,9 +189,9 @@ TEST_F(PopupsInTheTownTest, ADeathOpensTheReviveScreenTwoSecondsLaterAndItsBarLe
     ASSERT_TRUE(Shown("RipGUIVXT"));
 
     // The skip needs an earned ad.
-    TapForAd("RipGUIVXT/Panel/Skip", "skip", false);
+    TapForRewardedAd("RipGUIVXT/Panel/Skip", "skip", false);
     EXPECT_TRUE(Shown("RipGUIVXT"));
-    TapForAd("RipGUIVXT/Panel/Skip", "skip", true);
+    TapForRewardedAd("RipGUIVXT/Panel/Skip", "skip", true);
     rt->Run(10);
     EXPECT_FALSE(Shown("RipGUIVXT"));
     EXPECT_GT(platform::Time::timeScale(), 0.0f);
@@ -224,7 +203,7 @@ TEST_F(PopupsInTheTownTest, AnEarnedReviveRaisesTheShieldAndAReplayFromTheDefeat
     player->OnDie.Invoke("test", true);
     RealSeconds(2.2);
     ASSERT_TRUE(Shown("ReviveGUIVXT"));
-    TapForAd("ReviveGUIVXT/Panel/Revive", "revive_", true);
+    TapForRewardedAd("ReviveGUIVXT/Panel/Revive", "revive_", true);
     rt->Run(10);
     EXPECT_FALSE(Shown("ReviveGUIVXT"));
     const auto shield = GameplayManagerVXT::Ins()->boosterShield;

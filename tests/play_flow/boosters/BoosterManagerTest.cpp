@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "framework/manager/ZOVEManager.h"
@@ -53,15 +52,7 @@ class BoosterManagerTest : public PlayFlowTest {
     }
     // "id/placement" of each "use_booster" sent.
     std::vector<std::string> Uses() const {
-        std::vector<std::string> out;
-        for (const auto& e : analytics->events) {
-            if (e.name != BoosterManagerVXT::kUseEvent) continue;
-            std::string id, placement;
-            for (const auto& p : e.parameters)
-                (p.name == "id" ? id : placement) = std::get<std::string>(p.value);
-            out.push_back(id + "/" + placement);
-        }
-        return out;
+        return analytics->TextParametersOf(BoosterManagerVXT::kUseEvent);
     }
     std::vector<std::string> Changes() const {
         std::vector<std::string> out;
