@@ -19,6 +19,8 @@
 #include "screens/popups/GiftGUIVXT.h"
 #include "screens/popups/ReviveGUIVXT.h"
 #include "screens/popups/RipGUIVXT.h"
+#include "screens/shop/GetSkinGUI.h"
+#include "screens/shop/SkinGUIVXT.h"
 #include "ui_framework/gui/RateGUI.h"
 
 const std::vector<std::string>& GameScreens::Names() {
@@ -29,6 +31,7 @@ const std::vector<std::string>& GameScreens::Names() {
         std::string(FlashGUIVXT::ClassName),         std::string(CurrencyGUIVXT::ClassName),
         std::string(LoadWorldGUIVXT::ClassName),     std::string(LoseGUIVXT::ClassName),
         std::string(CameraSettingGUIVXT::ClassName), std::string(PlayGUIVXT::ClassName),
+        std::string(SkinGUIVXT::ClassName),          std::string(GetSkinGUI::ClassName),
         std::string(GiftGUIVXT::ClassName),          std::string(ReviveGUIVXT::ClassName),
         std::string(RipGUIVXT::ClassName),
     };
