@@ -95,8 +95,7 @@ TEST_F(SoakTest, TwentyMinutesOfPlayKeepEveryInvariant) {
     std::printf(
         "%ld errands (%ld abandoned): %ld presses at the belt, %ld collects, %ld sells, %ld opens, "
         "%ld fights, %ld locks, %ld ads, %ld reward taps, %ld booster taps (%d started); money: collected "
-        "%s, sold %s, "
-        "rewards %s, spent %s in %ld spends\n",
+        "%s, sold %s, rewards %s, spent %s in %ld spends\n",
         counts.errands, counts.abandoned, counts.buyPresses, counts.collects, counts.sells, counts.opens,
         counts.fights, counts.locks, counts.ads, counts.rewardTaps, counts.boosterTaps, boostersStarted,
         ledger.Collected().ToString().c_str(), ledger.Sold().ToString().c_str(),

@@ -22,6 +22,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "play_flow/boosters/BoosterManagerVXT.h"
 #include "play_flow/datas/WorldDataVXT.h"
@@ -292,6 +293,9 @@ bool ScriptedPlayer::TapAt(const platform::Button* button) {
     const auto* rect = button ? button->gameObject()->GetComponent<platform::RectTransform>() : nullptr;
     if (!rect || !button->gameObject()->activeInHierarchy()) return false;
     const Vector3 c = rect->WorldCenter();
+    // Only a button in sight: not under an ad or a popup.
+    const platform::GameObject* hit = platform::EventSystem::Get().Raycast(platform::Vector2(c.x, c.y));
+    if (!hit || !hit->transform()->IsChildOf(button->transform())) return false;
     input_.Push(platform::InputEvent::TouchDown(0, platform::Vector2(c.x, c.y)));
     touchHeld_ = true;
     return true;
