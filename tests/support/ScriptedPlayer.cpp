@@ -22,6 +22,8 @@
 #include "platform/input/InputAction.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/services/DesktopAdsService.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -296,6 +298,9 @@ bool ScriptedPlayer::TapAt(const platform::Button* button) {
     if (!rect || !button->gameObject()->activeInHierarchy()) return false;
     const Vector3 c = rect->WorldCenter();
     // Only a button in sight: not under an ad or a popup.
+    auto* desktopAds = dynamic_cast<platform::DesktopAdsService*>(&platform::Services::Ads());
+    if (desktopAds && desktopAds->Placeholder().screen() != platform::AdsPlaceholder::Screen::None)
+        return false;
     const platform::GameObject* hit = platform::EventSystem::Get().Raycast(platform::Vector2(c.x, c.y));
     if (!hit || !hit->transform()->IsChildOf(button->transform())) return false;
     input_.Push(platform::InputEvent::TouchDown(0, platform::Vector2(c.x, c.y)));
