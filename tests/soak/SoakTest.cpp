@@ -94,10 +94,11 @@ TEST_F(SoakTest, TwentyMinutesOfPlayKeepEveryInvariant) {
     const soak::MoneyLedger& ledger = *checks.ledger;
     std::printf(
         "%ld errands (%ld abandoned): %ld presses at the belt, %ld collects, %ld sells, %ld opens, "
-        "%ld fights, %ld locks, %ld ads, %ld reward taps, %ld booster taps (%d started); money: collected "
-        "%s, sold %s, rewards %s, spent %s in %ld spends\n",
+        "%ld fights, %ld locks, %ld ads, %ld reward taps, %ld booster taps (%d started), %ld travels; money: "
+        "collected %s, sold %s, rewards %s, spent %s in %ld spends\n",
         counts.errands, counts.abandoned, counts.buyPresses, counts.collects, counts.sells, counts.opens,
         counts.fights, counts.locks, counts.ads, counts.rewardTaps, counts.boosterTaps, boostersStarted,
+        counts.travels,
         ledger.Collected().ToString().c_str(), ledger.Sold().ToString().c_str(),
         ledger.Rewards().ToString().c_str(), ledger.Spent().ToString().c_str(), ledger.Spends());
     EXPECT_GT(counts.buyPresses, 0) << "the player reached the belt and pressed E at a worker";
@@ -106,6 +107,10 @@ TEST_F(SoakTest, TwentyMinutesOfPlayKeepEveryInvariant) {
     EXPECT_GT(counts.locks, 0) << "the player went to its lock plate";
     EXPECT_GT(counts.boosterTaps, 0) << "the player tapped booster buttons";
     EXPECT_GT(boostersStarted, 0) << "and the desktop ads double paid for boosters";
+    if (minutes >= 10.0) {  // the first trip comes six to eight minutes into play
+        EXPECT_GT(counts.travels, 0) << "the player went to the course through the screens";
+        EXPECT_GE(ledger.Worlds(), 2u) << "and the ledger kept an account of each world";
+    }
     EXPECT_GT(counts.finished, counts.abandoned)
         << "most errands reached their place (seed " << Seed() << ")";
 }
@@ -128,19 +133,19 @@ TEST_F(SoakTest, EachInvariantNamesTheFaultItStandsFor) {
          "money ledger", "with no Get"},
         {"an error logged", [] { platform::Log::Error("the belt jammed"); }, "no error lines",
          "the belt jammed"},
-        {"the player thrown out of the town",
+        {"the player thrown out of the world",
          [] {
              platform::FindObjectOfType<PlayerVXT>()->SetPosition(platform::Vector3(0, 0, 500),
                                                                   platform::Quaternion::Identity());
          },
-         "player in the town", "the player is at ("},
+         "player in the world", "the player is at ("},
         {"the player at no place",
          [] {
              const float nan = std::numeric_limits<float>::quiet_NaN();
              platform::FindObjectOfType<PlayerVXT>()->SetPosition(platform::Vector3(nan, 0, 0),
                                                                   platform::Quaternion::Identity());
          },
-         "player in the town", "nan"},
+         "player in the world", "nan"},
         {"one worker seated in two slots",
          [] {
              WorkerVXT* w = SeatOne();

@@ -11,7 +11,9 @@
 // rewarded ad runs through the desktop ads double. Now and then, with money waiting at home, it also taps the
 // HUD's rewarded "get x" button, whose ad (the same double) pays the house's money several times over, and
 // now and then one of the HUD's booster buttons whose booster is idle (its ad, the same double, starts the
-// booster). Each is virtual, so a test can take one out or put its own in.
+// booster). And now and then (from six minutes in) it travels through the screens (pause, Worlds, the
+// world's page and row) from the town to the course, plays there a while, and travels back. Each is
+// virtual, so a test can take one out or put its own in.
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +24,7 @@
 #include "platform/core/Handle.h"
 #include "platform/input/Key.h"
 #include "platform/math/Vector3.h"
+#include "tests/support/WorldTravel.h"
 
 class PlayerVXT;
 class WorkerVXT;
@@ -50,6 +53,7 @@ struct PlayerCounts {
     long buyPresses = 0;
     long jumps = 0;
     long collects = 0, sells = 0, fights = 0, locks = 0, ads = 0, rewardTaps = 0, opens = 0, boosterTaps = 0;
+    long travels = 0;   // arrivals in another world
     long hintTaps = 0;  // first-time click hints answered
 };
 
@@ -63,6 +67,8 @@ class ScriptedPlayer {
 
     const PlayerCounts& Counts() const { return counts_; }
     const std::string& CurrentErrand() const { return errandName_; }
+    // On the way to another world (through the screens or its load).
+    bool Travelling() const { return travel_.has_value(); }
 
   protected:
     virtual std::optional<Errand> FightErrand();
@@ -77,6 +83,9 @@ class ScriptedPlayer {
     virtual bool RewardTap();
     // A tap on an idle booster's button now and then; true when one was made.
     virtual bool BoosterTap();
+    // The world to travel to now, if it is time: from the town to the course six to eight minutes into play
+    // and then every three to six, back from the course after one to two.
+    virtual std::optional<std::string> TravelDestination();
 
     // Looked up once, and again only once that player is gone.
     PlayerVXT* Player();
@@ -102,6 +111,10 @@ class ScriptedPlayer {
     bool keyboardAnnounced_ = false;
     platform::Vector3 home_;
     bool homeKnown_ = false;
+    std::string homeWorld_;  // the world home_ is in
+    std::optional<WorldTravel> travel_;
+    double playedHere_ = 0.0;  // seconds of play in this world since arriving
+    double stayFor_ = -1.0;    // how long to stay before the next travel (drawn on arrival)
     platform::Handle<PlayerVXT> player_;
 };
 
