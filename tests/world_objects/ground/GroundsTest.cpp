@@ -80,7 +80,7 @@ class GroundsTest : public GroundTest {
                  EXPECT_FALSE(t->activeSelf()) << "collapsed through its toggler";
              }},
             {"chained plate",
-             [this](GameObject* t) {
+             [](GameObject* t) {
                  auto* plate = t->AddComponent<DisableObjectGroundVXT>();
                  plate->target = GameObject::Create("Barrier");
                  plate->nextGround = Tile("Next Plate", 30, 30)->AddComponent<DisableObjectGroundVXT>();
