@@ -142,7 +142,8 @@ class BotVXT : public platform::Component {
     bool IsInAttackRange(const Vector3& position) const {
         return (transform()->position() - position).Magnitude() < AttackRange;
     }
-    AnimationState GetAnimationState() const {
+    // A subclass may hold a state of its own (the defeated boss lies dead).
+    virtual AnimationState GetAnimationState() const {
         return IsAlive() ? AnimationState::Locomotion : AnimationState::Dead;
     }
 
