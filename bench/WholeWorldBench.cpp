@@ -18,6 +18,8 @@
 
 #include "bench/AllocationCounter.h"
 #include "economy/bots/PlayerBot.h"
+#include "hostile_bots/ambient/IdlePlayerBotVXT.h"
+#include "hostile_bots/boss/BossVXT.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/SoakGame.h"
 #include "tests/support/WorldTravel.h"
@@ -92,6 +94,8 @@ void BM_WholeWorldFrame(benchmark::State& state) {
         MeasureFrames(state, game, player);
         state.counters["rival_bots"] =
             static_cast<double>(platform::FindObjectsOfType<StealBot::PlayerBot>().size());
+        state.counters["ambient_bots"] =
+            static_cast<double>(platform::FindObjectsOfType<IdlePlayerBotVXT>().size());
     }
     std::filesystem::remove_all(dir);
 }
@@ -99,7 +103,8 @@ BENCHMARK(BM_WholeWorldFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The course in play, entered through the screens as a person enters it: its base camp's belt and house
 // with the same player on its errands, and the whole route running beside it (the moving platforms, the
-// rainbow sign, the lamps, the camera's see-through sweep).
+// rainbow sign, the lamps, the camera's see-through sweep, the bombers at their posts, the ambient bots),
+// with the boss awake: walking its guard points and planning, its bar up.
 void BM_CourseWorldFrame(benchmark::State& state) {
     const std::filesystem::path dir = BenchDir("zov-bench-course");
     {
@@ -117,9 +122,16 @@ void BM_CourseWorldFrame(benchmark::State& state) {
             state.SkipWithError("the course was not entered");
             return;
         }
+        BossVXT* boss = platform::FindObjectOfType<BossVXT>();
+        if (!boss) {
+            state.SkipWithError("the course has no boss");
+            return;
+        }
+        boss->Active();
         StayingPlayer player(game.Input(), 7);
         WarmUp(game, player);
         MeasureFrames(state, game, player);
+        state.counters["boss_awake"] = boss->IsActive ? 1.0 : 0.0;
     }
     std::filesystem::remove_all(dir);
 }

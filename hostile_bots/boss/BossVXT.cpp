@@ -3,6 +3,7 @@
 #include "characters/carry/StorageManagerVXT.h"
 #include "hostile_bots/police/PoliceIdleStateVXT.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/Collider.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
 
 ZOV_CONTENT_REGISTRAR(BossVXT) =
@@ -49,6 +50,8 @@ void BossVXT::StayDown() {
     Deactive();
     StopMove();
     if (platform::GameObject* group = ChasingGroup.Get()) group->SetActive(false);
+    // Lying down, it no longer stands in the way: a player it had cornered walks off its body.
+    if (platform::Collider* body = GetComponent<platform::Collider>()) body->SetEnabled(false);
     CharacterModelVXT* model = Model();
     if (CharacterAnimatorVXT* animator = model ? model->Animator() : nullptr) {
         animator->CancelAction();

@@ -1,6 +1,7 @@
 // The course from boot, seeded and headless as CI plays it: the course's input script
 // (tests/town/input/CourseTour.json, which CI replays in the game) goes from play through the settings and
-// the world selection into the course and along its route to the rail hall's end; and travelling from the
+// the world selection into the course, along its route past the rail hall's end, picks up the hammer,
+// defeats the boss and walks through its door (which a restart finds open); and travelling from the
 // town to the course and back through the screens keeps each world's money and the town's slots.
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "economy/houses/WorkerHouseVXT.h"
 #include "economy/slots/WorkerSlotVXT.h"
 #include "framework/extensions/PrefsExtension.h"
+#include "hostile_bots/boss/BossVXT.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/JsonInputScript.h"
@@ -28,8 +30,9 @@ namespace {
 using ZOVExtension::BigNumber;
 
 const std::string kScript = std::string(ZOV_CONTENT_DIR) + "/../tests/town/input/CourseTour.json";
-// The end of the rail hall, the last station the tour walks.
+// The end of the rail hall, and the treasure room behind the boss's door: the tour walks through both.
 constexpr float kHallEndZ = 221.0f;
+constexpr float kTreasureRoomZ = 364.0f;
 
 std::shared_ptr<WorldDataVXT> World() {
     return WorldLoaderVXT::Ins() ? WorldLoaderVXT::Ins()->currentWorld() : nullptr;
@@ -41,27 +44,54 @@ std::shared_ptr<WorldDataVXT> Record(const std::string& id) {
 
 class CourseTourTest : public soak::testing::DataDirTest {};
 
-TEST_F(CourseTourTest, TheCourseScriptReachesTheRailHallsEndFromBootWithinTwoMinutes) {
-    soak::SoakGame game({dataDir, 1});
-    std::string error;
-    ASSERT_TRUE(platform::JsonInputScript::LoadFile(kScript, platform::InputSystem::Get(),
-                                                    game.FrameSeconds(), game.Input(), &error))
-        << error;
-    const int frames = static_cast<int>(120.0 / game.FrameSeconds());
-    double inCourse = -1.0, atHallEnd = -1.0;
-    for (int f = 0; f < frames && atHallEnd < 0.0; ++f) {
-        game.Step();
-        const auto world = World();
-        const PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>();
-        if (!world || world->ID != "world_course" || WorldLoaderVXT::Ins()->IsLoading() || !player) continue;
-        if (inCourse < 0.0) inCourse = f * game.FrameSeconds();
-        if (player->transform()->position().z >= kHallEndZ) atHallEnd = f * game.FrameSeconds();
+TEST_F(CourseTourTest, TheCourseScriptReachesTheHallsEndAndDefeatsTheBossWhoStaysDefeatedAfterARestart) {
+    {
+        soak::SoakGame game({dataDir, 1});
+        std::string error;
+        ASSERT_TRUE(platform::JsonInputScript::LoadFile(kScript, platform::InputSystem::Get(),
+                                                        game.FrameSeconds(), game.Input(), &error))
+            << error;
+        const int frames = static_cast<int>(180.0 / game.FrameSeconds());
+        double inCourse = -1.0, atHallEnd = -1.0, defeated = -1.0, inTreasureRoom = -1.0;
+        for (int f = 0; f < frames && inTreasureRoom < 0.0; ++f) {
+            game.Step();
+            const auto world = World();
+            const PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>();
+            if (!world || world->ID != "world_course" || WorldLoaderVXT::Ins()->IsLoading() || !player)
+                continue;
+            const double now = f * game.FrameSeconds();
+            if (inCourse < 0.0) inCourse = now;
+            const float z = player->transform()->position().z;
+            if (atHallEnd < 0.0 && z >= kHallEndZ) atHallEnd = now;
+            const BossVXT* boss = platform::FindObjectOfType<BossVXT>();
+            if (defeated < 0.0 && boss && boss->IsDefeated()) defeated = now;
+            if (defeated >= 0.0 && z >= kTreasureRoomZ) inTreasureRoom = now;
+        }
+        ASSERT_GE(inCourse, 0.0) << "the settings' Worlds button and the course's row were tapped";
+        ASSERT_GE(atHallEnd, 0.0) << "the player did not reach the rail hall's end";
+        ASSERT_GE(defeated, 0.0) << "the boss was not defeated";
+        ASSERT_GE(inTreasureRoom, 0.0) << "the player did not get through the door";
+        std::printf(
+            "in the course at %.1f s, at the hall's end at %.1f s, the boss defeated at %.1f s, in the "
+            "treasure room at %.1f s\n",
+            inCourse, atHallEnd, defeated, inTreasureRoom);
+        for (const soak::CapturedLine& l : game.Lines())
+            EXPECT_NE(l.line.level, platform::LogLevel::Error) << l.line.text;
     }
-    ASSERT_GE(inCourse, 0.0) << "the settings' Worlds button and the course's row were tapped";
-    ASSERT_GE(atHallEnd, 0.0) << "the player did not reach the rail hall's end";
-    std::printf("in the course at %.1f s, at the hall's end at %.1f s\n", inCourse, atHallEnd);
-    for (const soak::CapturedLine& l : game.Lines())
-        EXPECT_NE(l.line.level, platform::LogLevel::Error) << l.line.text;
+    // Started again in the same data directory: the course (the world selected) with its boss lying dead and
+    // its door open.
+    soak::SoakGame game({dataDir, 1});
+    ASSERT_TRUE(game.StartPlay());
+    ASSERT_EQ(World()->ID, "world_course");
+    for (int i = 0; i < 30; ++i) game.Step();
+    const BossVXT* boss = platform::FindObjectOfType<BossVXT>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(boss->IsDefeated());
+    EXPECT_FALSE(boss->IsActive);
+    EXPECT_EQ(boss->GetAnimationState(), AnimationState::Dead);
+    const platform::GameObject* leaf = platform::GameObject::Find("Door Leaf");
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_LT(leaf->transform()->localPosition().y, -5.0f) << "open";
 }
 
 TEST_F(CourseTourTest, TravellingToTheCourseAndBackKeepsEachWorldsMoneyAndTheTownsSlots) {

@@ -9,6 +9,7 @@
 #include "hostile_bots/boss/ViewBotFaceTriggerVXT.h"
 #include "hostile_bots/police/PoliceIdleStateVXT.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
 #include "play_flow/managers/DataManagerVXT.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
@@ -24,7 +25,7 @@ using platform::Vector3;
 
 // Where the arena's pieces stand in the course.
 constexpr float kFightStartZ = 312.0f;
-const Vector3 kHammerAt(2.0f, 0.0f, 303.0f);
+const Vector3 kHammerAt(0.0f, 0.0f, 302.5f);
 const Vector3 kBossAt(0.0f, 0.0f, 340.0f);
 
 class BossInTheCourseTest : public test_support::GameTest {
@@ -131,6 +132,7 @@ TEST_F(BossInTheCourseTest, TheHammerTakesAPointASwingInRangeTheDefeatOpensTheDo
     EXPECT_LT(DoorLeaf()->position().y, shut - 4.0f) << "open";
     EXPECT_FALSE(boss->IsActive);
     EXPECT_EQ(boss->Model()->Animator()->CurrentState(), AnimationState::Dead) << "it lies dead";
+    EXPECT_FALSE(boss->GetComponent<platform::Collider>()->enabled()) << "and no longer stands in the way";
     reported.clear();
     boss->TakeDamage();
     EXPECT_TRUE(reported.empty());
