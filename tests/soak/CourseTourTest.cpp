@@ -1,7 +1,8 @@
 // The course from boot, seeded and headless as CI plays it: the course's input script
 // (tests/town/input/CourseTour.json, which CI replays in the game) goes from play through the settings and
-// the world selection into the course, along its route past the rail hall's end, picks up the hammer,
-// defeats the boss and walks through its door (which a restart finds open); and travelling from the
+// the world selection into the course, along its route past the rail hall's end and through the police yard
+// (chased and shoved on the way), picks up the hammer, defeats the boss and walks through its door (which a
+// restart finds open); and travelling from the
 // town to the course and back through the screens keeps each world's money and the town's slots.
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "economy/slots/WorkerSlotVXT.h"
 #include "framework/extensions/PrefsExtension.h"
 #include "hostile_bots/boss/BossVXT.h"
+#include "hostile_bots/police/PoliceBotVXT.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/JsonInputScript.h"
@@ -30,8 +32,10 @@ namespace {
 using ZOVExtension::BigNumber;
 
 const std::string kScript = std::string(ZOV_CONTENT_DIR) + "/../tests/town/input/CourseTour.json";
-// The end of the rail hall, and the treasure room behind the boss's door: the tour walks through both.
+// The end of the rail hall, the police yard's north end and the treasure room behind the boss's door: the
+// tour walks through them all.
 constexpr float kHallEndZ = 221.0f;
+constexpr float kYardEndZ = 262.0f;
 constexpr float kTreasureRoomZ = 364.0f;
 
 std::shared_ptr<WorldDataVXT> World() {
@@ -44,7 +48,7 @@ std::shared_ptr<WorldDataVXT> Record(const std::string& id) {
 
 class CourseTourTest : public soak::testing::DataDirTest {};
 
-TEST_F(CourseTourTest, TheCourseScriptReachesTheHallsEndAndDefeatsTheBossWhoStaysDefeatedAfterARestart) {
+TEST_F(CourseTourTest, TheCourseScriptCrossesTheYardAndDefeatsTheBossWhoStaysDefeatedAfterARestart) {
     {
         soak::SoakGame game({dataDir, 1});
         std::string error;
@@ -52,7 +56,8 @@ TEST_F(CourseTourTest, TheCourseScriptReachesTheHallsEndAndDefeatsTheBossWhoStay
                                                         game.FrameSeconds(), game.Input(), &error))
             << error;
         const int frames = static_cast<int>(180.0 / game.FrameSeconds());
-        double inCourse = -1.0, atHallEnd = -1.0, defeated = -1.0, inTreasureRoom = -1.0;
+        double inCourse = -1.0, atHallEnd = -1.0, atYardEnd = -1.0, defeated = -1.0, inTreasureRoom = -1.0;
+        int chased = 0;  // frames with a yard's police chasing
         for (int f = 0; f < frames && inTreasureRoom < 0.0; ++f) {
             game.Step();
             const auto world = World();
@@ -63,18 +68,25 @@ TEST_F(CourseTourTest, TheCourseScriptReachesTheHallsEndAndDefeatsTheBossWhoStay
             if (inCourse < 0.0) inCourse = now;
             const float z = player->transform()->position().z;
             if (atHallEnd < 0.0 && z >= kHallEndZ) atHallEnd = now;
+            if (atYardEnd < 0.0 && z >= kYardEndZ) atYardEnd = now;
+            for (const PoliceBotVXT* police : platform::FindObjectsOfType<PoliceBotVXT>())
+                chased += !dynamic_cast<const BossVXT*>(police) && police->stateMachine &&
+                          police->stateMachine->CurrentStateName.find("ChaseStateVXT") != std::string::npos;
             const BossVXT* boss = platform::FindObjectOfType<BossVXT>();
             if (defeated < 0.0 && boss && boss->IsDefeated()) defeated = now;
             if (defeated >= 0.0 && z >= kTreasureRoomZ) inTreasureRoom = now;
         }
         ASSERT_GE(inCourse, 0.0) << "the settings' Worlds button and the course's row were tapped";
         ASSERT_GE(atHallEnd, 0.0) << "the player did not reach the rail hall's end";
+        ASSERT_GE(atYardEnd, 0.0) << "the player did not cross the police yard";
+        EXPECT_GT(chased, 0) << "the yard's police chased the player on the way";
         ASSERT_GE(defeated, 0.0) << "the boss was not defeated";
         ASSERT_GE(inTreasureRoom, 0.0) << "the player did not get through the door";
         std::printf(
-            "in the course at %.1f s, at the hall's end at %.1f s, the boss defeated at %.1f s, in the "
-            "treasure room at %.1f s\n",
-            inCourse, atHallEnd, defeated, inTreasureRoom);
+            "in the course at %.1f s, at the hall's end at %.1f s, across the yard at %.1f s (chased %d "
+            "frames), "
+            "the boss defeated at %.1f s, in the treasure room at %.1f s\n",
+            inCourse, atHallEnd, atYardEnd, chased, defeated, inTreasureRoom);
         for (const soak::CapturedLine& l : game.Lines())
             EXPECT_NE(l.line.level, platform::LogLevel::Error) << l.line.text;
     }

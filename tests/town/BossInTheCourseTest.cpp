@@ -10,11 +10,9 @@
 #include "hostile_bots/police/PoliceIdleStateVXT.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
-#include "play_flow/managers/DataManagerVXT.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "screens/play/BossHPBarVXT.h"
-#include "screens/tutorial/ButtonTutorialVXT.h"
 #include "tests/support/GameFixture.h"
 #include "world_objects/items/ItemCreatorVXT.h"
 
@@ -40,19 +38,12 @@ class BossInTheCourseTest : public test_support::GameTest {
         ends = BossVXT::OnEndAttack.Subscribe([this] { ++ended; });
     }
     void StartInTheCourse() {
-        StartUp();
+        StartReturning();
         if (HasFatalFailure()) return;
-        ButtonTutorialVXT::SetDoneFor("buy_worker");
-        ButtonTutorialVXT::SetDoneFor("collect_money");
         Load("world_course");
     }
     void Load(const std::string& id) {
-        WorldLoaderVXT* loader = WorldLoaderVXT::Ins();
-        auto world = DataManagerVXT::Ins()->Worlds()->GetData(id);
-        ASSERT_NE(world, nullptr) << id;
-        loader->LoadWorld(std::dynamic_pointer_cast<WorldDataVXT>(world), nullptr);
-        ASSERT_TRUE(rt->RunUntil([loader] { return !loader->IsLoading(); }, Frames(10)));
-        rt->Run(Frames(0.5));
+        LoadWorld(id);
         boss = platform::FindObjectOfType<BossVXT>();
     }
     void Place(Vector3 at) {
