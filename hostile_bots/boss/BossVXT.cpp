@@ -103,15 +103,7 @@ void BossVXT::Die() {
 }
 
 platform::Routine BossVXT::IEOpenDoorAfterView() {
-    platform::Handle<CameraViewGroupVXT> group = dieViewGroup;
-    if (CameraViewGroupVXT* view = group.Get()) {
-        view->View();
-        // The sequence runs on its group; a group that goes ends it.
-        co_await platform::WaitUntil([group] {
-            const CameraViewGroupVXT* g = group.Get();
-            return !g || !g->IsViewing();
-        });
-    }
+    co_await CameraViewGroupVXT::ViewToEnd(dieViewGroup);
     if (TogglerGroup* shutter = door.Get()) shutter->Open();
 }
 

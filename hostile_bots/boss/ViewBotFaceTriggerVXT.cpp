@@ -17,14 +17,6 @@ void ViewBotFaceTriggerVXT::OnPlayerEnter(PlayerVXT* /*player*/) {
 
 platform::Routine ViewBotFaceTriggerVXT::IEView() {
     isView = true;
-    platform::Handle<CameraViewGroupVXT> group = viewGroup;
-    if (CameraViewGroupVXT* view = group.Get()) {
-        view->View();
-        // The sequence runs on its group; a group that goes ends it.
-        co_await platform::WaitUntil([group] {
-            const CameraViewGroupVXT* g = group.Get();
-            return !g || !g->IsViewing();
-        });
-    }
+    co_await CameraViewGroupVXT::ViewToEnd(viewGroup);
     if (PoliceBotVXT* b = bot.Get()) b->Active();
 }

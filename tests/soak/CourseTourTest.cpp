@@ -87,6 +87,11 @@ TEST_F(CourseTourTest, TheCourseScriptCrossesTheYardAndDefeatsTheBossWhoStaysDef
             "frames), "
             "the boss defeated at %.1f s, in the treasure room at %.1f s\n",
             inCourse, atHallEnd, atYardEnd, chased, defeated, inTreasureRoom);
+        // The script walks on to the room's north wall: the room's floor holds the player to the end.
+        for (int f = 0; f < static_cast<int>(10.0 / game.FrameSeconds()); ++f) game.Step();
+        const platform::Vector3 end = platform::FindObjectOfType<PlayerVXT>()->transform()->position();
+        EXPECT_GT(end.y, -0.5f) << "fell off the course at z " << end.z;
+        EXPECT_LT(end.z, 390.0f);
         for (const soak::CapturedLine& l : game.Lines())
             EXPECT_NE(l.line.level, platform::LogLevel::Error) << l.line.text;
     }
