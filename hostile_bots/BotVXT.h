@@ -175,8 +175,9 @@ class BotVXT : public platform::Component {
   protected:
     void Awake() override {
         agentController_ = GetComponent<NavmeshAgentControllerVXT>();
-        model_ = gameObject()->GetComponentInChildren<CharacterModelVXT>(true);
-        const std::string& name = gameObject()->name();
+        platform::GameObject* self = gameObject();
+        model_ = self->GetComponentInChildren<CharacterModelVXT>(true);
+        const std::string& name = self->name();
         if (PlayerTriggerAreaVXT* area = playerTriggerArea.Get()) {
             Own(area->OnPlayerEnterEvent.Subscribe([this](PlayerVXT* player) { PlayerEnter(player); }));
             Own(area->OnPlayerExitEvent.Subscribe([this](PlayerVXT* player) { PlayerExit(player); }));
