@@ -99,6 +99,8 @@ class WorkerHouseVXT : public platform::RegisteredComponent<WorkerHouseVXT>,
     void ClearMoney() override;
     // The player's house's first free slot, else its cheapest worker sold to make room; none when neither.
     WorkerSlotVXT* AcquireAvailableSlot();
+    // AcquireAvailableSlot would give a slot (a free one, or a worker to sell), asked without selling.
+    static bool CanAcquireAvailableSlot();
     // Delivers the collector's stolen worker into this house's first free slot. True only when it was
     // delivered; the carrier keeps the worker otherwise.
     bool Steal(WorkerCollector* collector, const std::string& characterID);
