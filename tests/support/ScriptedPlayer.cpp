@@ -13,6 +13,9 @@
 #include "economy/datas/WorkerDataVXT.h"
 #include "economy/generator/WorkerGeneratorVXT.h"
 #include "economy/houses/WorkerHouseVXT.h"
+#include "economy/points/GetBoosterPoint.h"
+#include "economy/points/GetBoosterPointVXT.h"
+#include "economy/points/GetWorkerPoint.h"
 #include "economy/slots/MoneyProducerVXT.h"
 #include "economy/slots/WorkerSlotVXT.h"
 #include "economy/workers/WorkerVXT.h"
@@ -24,9 +27,11 @@
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/services/DesktopAdsService.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UITestDriver.h"
 #include "play_flow/boosters/BoosterManagerVXT.h"
 #include "play_flow/datas/WorldDataVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
@@ -277,6 +282,56 @@ std::optional<Errand> ScriptedPlayer::AdErrand() {
     return errand;
 }
 
+std::optional<Errand> ScriptedPlayer::PointErrand() {
+    if (Uniform(0.0, 1.0) > 0.05) return std::nullopt;
+    const double kind = Uniform(0.0, 1.0);
+    if (kind < 0.4) {
+        // A house booster point whose button is on: stand there a moment, then E (the ad follows).
+        std::vector<const GetBoosterPoint*> on;
+        for (const GetBoosterPoint* p : platform::FindObjectsOfType<GetBoosterPoint>())
+            if (Interactable(p->button)) on.push_back(p);
+        if (on.empty()) return std::nullopt;
+        const GetBoosterPoint* pick =
+            on[std::min(on.size() - 1, static_cast<size_t>(Uniform(0.0, 1.0) * on.size()))];
+        Errand errand =
+            Walk("house booster", platform::Handle<platform::Transform>(pick->transform()), 0.4f, 25.0);
+        errand.press = platform::Key::E;
+        const ButtonRef button = pick->button;
+        errand.ready = [button, stood = 0]() mutable { return Interactable(button) && ++stood > 20; };
+        ++counts_.points;
+        return errand;
+    }
+    if (kind < 0.75) {
+        // A map booster point on offer: walking in opens its gift popup, which TapGift answers.
+        std::vector<const GetBoosterPointVXT*> on;
+        for (const GetBoosterPointVXT* p : platform::FindObjectsOfType<GetBoosterPointVXT>())
+            if (p->IsActivated) on.push_back(p);
+        if (on.empty()) return std::nullopt;
+        const GetBoosterPointVXT* pick =
+            on[std::min(on.size() - 1, static_cast<size_t>(Uniform(0.0, 1.0) * on.size()))];
+        ++counts_.points;
+        return Walk("map booster", platform::Handle<platform::Transform>(pick->transform()), 0.3f, 25.0);
+    }
+    // The worker point, only with a free slot at home: stand in its ring while it fills and the ad plays.
+    const WorkerHouseVXT* home = WorkerHouseVXT::PlayerHouse();
+    const GetWorkerPoint* point = platform::FindObjectOfType<GetWorkerPoint>();
+    if (!home || !home->HasAvailableSlot() || !point || !point->readySpawn) return std::nullopt;
+    Errand errand =
+        Walk("worker point", platform::Handle<platform::Transform>(point->transform()), 0.4f, 25.0);
+    errand.ready = [stood = 0]() mutable { return ++stood > 3 * 60; };
+    ++counts_.points;
+    return errand;
+}
+
+bool ScriptedPlayer::TapGift() {
+    if (!platform::UITestDriver::IsActive("GiftGUIVXT")) return false;
+    const platform::GameObject* accept = platform::UITestDriver::Find("GiftGUIVXT/Panel/Accept");
+    const auto* button = accept ? accept->GetComponent<platform::Button>() : nullptr;
+    // Not every time: a gift left alone runs out and closes by itself.
+    if (!button || Uniform(0.0, 1.0) > 0.02) return false;
+    return TapAt(button);
+}
+
 bool ScriptedPlayer::RewardTap() {
     const WorkerHouseVXT* home = WorkerHouseVXT::PlayerHouse();
     if (!home || !(home->GetMoneyEarned() > ZOVExtension::BigNumber(100.0)) || Uniform(0.0, 1.0) > 0.05)
@@ -363,8 +418,9 @@ std::optional<std::string> ScriptedPlayer::TravelDestination() {
 void ScriptedPlayer::NextErrand() {
     ++counts_.errands;
     errandAge_ = 0.0;
-    for (auto hook : {&ScriptedPlayer::FightErrand, &ScriptedPlayer::LockErrand, &ScriptedPlayer::SellErrand,
-                      &ScriptedPlayer::CollectErrand, &ScriptedPlayer::AdErrand}) {
+    for (auto hook :
+         {&ScriptedPlayer::FightErrand, &ScriptedPlayer::LockErrand, &ScriptedPlayer::SellErrand,
+          &ScriptedPlayer::CollectErrand, &ScriptedPlayer::AdErrand, &ScriptedPlayer::PointErrand}) {
         if ((errand_ = (this->*hook)())) break;
     }
     // Mostly to the belt, sometimes a stroll, so the player also crosses the rest of the town.
@@ -393,7 +449,7 @@ void ScriptedPlayer::BeforeFrame(double frameSeconds) {
     }
     // A finger lifted this frame presses again only in the next one: a tap is a press and a release.
     if (lifted && ZOVExtension::ZOVEManager::Ins()->isShowingClickTutorial) return;
-    if (TapClickHint()) return;
+    if (TapClickHint() || TapGift()) return;
     PlayerVXT* player = Player();
     if (!player || !player->IsActivated) {
         SetStick(0.0f, 0.0f);

@@ -11,9 +11,11 @@
 // rewarded ad runs through the desktop ads double. Now and then, with money waiting at home, it also taps the
 // HUD's rewarded "get x" button, whose ad (the same double) pays the house's money several times over, and
 // now and then one of the HUD's booster buttons whose booster is idle (its ad, the same double, starts the
-// booster). And now and then (from six minutes in) it travels through the screens (pause, Worlds, the
-// world's page and row) from the town to the course, plays there a while, and travels back. Each is
-// virtual, so a test can take one out or put its own in.
+// booster). Now and then it also walks to a reward point: a booster point by its house (E, then the ad), a
+// map booster point (whose gift popup it accepts) or, with a free slot at home, the worker point's ring. And
+// now and then (from six minutes in) it travels through the screens (pause, Worlds, the world's page and row)
+// from the town to the course, plays there a while, and travels back. Each is virtual, so a test can take one
+// out or put its own in.
 
 #include <cstdint>
 #include <functional>
@@ -53,6 +55,7 @@ struct PlayerCounts {
     long buyPresses = 0;
     long jumps = 0;
     long collects = 0, sells = 0, fights = 0, locks = 0, ads = 0, rewardTaps = 0, opens = 0, boosterTaps = 0;
+    long points = 0;    // reward point errands
     long travels = 0;   // arrivals in another world
     long hintTaps = 0;  // first-time click hints answered
 };
@@ -76,6 +79,9 @@ class ScriptedPlayer {
     virtual std::optional<Errand> SellErrand();
     virtual std::optional<Errand> CollectErrand();
     virtual std::optional<Errand> AdErrand();
+    // Now and then a reward point: a booster point by the house or on the map, or the worker point's ring
+    // while the house has a free slot.
+    virtual std::optional<Errand> PointErrand();
     // The nearest conveyor worker whose price the world's money covers.
     virtual std::optional<Errand> BuyErrand();
     virtual Errand StrollErrand();
@@ -95,6 +101,8 @@ class ScriptedPlayer {
     void NextErrand();
     // A click hint holds the game until its button is pressed: a tap on that button; true when one was made.
     bool TapClickHint();
+    // The gift popup (a map booster point's) is open: its accept button tapped; true when one was made.
+    bool TapGift();
     void Steer(const platform::Vector3& to);
     void SetStick(float x, float y);
     bool TapAt(const platform::Button* button);
