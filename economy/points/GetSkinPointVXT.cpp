@@ -52,19 +52,15 @@ void GetSkinPointVXT::ActiveAndDeactiveAds(bool show) {
 }
 
 void GetSkinPointVXT::OnPlayerEnter(PlayerVXT* player) {
-    if (!RewardAdsButtons::Shown(triggerAds)) return;
-    ZOVExtension::GUI::IWorldButtonPoint* ring = triggerAds.Get();
-    if (!ring) return;
     // The ring dies with its button; the handles cover this point and the player going first.
-    ring->FillAdsCountDown(
-        [self = platform::Handle<GetSkinPointVXT>(this), who = platform::Handle<PlayerVXT>(player)] {
-            if (GetSkinPointVXT* point = self.Get()) point->OnRingFilled(who);
-        });
+    RewardAdsButtons::StartRing(triggerAds, [self = platform::Handle<GetSkinPointVXT>(this),
+                                             who = platform::Handle<PlayerVXT>(player)] {
+        if (GetSkinPointVXT* point = self.Get()) point->OnRingFilled(who);
+    });
 }
 
 void GetSkinPointVXT::OnPlayerExit(PlayerVXT* /*player*/) {
-    if (!RewardAdsButtons::Shown(triggerAds)) return;
-    if (ZOVExtension::GUI::IWorldButtonPoint* ring = triggerAds.Get()) ring->StopAdsCountDown();
+    RewardAdsButtons::StopRing(triggerAds);
 }
 
 void GetSkinPointVXT::OnRingFilled(platform::Handle<PlayerVXT> player) {
@@ -89,8 +85,7 @@ void GetSkinPointVXT::OwnSkin(const std::string& id) {
 
 void GetSkinPointVXT::HideAll() {
     // A ring filling when the skin is owned elsewhere must not ask for its ads any more.
-    if (RewardAdsButtons::Shown(triggerAds))
-        if (ZOVExtension::GUI::IWorldButtonPoint* ring = triggerAds.Get()) ring->StopAdsCountDown();
+    RewardAdsButtons::StopRing(triggerAds);
     RewardAdsButtons::Show(triggerAds, false);
     RewardAdsButtons::Show(watchAds, false);
     if (platform::GameObject* m = main.Get()) m->SetActive(false);

@@ -73,19 +73,15 @@ bool GetWorkerPoint::CheckSlot() {
 }
 
 void GetWorkerPoint::OnPlayerEnter(PlayerVXT* player) {
-    if (!RewardAdsButtons::Shown(triggerAds)) return;
-    ZOVExtension::GUI::IWorldButtonPoint* ring = triggerAds.Get();
-    if (!ring) return;
     // The ring dies with its button; the handles cover this point and the player going first.
-    ring->FillAdsCountDown(
-        [self = platform::Handle<GetWorkerPoint>(this), who = platform::Handle<PlayerVXT>(player)] {
-            if (GetWorkerPoint* point = self.Get()) point->OnRingFilled(who);
-        });
+    RewardAdsButtons::StartRing(triggerAds, [self = platform::Handle<GetWorkerPoint>(this),
+                                             who = platform::Handle<PlayerVXT>(player)] {
+        if (GetWorkerPoint* point = self.Get()) point->OnRingFilled(who);
+    });
 }
 
 void GetWorkerPoint::OnPlayerExit(PlayerVXT* /*player*/) {
-    if (!RewardAdsButtons::Shown(triggerAds)) return;
-    if (ZOVExtension::GUI::IWorldButtonPoint* ring = triggerAds.Get()) ring->StopAdsCountDown();
+    RewardAdsButtons::StopRing(triggerAds);
 }
 
 void GetWorkerPoint::OnRingFilled(platform::Handle<PlayerVXT> player) {

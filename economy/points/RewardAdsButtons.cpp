@@ -1,5 +1,7 @@
 #include "economy/points/RewardAdsButtons.h"
 
+#include <utility>
+
 #include "characters/player/PlayerVXT.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -23,6 +25,16 @@ bool RewardAdsButtons::Shown(const ButtonRef& button) {
 void RewardAdsButtons::ShowKind(const ButtonRef& triggerAds, const ButtonRef& watchAds, bool ring) {
     Show(triggerAds, ring);
     Show(watchAds, !ring);
+}
+
+void RewardAdsButtons::StartRing(const ButtonRef& triggerAds, std::function<void()> end) {
+    if (!Shown(triggerAds)) return;
+    if (ZOVExtension::GUI::IWorldButtonPoint* ring = triggerAds.Get()) ring->FillAdsCountDown(std::move(end));
+}
+
+void RewardAdsButtons::StopRing(const ButtonRef& triggerAds) {
+    if (!Shown(triggerAds)) return;
+    if (ZOVExtension::GUI::IWorldButtonPoint* ring = triggerAds.Get()) ring->StopAdsCountDown();
 }
 
 void RewardAdsButtons::PushBack(PlayerVXT* player) {

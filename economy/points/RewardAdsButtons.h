@@ -4,6 +4,8 @@
 // (WatchAdsButton: it spends the watched ads itself), of which the remote "trigger_ads" flag shows one. The
 // buttons are the screens' points, reached through their interface; these are the steps the owners share.
 
+#include <functional>
+
 #include "economy/barrier/TypeWatchAds.h"
 #include "platform/content/InterfaceRef.h"
 #include "ui_framework/follower/IWorldButtonPoint.h"
@@ -24,6 +26,9 @@ class RewardAdsButtons {
     static bool Shown(const ButtonRef& button);
     // The ring shown and the tap button hidden when ring is true; the reverse otherwise.
     static void ShowKind(const ButtonRef& triggerAds, const ButtonRef& watchAds, bool ring);
+    // While the ring is shown: its countdown started (end runs once it fills) / stopped.
+    static void StartRing(const ButtonRef& triggerAds, std::function<void()> end);
+    static void StopRing(const ButtonRef& triggerAds);
     // The ring's end: the player's mover gets the environment force frame time x -kPushBack x the forward
     // of the player's graphic, so the player slides back out of the ring.
     static void PushBack(PlayerVXT* player);

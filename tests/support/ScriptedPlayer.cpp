@@ -54,6 +54,7 @@ constexpr char kCourse[] = "world_course";
 // worker it waits for the button.
 constexpr float kBeltSideZ = 1.7f;
 constexpr float kAheadOfWorker = 0.8f;
+constexpr float kLeavingWithin = 5.0f;
 // Strolls stay this far around the player's house.
 constexpr float kStrollRadius = 9.0f;
 // A careless player: after its first lock an open barrier is relocked at one errand in this many, so it
@@ -112,11 +113,15 @@ Errand Walk(std::string name, platform::Handle<platform::Transform> to, float wi
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(platform::ScriptedInputSource& input, uint32_t seed)
-    : input_(input), random_(seed) {}
+    : input_(input), random_(seed), pointRandom_(seed ^ 0x9E3779B9u) {}
 
 double ScriptedPlayer::Uniform(double from, double to) {
     // The generator's raw output, so the sequence is the same with every standard library.
     return from + (to - from) * (static_cast<double>(random_()) / 4294967296.0);
+}
+
+double ScriptedPlayer::PointUniform(double from, double to) {
+    return from + (to - from) * (static_cast<double>(pointRandom_()) / 4294967296.0);
 }
 
 PlayerVXT* ScriptedPlayer::Player() {
@@ -153,8 +158,11 @@ std::optional<Errand> ScriptedPlayer::BuyErrand() {
     const Vector3 at = player->transform()->position();
     WorkerVXT* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
+    // A worker about to leave the belt is gone before the player gets there.
+    const platform::Transform* end = generator->endPoint.Get();
     for (WorkerVXT* w : generator->Workers()) {
         if (!w->IsOnConveyor() || w->IsBought() || !w->Data() || money < w->Data()->Price) continue;
+        if (end && Vector3::Distance(end->position(), w->transform()->position()) < kLeavingWithin) continue;
         const float distance = Vector3::Distance(at, w->transform()->position());
         if (distance < bestDistance) {
             bestDistance = distance;
@@ -283,8 +291,8 @@ std::optional<Errand> ScriptedPlayer::AdErrand() {
 }
 
 std::optional<Errand> ScriptedPlayer::PointErrand() {
-    if (Uniform(0.0, 1.0) > 0.05) return std::nullopt;
-    const double kind = Uniform(0.0, 1.0);
+    if (PointUniform(0.0, 1.0) > 0.05) return std::nullopt;
+    const double kind = PointUniform(0.0, 1.0);
     if (kind < 0.4) {
         // A house booster point whose button is on: stand there a moment, then E (the ad follows).
         std::vector<const GetBoosterPoint*> on;
@@ -292,7 +300,7 @@ std::optional<Errand> ScriptedPlayer::PointErrand() {
             if (Interactable(p->button)) on.push_back(p);
         if (on.empty()) return std::nullopt;
         const GetBoosterPoint* pick =
-            on[std::min(on.size() - 1, static_cast<size_t>(Uniform(0.0, 1.0) * on.size()))];
+            on[std::min(on.size() - 1, static_cast<size_t>(PointUniform(0.0, 1.0) * on.size()))];
         Errand errand =
             Walk("house booster", platform::Handle<platform::Transform>(pick->transform()), 0.4f, 25.0);
         errand.press = platform::Key::E;
@@ -308,7 +316,7 @@ std::optional<Errand> ScriptedPlayer::PointErrand() {
             if (p->IsActivated) on.push_back(p);
         if (on.empty()) return std::nullopt;
         const GetBoosterPointVXT* pick =
-            on[std::min(on.size() - 1, static_cast<size_t>(Uniform(0.0, 1.0) * on.size()))];
+            on[std::min(on.size() - 1, static_cast<size_t>(PointUniform(0.0, 1.0) * on.size()))];
         ++counts_.points;
         return Walk("map booster", platform::Handle<platform::Transform>(pick->transform()), 0.3f, 25.0);
     }
@@ -328,7 +336,7 @@ bool ScriptedPlayer::TapGift() {
     const platform::GameObject* accept = platform::UITestDriver::Find("GiftGUIVXT/Panel/Accept");
     const auto* button = accept ? accept->GetComponent<platform::Button>() : nullptr;
     // Not every time: a gift left alone runs out and closes by itself.
-    if (!button || Uniform(0.0, 1.0) > 0.02) return false;
+    if (!button || PointUniform(0.0, 1.0) > 0.02) return false;
     return TapAt(button);
 }
 

@@ -96,6 +96,7 @@ class ScriptedPlayer {
     // Looked up once, and again only once that player is gone.
     PlayerVXT* Player();
     double Uniform(double from, double to);
+    double PointUniform(double from, double to);
 
   private:
     void NextErrand();
@@ -109,6 +110,8 @@ class ScriptedPlayer {
 
     platform::ScriptedInputSource& input_;
     std::mt19937 random_;
+    // The reward points' draws, apart, so the other errands' sequence stays as it was without them.
+    std::mt19937 pointRandom_;
     PlayerCounts counts_;
     std::optional<Errand> errand_;
     std::string errandName_;
