@@ -306,6 +306,7 @@ TEST_F(BoostersInTheTownTest,
     ASSERT_TRUE(producer && producer->IsActivated);
     const BigNumber base = producer->generateValue;
 
+    // Each second read as the difference of the running totals: to rounding, as the incomes are fractional.
     std::vector<BigNumber> seconds;
     BigNumber last = producer->CurrentValue();
     auto earned = producer->OnUpdateMoney.Subscribe([&](const BigNumber& total) {
@@ -317,7 +318,6 @@ TEST_F(BoostersInTheTownTest,
         RunSeconds(for_);
         return seconds;
     };
-    // Differences of a running total of fractional incomes: equal to rounding.
     for (const BigNumber& s : paidPerSecond(3.0)) EXPECT_MONEY_NEAR(s, base);
 
     TapWithAd(*income, true);
