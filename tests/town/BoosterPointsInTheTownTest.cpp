@@ -9,17 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "characters/graphic/CharacterGraphicVXT.h"
 #include "economy/points/GetBoosterPoint.h"
 #include "economy/points/GetBoosterPointVXT.h"
+#include "economy/points/GetVehiclePointVXT.h"
 #include "framework/pool/RecyclableObject.h"
+#include "platform/content/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/UITestDriver.h"
 #include "play_flow/boosters/BoosterManagerVXT.h"
+#include "play_flow/datas/VehicleDataVXT.h"
 #include "play_flow/managers/DataManagerVXT.h"
 #include "screens/booster/BoosterButtonVXT.h"
 #include "screens/tutorial/ButtonTutorialVXT.h"
 #include "screens/world_buttons/WorldButtonVXT.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/TownFixture.h"
 
 namespace {
@@ -136,6 +141,35 @@ TEST_F(BoosterPointsInTheTownTest, AMapPointOffersItsBoosterToThePlayerOnlyWhile
     EXPECT_EQ(Uses().size(), 2u);
 }
 
+// A vehicle point (the town places none): its popup shows the vehicle, and an earned ad grants nothing.
+TEST_F(BoosterPointsInTheTownTest, AVehiclePointShowsItsVehicleAndItsAdGrantsNothing) {
+    StartUp();
+    platform::GameObject* go = platform::GameObject::Create("Vehicle Point");
+    platform::GameObject* parent = platform::GameObject::Create("Model Parent");
+    parent->transform()->SetParent(go->transform(), false);
+    auto* point = go->AddComponent<GetVehiclePointVXT>();
+    point->main = platform::Handle<platform::GameObject>(go);
+    point->modelParent = platform::Handle<platform::Transform>(parent->transform());
+    point->currentVehicle = platform::Resources::Load<VehicleDataVXT>("Datas/Vehicles#Jetpack");
+    ASSERT_NE(point->currentVehicle, nullptr);
+    rt->Step();
+    EXPECT_TRUE(point->IsActivated);
+    EXPECT_EQ(parent->transform()->childCount(), 1) << "the vehicle's model on the point";
+    EXPECT_EQ(point->Price(), point->currentVehicle->Price);
+
+    const auto money = world->Money();
+    point->OnPlayerEnter(player);
+    rt->Run(3);
+    ASSERT_TRUE(GiftShown());
+    EXPECT_EQ(UITestDriver::TextOf("GiftGUIVXT/Panel/Name"), point->currentVehicle->Name);
+    TapForRewardedAd("GiftGUIVXT/Panel/Accept", "popup_get_" + point->currentVehicle->ID, true);
+    rt->Run(5);
+    EXPECT_FALSE(GiftShown());
+    EXPECT_TRUE(Uses().empty());
+    EXPECT_FALSE(player->Graphic()->HasVehicle());
+    EXPECT_MONEY_EQ(world->Money(), money);
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // The booster points by the player's house
 
@@ -228,11 +262,19 @@ TEST_F(HouseBoosterPointTest, AWorldUnloadedWhileItsBoosterRunsLeavesNoSubscript
     // Only the points alive now listen for the booster's end (the course's own house has its set).
     size_t alive = 0;
     for (const GetBoosterPoint* p : HousePoints())
-        if (p->booster && p->booster->HasSameID(booster.get())) ++alive;
+        if (p->booster && p->booster->HasSameID(booster.get())) {
+            ++alive;
+            EXPECT_FALSE(ButtonOn(p)) << "a point loaded while its booster runs starts off";
+        }
     EXPECT_EQ(booster->FinishBooster.Count(), alive);
     // The use ends in the other world; the sanitizer build sees any handler of the gone point run.
     RunSeconds(booster->TimeUse + 1.0);
     EXPECT_FALSE(boosters->IsBoosting(*booster));
+    for (const GetBoosterPoint* p : HousePoints()) {
+        if (p->booster && p->booster->HasSameID(booster.get())) {
+            EXPECT_TRUE(ButtonOn(p));
+        }
+    }
 }
 
 }  // namespace
