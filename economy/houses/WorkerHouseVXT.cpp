@@ -208,6 +208,11 @@ WorkerSlotVXT* WorkerHouseVXT::AcquireAvailableSlot() {
     return cheapest->CanGetWorker() ? cheapest : nullptr;
 }
 
+bool WorkerHouseVXT::CanAcquireAvailableSlot() const {
+    const WorkerHouseVXT* house = PlayerHouse();
+    return house && (house->GetAvailableSlot() || house->GetCheapestSlot());
+}
+
 bool WorkerHouseVXT::Steal(WorkerCollector* collector, const std::string& characterID) {
     if (!collector || !collector->HasCollectedWorker()) return false;
     WorkerSlotVXT* target = GetAvailableSlot();

@@ -97,8 +97,12 @@ class WorkerHouseVXT : public platform::RegisteredComponent<WorkerHouseVXT>,
 
     // Changes.
     void ClearMoney() override;
-    // The player's house's first free slot, else its cheapest worker sold to make room; none when neither.
+    // The player's house's first free slot, else its cheapest worker sold to make room; none when neither
+    // (every slot locked, stolen from or opening a lucky box).
     WorkerSlotVXT* AcquireAvailableSlot();
+    // Whether AcquireAvailableSlot would give a slot now, without selling anything: asked before an ad
+    // whose reward needs one.
+    bool CanAcquireAvailableSlot() const;
     // Delivers the collector's stolen worker into this house's first free slot. True only when it was
     // delivered; the carrier keeps the worker otherwise.
     bool Steal(WorkerCollector* collector, const std::string& characterID);

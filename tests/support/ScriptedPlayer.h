@@ -11,6 +11,11 @@
 // rewarded ad runs through the desktop ads double. Now and then, with money waiting at home, it also taps the
 // HUD's rewarded "get x" button, whose ad (the same double) pays the house's money several times over. Each
 // is virtual, so a test can take one out or put its own in.
+//
+// Whatever popup opens (the offers, the rating, any other), it stops and answers it with a tap, after a
+// moment, on one of the popup's buttons drawn from its generator: get, get more or close for the offers,
+// a low rating or no rating for the rating popup, close for the others. An answer that leaves the popup
+// open (an ad that failed, "Full Slot") is followed by another; the third closes it.
 
 #include <cstdint>
 #include <functional>
@@ -25,8 +30,10 @@
 class PlayerVXT;
 class WorkerVXT;
 namespace platform {
+class Button;
+class Component;
 class ScriptedInputSource;
-}
+}  // namespace platform
 
 namespace soak {
 
@@ -48,6 +55,8 @@ struct PlayerCounts {
     long buyPresses = 0;
     long jumps = 0;
     long collects = 0, sells = 0, fights = 0, locks = 0, ads = 0, rewardTaps = 0, opens = 0;
+    // Popups met, and the answers tapped on them.
+    long popups = 0, popupGets = 0, popupGetMores = 0, popupCloses = 0;
 };
 
 class ScriptedPlayer {
@@ -72,6 +81,8 @@ class ScriptedPlayer {
     virtual Errand StrollErrand();
     // A tap on the HUD's rewarded collect button when it is worth it; true when one was made.
     virtual bool RewardTap();
+    // With a popup open, waits and answers it; true while one is open (the player does nothing else).
+    virtual bool AnswerPopup(double frameSeconds);
 
     // Looked up once, and again only once that player is gone.
     PlayerVXT* Player();
@@ -81,6 +92,7 @@ class ScriptedPlayer {
     void NextErrand();
     void Steer(const platform::Vector3& to);
     void SetStick(float x, float y);
+    bool TapAt(const platform::Button* button);
 
     platform::ScriptedInputSource& input_;
     std::mt19937 random_;
@@ -95,6 +107,10 @@ class ScriptedPlayer {
     platform::Vector3 home_;
     bool homeKnown_ = false;
     platform::Handle<PlayerVXT> player_;
+    // The popup being answered, the real seconds left before the next answer, and the answers so far.
+    platform::Handle<platform::Component> popup_;
+    double popupWait_ = 0.0;
+    int popupAnswers_ = 0;
 };
 
 }  // namespace soak
