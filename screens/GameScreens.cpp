@@ -19,6 +19,9 @@
 #include "screens/offers/GetMoneyGUI.h"
 #include "screens/offers/SaveCollectionGUIVXT.h"
 #include "screens/play/PlayGUIVXT.h"
+#include "screens/popups/GiftGUIVXT.h"
+#include "screens/popups/ReviveGUIVXT.h"
+#include "screens/popups/RipGUIVXT.h"
 #include "screens/shop/GetSkinGUI.h"
 #include "screens/shop/SkinGUIVXT.h"
 #include "ui_framework/gui/RateGUI.h"
@@ -32,8 +35,9 @@ const std::vector<std::string>& GameScreens::Names() {
         std::string(LoadWorldGUIVXT::ClassName),      std::string(LoseGUIVXT::ClassName),
         std::string(CameraSettingGUIVXT::ClassName),  std::string(PlayGUIVXT::ClassName),
         std::string(SkinGUIVXT::ClassName),           std::string(GetSkinGUI::ClassName),
-        std::string(GetMoneyGUI::ClassName),          std::string(GetMissingGUI::ClassName),
-        std::string(SaveCollectionGUIVXT::ClassName),
+        std::string(GiftGUIVXT::ClassName),           std::string(ReviveGUIVXT::ClassName),
+        std::string(RipGUIVXT::ClassName),            std::string(GetMoneyGUI::ClassName),
+        std::string(GetMissingGUI::ClassName),        std::string(SaveCollectionGUIVXT::ClassName),
     };
     return names;
 }

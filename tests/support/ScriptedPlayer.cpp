@@ -22,12 +22,17 @@
 #include "platform/input/InputAction.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/services/DesktopAdsService.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "play_flow/boosters/BoosterManagerVXT.h"
 #include "play_flow/datas/WorldDataVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
+#include "screens/booster/BoosterButtonVXT.h"
 #include "screens/offers/GetMissingGUI.h"
 #include "screens/offers/GetMoneyGUI.h"
 #include "screens/offers/SaveCollectionGUIVXT.h"
@@ -291,10 +296,30 @@ bool ScriptedPlayer::RewardTap() {
     return true;
 }
 
+bool ScriptedPlayer::BoosterTap() {
+    if (Uniform(0.0, 1.0) > 0.08) return false;
+    const BoosterManagerVXT* manager = BoosterManagerVXT::Ins();
+    if (!manager) return false;
+    std::vector<const BoosterButtonVXT*> idle;
+    for (const BoosterButtonVXT* b : platform::FindObjectsOfType<BoosterButtonVXT>())
+        if (b->booster && !b->isUse && !manager->IsBoosting(*b->booster)) idle.push_back(b);
+    if (idle.empty()) return false;
+    const auto pick = std::min(idle.size() - 1, static_cast<size_t>(Uniform(0.0, 1.0) * idle.size()));
+    if (!TapAt(idle[pick]->rewardButton.Get())) return false;
+    ++counts_.boosterTaps;
+    return true;
+}
+
 bool ScriptedPlayer::TapAt(const platform::Button* button) {
     const auto* rect = button ? button->gameObject()->GetComponent<platform::RectTransform>() : nullptr;
     if (!rect || !button->gameObject()->activeInHierarchy()) return false;
     const Vector3 c = rect->WorldCenter();
+    // Only a button in sight: not under an ad or a popup.
+    auto* desktopAds = dynamic_cast<platform::DesktopAdsService*>(&platform::Services::Ads());
+    if (desktopAds && desktopAds->Placeholder().screen() != platform::AdsPlaceholder::Screen::None)
+        return false;
+    const platform::GameObject* hit = platform::EventSystem::Get().Raycast(platform::Vector2(c.x, c.y));
+    if (!hit || !hit->transform()->IsChildOf(button->transform())) return false;
     input_.Push(platform::InputEvent::TouchDown(0, platform::Vector2(c.x, c.y)));
     touchHeld_ = true;
     return true;
@@ -509,7 +534,7 @@ void ScriptedPlayer::BeforeFrame(double frameSeconds) {
             return;
         }
         // Between errands, now and then, a tap on the HUD; the next errand starts a frame later.
-        if (RewardTap()) return;
+        if (RewardTap() || BoosterTap()) return;
         NextErrand();
     }
     errandAge_ += frameSeconds;

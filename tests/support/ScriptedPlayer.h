@@ -9,10 +9,11 @@
 // open, opening a lucky box that is ready or selling its cheapest worker when the house is full, walking over
 // the producer with the most money waiting, and now and then standing on the barrier's add-time point so the
 // rewarded ad runs through the desktop ads double. Now and then, with money waiting at home, it also taps the
-// HUD's rewarded "get x" button, whose ad (the same double) pays the house's money several times over. And
-// now and then (from six minutes in) it travels through the screens (pause, Worlds, the world's page and
-// row) from the town to the course, plays there a while, and travels back. Each is virtual, so a test can
-// take one out or put its own in.
+// HUD's rewarded "get x" button, whose ad (the same double) pays the house's money several times over, and
+// now and then one of the HUD's booster buttons whose booster is idle (its ad, the same double, starts the
+// booster). And now and then (from six minutes in) it travels through the screens (pause, Worlds, the
+// world's page and row) from the town to the course, plays there a while, and travels back. Each is
+// virtual, so a test can take one out or put its own in.
 //
 // Whatever popup opens (the offers, the rating, any other), it stops and answers it with a tap, after a
 // moment, on one of the popup's buttons drawn from its generator: get, get more or close for the offers,
@@ -57,7 +58,7 @@ struct PlayerCounts {
     long abandoned = 0;  // timed out or the target went away
     long buyPresses = 0;
     long jumps = 0;
-    long collects = 0, sells = 0, fights = 0, locks = 0, ads = 0, rewardTaps = 0, opens = 0;
+    long collects = 0, sells = 0, fights = 0, locks = 0, ads = 0, rewardTaps = 0, opens = 0, boosterTaps = 0;
     long travels = 0;   // arrivals in another world
     long hintTaps = 0;  // first-time click hints answered
     // Popups met, and the answers tapped on them.
@@ -90,6 +91,8 @@ class ScriptedPlayer {
     virtual bool RewardTap();
     // With a popup open, waits and answers it; true while one is open (the player does nothing else).
     virtual bool AnswerPopup(double frameSeconds);
+    // A tap on an idle booster's button now and then; true when one was made.
+    virtual bool BoosterTap();
     // The world to travel to now, if it is time: from the town to the course six to eight minutes into play
     // and then every three to six, back from the course after one to two.
     virtual std::optional<std::string> TravelDestination();
