@@ -17,6 +17,7 @@
 #include "screens/menus/SettingGUIVXT.h"
 #include "screens/offers/GetMissingGUI.h"
 #include "screens/offers/GetMoneyGUI.h"
+#include "screens/offers/JetpackGUIVXT.h"
 #include "screens/offers/SaveCollectionGUIVXT.h"
 #include "screens/play/PlayGUIVXT.h"
 #include "screens/popups/GiftGUIVXT.h"
@@ -28,16 +29,17 @@
 
 const std::vector<std::string>& GameScreens::Names() {
     static const std::vector<std::string> names{
-        std::string(API::LoadingGUI::ClassName),      std::string(ZOVExtension::GUI::RateGUI::ClassName),
-        std::string(SettingGUIVXT::ClassName),        std::string(RestartGameGUIPVXT::ClassName),
-        std::string(NotifyGUIVXT::ClassName),         std::string(ModeGUI::ClassName),
-        std::string(FlashGUIVXT::ClassName),          std::string(CurrencyGUIVXT::ClassName),
-        std::string(LoadWorldGUIVXT::ClassName),      std::string(LoseGUIVXT::ClassName),
-        std::string(CameraSettingGUIVXT::ClassName),  std::string(PlayGUIVXT::ClassName),
-        std::string(SkinGUIVXT::ClassName),           std::string(GetSkinGUI::ClassName),
-        std::string(GiftGUIVXT::ClassName),           std::string(ReviveGUIVXT::ClassName),
-        std::string(RipGUIVXT::ClassName),            std::string(GetMoneyGUI::ClassName),
-        std::string(GetMissingGUI::ClassName),        std::string(SaveCollectionGUIVXT::ClassName),
+        std::string(API::LoadingGUI::ClassName),     std::string(ZOVExtension::GUI::RateGUI::ClassName),
+        std::string(SettingGUIVXT::ClassName),       std::string(RestartGameGUIPVXT::ClassName),
+        std::string(NotifyGUIVXT::ClassName),        std::string(ModeGUI::ClassName),
+        std::string(FlashGUIVXT::ClassName),         std::string(CurrencyGUIVXT::ClassName),
+        std::string(LoadWorldGUIVXT::ClassName),     std::string(LoseGUIVXT::ClassName),
+        std::string(CameraSettingGUIVXT::ClassName), std::string(PlayGUIVXT::ClassName),
+        std::string(SkinGUIVXT::ClassName),          std::string(GetSkinGUI::ClassName),
+        std::string(GiftGUIVXT::ClassName),          std::string(ReviveGUIVXT::ClassName),
+        std::string(RipGUIVXT::ClassName),           std::string(GetMoneyGUI::ClassName),
+        std::string(GetMissingGUI::ClassName),       std::string(SaveCollectionGUIVXT::ClassName),
+        std::string(JetpackGUIVXT::ClassName),
     };
     return names;
 }

@@ -35,6 +35,7 @@
 #include "screens/booster/BoosterButtonVXT.h"
 #include "screens/offers/GetMissingGUI.h"
 #include "screens/offers/GetMoneyGUI.h"
+#include "screens/offers/JetpackGUIVXT.h"
 #include "screens/offers/SaveCollectionGUIVXT.h"
 #include "screens/play/MoneyEarnedGroup.h"
 #include "screens/world_buttons/WorldButtonVXT.h"
@@ -367,6 +368,8 @@ std::vector<Choice> ChoicesOf(ZOVExtension::GUI::BasePopupGUI* popup) {
         Offer(out, Answer::GetMore, money->getMoreButton);
     } else if (auto* missed = dynamic_cast<GetMissingGUI*>(popup)) {
         Offer(out, Answer::Get, missed->getButton);
+    } else if (auto* jetpack = dynamic_cast<JetpackGUIVXT*>(popup)) {
+        Offer(out, Answer::Get, jetpack->getButton);
     } else if (auto* collection = dynamic_cast<SaveCollectionGUIVXT*>(popup)) {
         Offer(out, Answer::Get, collection->getSkinButton);
         for (const auto& b : collection->nextButton) Offer(out, Answer::Close, b);

@@ -18,10 +18,13 @@
 #include "platform/core/Time.h"
 #include "platform/services/ScriptedAdsService.h"
 #include "platform/ui/UITestDriver.h"
+#include "play_flow/boosters/BoosterManagerVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "screens/menus/NotifyGUIVXT.h"
 #include "screens/offers/GetMissingGUI.h"
 #include "screens/offers/GetMoneyGUI.h"
+#include "screens/offers/JetpackGUIVXT.h"
+#include "screens/offers/JetpackOfferOpenerVXT.h"
 #include "screens/offers/SaveCollectionGUIVXT.h"
 #include "screens/offers/SaveCollectionOpenerVXT.h"
 #include "screens/world_buttons/WorldButtonVXT.h"
@@ -57,8 +60,12 @@ class OffersInTheTownTest : public test_support::TownTest {
         ASSERT_EQ(utilities->maxGap, 2);
         platform::FindObjectOfType<BonusMoneyManager>()->SetEnabled(false);
         Opener()->SetEnabled(false);
+        JetpackOpener()->SetEnabled(false);
     }
     static SaveCollectionOpenerVXT* Opener() { return platform::FindObjectOfType<SaveCollectionOpenerVXT>(); }
+    static JetpackOfferOpenerVXT* JetpackOpener() {
+        return platform::FindObjectOfType<JetpackOfferOpenerVXT>();
+    }
     std::shared_ptr<WorkerDataVXT> Level(int index) const {
         return roster->Datas[static_cast<size_t>(index)];
     }
@@ -449,6 +456,103 @@ TEST_F(BonusMoneyInTheTownTest, GetMorePaysTheBonusOnlyAfterAnEarnedAd) {
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// The vehicle offer
+
+class JetpackOfferInTheTownTest : public OffersInTheTownTest {
+  protected:
+    static JetpackGUIVXT* Jetpack() { return GUIController::Ins()->GetGUI<JetpackGUIVXT>(); }
+    JetpackGUIVXT* OpenJetpack() {
+        JetpackGUIVXT* gui = GUIController::Ins()->Open<JetpackGUIVXT>();
+        rt->Run(5);
+        return gui;
+    }
+    int Uses(const std::string& placement) const {
+        int n = 0;
+        for (const auto& e : analytics->events)
+            if (e.name == BoosterManagerVXT::kUseEvent && e.parameters.size() == 2 &&
+                std::get<std::string>(e.parameters[1].value) == placement)
+                ++n;
+        return n;
+    }
+    // An interstitial loaded and its spacing over (no missed worker offered meanwhile).
+    void AllowInterstitials() {
+        utilities->timer.SetNextTime(platform::Time::time() + 1.0e6f);
+        ads->FireInitialized();
+        rt->Step();
+        ads->FireLoaded(AdFormat::Interstitial);
+        RunSeconds(61.0);
+    }
+};
+
+TEST_F(JetpackOfferInTheTownTest, AnEarnedAdStartsTheVehicleBoosterAndTheClosingShowsItsInterstitial) {
+    StartUp();
+    JetpackGUIVXT* popup = OpenJetpack();
+    ASSERT_TRUE(Shown(popup));
+    ASSERT_NE(popup->booster, nullptr);
+    EXPECT_EQ(popup->booster->ID, "booster_jetpack");
+    EXPECT_EQ(platform::Time::timeScale(), 0.0f) << "the popup pauses the game";
+    EXPECT_EQ(UITestDriver::TextOf("JetpackGUIVXT/Panel/Description"), popup->booster->Description);
+    // The skin in use rides the vehicle, moving on real time.
+    CharacterGraphicVXT* figure = popup->graphic.Get();
+    ASSERT_NE(figure->Model(), nullptr);
+    EXPECT_EQ(figure->CurrentVehicle(), popup->vehicle);
+    EXPECT_FALSE(figure->Model()->VehicleModels().empty()) << "the jetpack on its back";
+    CharacterAnimatorVXT* animator = figure->Model()->Animator();
+    RunSeconds(1.0);
+    EXPECT_GT(animator->GetAnimator()->CurrentStateTime(), 0.5f) << "on real time";
+
+    BoosterManagerVXT* boosters = BoosterManagerVXT::Ins();
+    analytics->events.clear();
+    // A refused ad grants nothing and leaves the popup open.
+    ads->FireLoaded(AdFormat::Rewarded);
+    rt->Step();
+    ASSERT_TRUE(UITestDriver::Tap("JetpackGUIVXT/Panel/Get Button"));
+    EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), "popup_get_booster_jetpack");
+    EndRewarded(false);
+    EXPECT_FALSE(boosters->IsBoosting(*popup->booster));
+    EXPECT_TRUE(Shown(popup));
+    // An earned one starts the booster from the popup, once, and the popup closes.
+    ads->FireLoaded(AdFormat::Rewarded);
+    rt->Step();
+    ASSERT_TRUE(UITestDriver::Tap("JetpackGUIVXT/Panel/Get Button"));
+    UITestDriver::Tap("JetpackGUIVXT/Panel/Get Button");  // a double tap while the ad plays
+    EXPECT_EQ(ads->Count("Show", AdFormat::Rewarded), 2);
+    EndRewarded(true);
+    RunSeconds(0.5);
+    EXPECT_TRUE(boosters->IsBoosting(*popup->booster));
+    EXPECT_EQ(Uses(JetpackGUIVXT::kBoosterPlacement), 1);
+    EXPECT_FALSE(Shown(popup));
+    EXPECT_EQ(platform::Time::timeScale(), 1.0f);
+}
+
+TEST_F(JetpackOfferInTheTownTest, ClosingShowsTheInterstitialFirstAndClosesAfterIt) {
+    StartUp();
+    OnlyBought(2);
+    AllowInterstitials();
+    JetpackGUIVXT* popup = OpenJetpack();
+    ASSERT_TRUE(UITestDriver::Tap("JetpackGUIVXT/Panel/Close Button"));
+    UITestDriver::Tap("JetpackGUIVXT/Panel/Close Button");  // a second tap asks for nothing more
+    EXPECT_EQ(ads->Count("Show", AdFormat::Interstitial), 1);
+    EXPECT_EQ(ads->LastShownPlacement(AdFormat::Interstitial), JetpackGUIVXT::kClosePlacement);
+    rt->Run(10);
+    EXPECT_TRUE(Shown(popup)) << "open while the interstitial plays";
+    ads->FireDisplayed(AdFormat::Interstitial);
+    ads->FireHidden(AdFormat::Interstitial);
+    rt->Run(15);
+    EXPECT_FALSE(Shown(popup));
+    EXPECT_EQ(platform::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(BoosterManagerVXT::Ins()->IsBoosting(*popup->booster));
+
+    // Without an interstitial to show, the closing comes at once.
+    const int shown = ads->Count("Show", AdFormat::Interstitial);
+    OpenJetpack();
+    ASSERT_TRUE(UITestDriver::Tap("JetpackGUIVXT/Panel/Close Button"));
+    rt->Run(15);
+    EXPECT_EQ(ads->Count("Show", AdFormat::Interstitial), shown);
+    EXPECT_FALSE(Shown(popup));
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // The openers
 
 TEST_F(OffersInTheTownTest, TheCollectionOpensOnceTheWorkerThatRaisedTheBestHasSatDown) {
@@ -483,6 +587,33 @@ TEST_F(OffersInTheTownTest, TheCollectionOpensOnceTheWorkerThatRaisedTheBestHasS
     Level(0)->BeBought();
     rt->Run(10);
     EXPECT_FALSE(Shown(collection()));
+}
+
+TEST_F(OffersInTheTownTest, TheVehicleOfferOpensOnceAfterItsMinutesOfPlay) {
+    StartUp();
+    JetpackOfferOpenerVXT* opener = JetpackOpener();
+    EXPECT_EQ(opener->playSeconds, 180.0f) << "three minutes in the game";
+    // Shortened here, and no missed worker in the way.
+    opener->playSeconds = 20.0f;
+    utilities->timer.SetNextTime(platform::Time::time() + 1.0e6f);
+    opener->SetEnabled(true);
+    const auto jetpack = [] { return GUIController::Ins()->GetGUI<JetpackGUIVXT>(); };
+    RunSeconds(15.0);
+    EXPECT_FALSE(Shown(jetpack()));
+    // A paused game is not play: another popup holds it a while.
+    GUIController::Ins()->Open<SaveCollectionGUIVXT>();
+    RunSeconds(10.0);
+    EXPECT_FALSE(Shown(jetpack()));
+    GUIController::Ins()->GetGUI<SaveCollectionGUIVXT>()->Close();
+    RunSeconds(3.0);
+    EXPECT_FALSE(Shown(jetpack())) << "two seconds of play still to come";
+    RunSeconds(3.0);
+    ASSERT_TRUE(Shown(jetpack()));
+    EXPECT_TRUE(opener->HasOpened());
+    // Once per run.
+    jetpack()->Close();
+    RunSeconds(25.0);
+    EXPECT_FALSE(Shown(jetpack()));
 }
 
 }  // namespace
