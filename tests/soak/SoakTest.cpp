@@ -98,8 +98,7 @@ TEST_F(SoakTest, TwentyMinutesOfPlayKeepEveryInvariant) {
         "collected %s, sold %s, rewards %s, spent %s in %ld spends\n",
         counts.errands, counts.abandoned, counts.buyPresses, counts.collects, counts.sells, counts.opens,
         counts.fights, counts.locks, counts.ads, counts.rewardTaps, counts.boosterTaps, boostersStarted,
-        counts.travels,
-        ledger.Collected().ToString().c_str(), ledger.Sold().ToString().c_str(),
+        counts.travels, ledger.Collected().ToString().c_str(), ledger.Sold().ToString().c_str(),
         ledger.Rewards().ToString().c_str(), ledger.Spent().ToString().c_str(), ledger.Spends());
     const soak::OfferCounts& offers = *checks.offers;
     std::printf(
