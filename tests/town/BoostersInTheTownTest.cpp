@@ -306,6 +306,7 @@ TEST_F(BoostersInTheTownTest,
     ASSERT_TRUE(producer && producer->IsActivated);
     const BigNumber base = producer->generateValue;
 
+    // Each second's pay is a difference of a growing fractional total: equal to rounding.
     std::vector<BigNumber> seconds;
     BigNumber last = producer->CurrentValue();
     auto earned = producer->OnUpdateMoney.Subscribe([&](const BigNumber& total) {
@@ -317,7 +318,7 @@ TEST_F(BoostersInTheTownTest,
         RunSeconds(for_);
         return seconds;
     };
-    for (const BigNumber& s : paidPerSecond(3.0)) EXPECT_MONEY_EQ(s, base);
+    for (const BigNumber& s : paidPerSecond(3.0)) EXPECT_MONEY_NEAR(s, base);
 
     TapWithAd(*income, true);
     ASSERT_TRUE(boosters->IsBoosting(*income));
@@ -325,13 +326,13 @@ TEST_F(BoostersInTheTownTest,
     // A producer's second lasts its timer plus up to a frame.
     ASSERT_GE(boosted.size(), static_cast<size_t>(income->TimeUse * 0.8));
     for (const BigNumber& s : boosted)
-        EXPECT_MONEY_EQ(s, base + base * static_cast<double>(income->Multiplier));
+        EXPECT_MONEY_NEAR(s, base + base * static_cast<double>(income->Multiplier));
 
     RunSeconds(3.0);
     ASSERT_FALSE(boosters->IsBoosting(*income));
     const auto after = paidPerSecond(3.0);
     ASSERT_FALSE(after.empty());
-    for (const BigNumber& s : after) EXPECT_MONEY_EQ(s, base);
+    for (const BigNumber& s : after) EXPECT_MONEY_NEAR(s, base);
 }
 
 }  // namespace
