@@ -117,11 +117,15 @@ Errand Walk(std::string name, platform::Handle<platform::Transform> to, float wi
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(platform::ScriptedInputSource& input, uint32_t seed)
-    : input_(input), random_(seed) {}
+    : input_(input), random_(seed), popupRandom_(seed ^ 0x9E3779B9u) {}
 
 double ScriptedPlayer::Uniform(double from, double to) {
     // The generator's raw output, so the sequence is the same with every standard library.
     return from + (to - from) * (static_cast<double>(random_()) / 4294967296.0);
+}
+
+double ScriptedPlayer::PopupUniform(double from, double to) {
+    return from + (to - from) * (static_cast<double>(popupRandom_()) / 4294967296.0);
 }
 
 PlayerVXT* ScriptedPlayer::Player() {
@@ -397,7 +401,7 @@ bool ScriptedPlayer::AnswerPopup(double frameSeconds) {
         popup_ = platform::Handle<platform::Component>(popup);
         popupAnswers_ = 0;
         // A moment to read it (its show animation takes a fifth of a second).
-        popupWait_ = Uniform(0.5, 2.0);
+        popupWait_ = PopupUniform(0.5, 2.0);
         ++counts_.popups;
     }
     popupWait_ -= frameSeconds;
@@ -409,7 +413,8 @@ bool ScriptedPlayer::AnswerPopup(double frameSeconds) {
         popupWait_ = 1.0;
         return true;
     }
-    const size_t pick = std::min(choices.size() - 1, static_cast<size_t>(Uniform(0.0, 1.0) * choices.size()));
+    const size_t pick =
+        std::min(choices.size() - 1, static_cast<size_t>(PopupUniform(0.0, 1.0) * choices.size()));
     if (TapAt(choices[pick].button)) {
         ++popupAnswers_;
         switch (choices[pick].answer) {

@@ -100,6 +100,9 @@ class ScriptedPlayer {
     // Looked up once, and again only once that player is gone.
     PlayerVXT* Player();
     double Uniform(double from, double to);
+    // The popups' answers draw from a generator of their own, so a popup more or less leaves the errands'
+    // draws as they were.
+    double PopupUniform(double from, double to);
 
   private:
     void NextErrand();
@@ -111,6 +114,7 @@ class ScriptedPlayer {
 
     platform::ScriptedInputSource& input_;
     std::mt19937 random_;
+    std::mt19937 popupRandom_;
     PlayerCounts counts_;
     std::optional<Errand> errand_;
     std::string errandName_;
