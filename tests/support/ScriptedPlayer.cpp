@@ -316,6 +316,9 @@ bool ScriptedPlayer::BoosterTap() {
 }
 
 bool ScriptedPlayer::TapAt(const platform::Button* button) {
+    // The finger lifted this frame presses again only in the next one: a release and a press of one finger
+    // in one frame would be read as the finger held on, and the lifted tap would never click.
+    if (liftedThisFrame_) return false;
     const auto* rect = button ? button->gameObject()->GetComponent<platform::RectTransform>() : nullptr;
     if (!rect || !button->gameObject()->activeInHierarchy()) return false;
     const Vector3 c = rect->WorldCenter();
@@ -481,12 +484,17 @@ std::optional<std::string> ScriptedPlayer::TravelDestination() {
 void ScriptedPlayer::NextErrand() {
     ++counts_.errands;
     errandAge_ = 0.0;
+    // In flight (the jetpack) E is "Up" and presses no world button: the errands that end with E at a button
+    // wait for the landing.
+    const PlayerVXT* me = Player();
+    const bool flying = me && me->IsFlying();
     for (auto hook : {&ScriptedPlayer::FightErrand, &ScriptedPlayer::LockErrand, &ScriptedPlayer::SellErrand,
                       &ScriptedPlayer::CollectErrand, &ScriptedPlayer::AdErrand}) {
+        if (flying && hook == &ScriptedPlayer::SellErrand) continue;
         if ((errand_ = (this->*hook)())) break;
     }
     // Mostly to the belt, sometimes a stroll, so the player also crosses the rest of the town.
-    if (!errand_ && Uniform(0.0, 1.0) < 0.7) errand_ = BuyErrand();
+    if (!errand_ && !flying && Uniform(0.0, 1.0) < 0.7) errand_ = BuyErrand();
     if (!errand_) errand_ = StrollErrand();
     errandName_ = errand_->name;
 }
@@ -497,6 +505,7 @@ void ScriptedPlayer::BeforeFrame(double frameSeconds) {
         keyHeld_.reset();
     }
     const bool lifted = touchHeld_;
+    liftedThisFrame_ = lifted;
     if (touchHeld_) {
         input_.Push(platform::InputEvent::TouchUp(0));
         touchHeld_ = false;
@@ -570,6 +579,8 @@ void ScriptedPlayer::BeforeFrame(double frameSeconds) {
     }
     SetStick(0.0f, 0.0f);
     if (errand_->ready && !errand_->ready()) return;
+    // An errand begun on foot whose button is reached in flight waits there for the landing (or its time).
+    if (errand_->press == platform::Key::E && player->IsFlying()) return;
     if (errand_->press) {
         input_.Push(platform::InputEvent::KeyDown(*errand_->press));
         keyHeld_ = errand_->press;

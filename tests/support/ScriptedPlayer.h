@@ -122,6 +122,7 @@ class ScriptedPlayer {
     float stickX_ = 0.0f, stickY_ = 0.0f;
     std::optional<platform::Key> keyHeld_;
     bool touchHeld_ = false;
+    bool liftedThisFrame_ = false;  // the held finger was lifted in this frame
     bool keyboardAnnounced_ = false;
     platform::Vector3 home_;
     bool homeKnown_ = false;

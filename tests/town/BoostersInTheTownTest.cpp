@@ -306,7 +306,7 @@ TEST_F(BoostersInTheTownTest,
     ASSERT_TRUE(producer && producer->IsActivated);
     const BigNumber base = producer->generateValue;
 
-    // Each second's pay is a difference of a growing fractional total: equal to rounding.
+    // Each second read as the difference of the running totals: to rounding, as the incomes are fractional.
     std::vector<BigNumber> seconds;
     BigNumber last = producer->CurrentValue();
     auto earned = producer->OnUpdateMoney.Subscribe([&](const BigNumber& total) {
