@@ -102,6 +102,13 @@ TEST_F(SoakTest, TwentyMinutesOfPlayKeepEveryInvariant) {
         counts.points, counts.travels, ledger.Collected().ToString().c_str(),
         ledger.Sold().ToString().c_str(), ledger.Rewards().ToString().c_str(),
         ledger.Spent().ToString().c_str(), ledger.Spends());
+    const soak::OfferCounts& offers = *checks.offers;
+    std::printf(
+        "%ld popups met (%ld gets, %ld get-mores, %ld closes); missed workers: %ld offered, %ld granted, %ld "
+        "refused; bonus money: %ld offered, %ld paid, %s\n",
+        counts.popups, counts.popupGets, counts.popupGetMores, counts.popupCloses, offers.missedOffers,
+        offers.missedGranted, offers.missedRefused, offers.bonusOffers, offers.bonusPaid,
+        offers.bonusMoney.ToString().c_str());
     EXPECT_GT(counts.buyPresses, 0) << "the player reached the belt and pressed E at a worker";
     EXPECT_GT(ledger.Spends(), 0) << "the player bought workers";
     EXPECT_GT(ledger.Collected(), BigNumber::Zero) << "the player walked over its producers";

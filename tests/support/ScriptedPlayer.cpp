@@ -29,6 +29,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UITestDriver.h"
@@ -36,9 +37,17 @@
 #include "play_flow/datas/WorldDataVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "screens/booster/BoosterButtonVXT.h"
+#include "screens/offers/GetMissingGUI.h"
+#include "screens/offers/GetMoneyGUI.h"
+#include "screens/offers/JetpackGUIVXT.h"
+#include "screens/offers/SaveCollectionGUIVXT.h"
 #include "screens/play/MoneyEarnedGroup.h"
 #include "screens/world_buttons/WorldButtonVXT.h"
 #include "ui_framework/follower/IWorldButtonPoint.h"
+#include "ui_framework/gui/BasePopupGUI.h"
+#include "ui_framework/gui/GUIController.h"
+#include "ui_framework/gui/RateGUI.h"
+#include "ui_framework/gui/RateStar.h"
 #include "ui_framework/tutorial/ClickTutorial.h"
 
 namespace soak {
@@ -113,7 +122,7 @@ Errand Walk(std::string name, platform::Handle<platform::Transform> to, float wi
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(platform::ScriptedInputSource& input, uint32_t seed)
-    : input_(input), random_(seed), pointRandom_(seed ^ 0x9E3779B9u) {}
+    : input_(input), random_(seed), pointRandom_(seed ^ 0x9E3779B9u), popupRandom_(seed ^ 0x85EBCA6Bu) {}
 
 double ScriptedPlayer::Uniform(double from, double to) {
     // The generator's raw output, so the sequence is the same with every standard library.
@@ -122,6 +131,10 @@ double ScriptedPlayer::Uniform(double from, double to) {
 
 double ScriptedPlayer::PointUniform(double from, double to) {
     return from + (to - from) * (static_cast<double>(pointRandom_()) / 4294967296.0);
+}
+
+double ScriptedPlayer::PopupUniform(double from, double to) {
+    return from + (to - from) * (static_cast<double>(popupRandom_()) / 4294967296.0);
 }
 
 PlayerVXT* ScriptedPlayer::Player() {
@@ -382,6 +395,110 @@ bool ScriptedPlayer::TapAt(const platform::Button* button) {
     return true;
 }
 
+// ---------------------------------------------------------------------------------------------------------
+// Popups
+
+namespace {
+
+enum class Answer { Get, GetMore, Close };
+
+struct Choice {
+    Answer answer;
+    const platform::Button* button;
+};
+
+void Offer(std::vector<Choice>& out, Answer answer, const platform::Handle<platform::Button>& button) {
+    const platform::Button* b = button.Get();
+    if (b && b->gameObject()->activeInHierarchy()) out.push_back({answer, b});
+}
+
+// The popup on top: the open one whose canvas sorts last.
+ZOVExtension::GUI::BasePopupGUI* TopPopup() {
+    ZOVExtension::GUI::BasePopupGUI* top = nullptr;
+    int order = 0;
+    for (const auto& [name, h] : ZOVExtension::GUI::GUIController::Ins()->instantiatedGUIs()) {
+        auto* popup = dynamic_cast<ZOVExtension::GUI::BasePopupGUI*>(h.Get());
+        if (!popup || !popup->gameObject()->activeSelf()) continue;
+        const platform::Canvas* canvas = popup->MainCanvas();
+        const int o = canvas ? canvas->sortingOrder : 0;
+        if (!top || o > order) {
+            top = popup;
+            order = o;
+        }
+    }
+    return top;
+}
+
+// What can be tapped on the popup now.
+std::vector<Choice> ChoicesOf(ZOVExtension::GUI::BasePopupGUI* popup) {
+    std::vector<Choice> out;
+    if (auto* money = dynamic_cast<GetMoneyGUI*>(popup)) {
+        Offer(out, Answer::Get, money->moneyButton);
+        Offer(out, Answer::GetMore, money->getMoreButton);
+    } else if (auto* missed = dynamic_cast<GetMissingGUI*>(popup)) {
+        Offer(out, Answer::Get, missed->getButton);
+    } else if (auto* jetpack = dynamic_cast<JetpackGUIVXT*>(popup)) {
+        Offer(out, Answer::Get, jetpack->getButton);
+    } else if (auto* collection = dynamic_cast<SaveCollectionGUIVXT*>(popup)) {
+        Offer(out, Answer::Get, collection->getSkinButton);
+        for (const auto& b : collection->nextButton) Offer(out, Answer::Close, b);
+    } else if (auto* rate = dynamic_cast<ZOVExtension::GUI::RateGUI*>(popup)) {
+        // A low rating or none: four stars or more would open the store's page.
+        for (size_t i = 0; i < rate->stars.size() && i < 3; ++i)
+            if (const ZOVExtension::GUI::RateStar* star = rate->stars[i].Get())
+                Offer(out, Answer::Get, star->getButton);
+        Offer(out, Answer::Close, rate->closeButton);
+    }
+    for (const auto& b : popup->closeButtons) Offer(out, Answer::Close, b);
+    return out;
+}
+
+}  // namespace
+
+bool ScriptedPlayer::AnswerPopup(double frameSeconds) {
+    ZOVExtension::GUI::BasePopupGUI* popup = TopPopup();
+    if (!popup) {
+        popup_.Reset();
+        return false;
+    }
+    SetStick(0.0f, 0.0f);
+    if (popup != popup_.Get()) {
+        popup_ = platform::Handle<platform::Component>(popup);
+        popupAnswers_ = 0;
+        // A moment to read it (its show animation takes a fifth of a second).
+        popupWait_ = PopupUniform(0.5, 2.0);
+        ++counts_.popups;
+    }
+    popupWait_ -= frameSeconds;
+    if (popupWait_ > 0.0) return true;
+    std::vector<Choice> choices = ChoicesOf(popup);
+    // The third answer closes it, whatever the earlier ones were.
+    if (popupAnswers_ >= 2) std::erase_if(choices, [](const Choice& c) { return c.answer != Answer::Close; });
+    if (choices.empty()) {
+        popupWait_ = 1.0;
+        return true;
+    }
+    const size_t pick =
+        std::min(choices.size() - 1, static_cast<size_t>(PopupUniform(0.0, 1.0) * choices.size()));
+    if (TapAt(choices[pick].button)) {
+        ++popupAnswers_;
+        switch (choices[pick].answer) {
+            case Answer::Get:
+                ++counts_.popupGets;
+                break;
+            case Answer::GetMore:
+                ++counts_.popupGetMores;
+                break;
+            case Answer::Close:
+                ++counts_.popupCloses;
+                break;
+        }
+    }
+    // Long enough for an ad of the desktop double to play out and pay.
+    popupWait_ = 8.0;
+    return true;
+}
+
 bool ScriptedPlayer::TapClickHint() {
     const ZOVExtension::ZOVEManager* manager = ZOVExtension::ZOVEManager::Ins();
     if (!manager->isShowingClickTutorial) return false;
@@ -467,6 +584,10 @@ void ScriptedPlayer::BeforeFrame(double frameSeconds) {
     // A finger lifted this frame presses again only in the next one: a tap is a press and a release.
     if (lifted && ZOVExtension::ZOVEManager::Ins()->isShowingClickTutorial) return;
     if (TapClickHint() || TapGift()) return;
+    if (AnswerPopup(frameSeconds)) {
+        errand_.reset();
+        return;
+    }
     PlayerVXT* player = Player();
     if (!player || !player->IsActivated) {
         SetStick(0.0f, 0.0f);

@@ -16,6 +16,11 @@
 // now and then (from six minutes in) it travels through the screens (pause, Worlds, the world's page and row)
 // from the town to the course, plays there a while, and travels back. Each is virtual, so a test can take one
 // out or put its own in.
+//
+// Whatever popup opens (the offers, the rating, any other), it stops and answers it with a tap, after a
+// moment, on one of the popup's buttons drawn from its generator: get, get more or close for the offers,
+// a low rating or no rating for the rating popup, close for the others. An answer that leaves the popup
+// open (an ad that failed, "Full Slot") is followed by another; the third closes it.
 
 #include <cstdint>
 #include <functional>
@@ -32,6 +37,7 @@ class PlayerVXT;
 class WorkerVXT;
 namespace platform {
 class Button;
+class Component;
 class ScriptedInputSource;
 }  // namespace platform
 
@@ -58,6 +64,8 @@ struct PlayerCounts {
     long points = 0;    // reward point errands
     long travels = 0;   // arrivals in another world
     long hintTaps = 0;  // first-time click hints answered
+    // Popups met, and the answers tapped on them.
+    long popups = 0, popupGets = 0, popupGetMores = 0, popupCloses = 0;
 };
 
 class ScriptedPlayer {
@@ -87,6 +95,8 @@ class ScriptedPlayer {
     virtual Errand StrollErrand();
     // A tap on the HUD's rewarded collect button when it is worth it; true when one was made.
     virtual bool RewardTap();
+    // With a popup open, waits and answers it; true while one is open (the player does nothing else).
+    virtual bool AnswerPopup(double frameSeconds);
     // A tap on an idle booster's button now and then; true when one was made.
     virtual bool BoosterTap();
     // The world to travel to now, if it is time: from the town to the course six to eight minutes into play
@@ -97,6 +107,9 @@ class ScriptedPlayer {
     PlayerVXT* Player();
     double Uniform(double from, double to);
     double PointUniform(double from, double to);
+    // The popups' answers draw from a generator of their own, so a popup more or less leaves the errands'
+    // draws as they were.
+    double PopupUniform(double from, double to);
 
   private:
     void NextErrand();
@@ -112,6 +125,8 @@ class ScriptedPlayer {
     std::mt19937 random_;
     // The reward points' draws, apart, so the other errands' sequence stays as it was without them.
     std::mt19937 pointRandom_;
+    // The popups' answers, apart as well.
+    std::mt19937 popupRandom_;
     PlayerCounts counts_;
     std::optional<Errand> errand_;
     std::string errandName_;
@@ -128,6 +143,10 @@ class ScriptedPlayer {
     double playedHere_ = 0.0;  // seconds of play in this world since arriving
     double stayFor_ = -1.0;    // how long to stay before the next travel (drawn on arrival)
     platform::Handle<PlayerVXT> player_;
+    // The popup being answered, the real seconds left before the next answer, and the answers so far.
+    platform::Handle<platform::Component> popup_;
+    double popupWait_ = 0.0;
+    int popupAnswers_ = 0;
 };
 
 }  // namespace soak
