@@ -1,9 +1,11 @@
 // The worlds in play, headless and undrawn: the town with the rival bots and the scripted player of the soak
-// tests buying at the belt, collecting, selling, locking its barrier and strolling, and the course with the
-// player standing in its police yard, chased by two police: the game as it boots (first scene, loading, the
-// world, its store in a data directory). Each benchmark iteration is one frame of the runtime; the player's
-// input for it is made before the clock starts. Reported: the median and the 95th percentile of a frame, the
-// simulated seconds per real second, and heap allocations per steady frame (the policy's own excluded).
+// tests buying at the belt, collecting, selling, locking its barrier, tapping boosters and strolling, with
+// two boosters (speed and income) running with their countdowns on the play screen and the offers in play
+// (the player answers their popups), and the course with the player standing in its police yard, chased by
+// two police: the game as it boots (first scene, loading, the world, its store in a data directory). Each
+// benchmark iteration is one frame of the runtime; the player's input for it is made before the clock
+// starts. Reported: the median and the 95th percentile of a frame, the simulated seconds per real second,
+// and heap allocations per steady frame (the policy's own excluded).
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +19,7 @@
 #include <unistd.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/RunningBoosters.h"
 #include "characters/player/PlayerVXT.h"
 #include "economy/bots/PlayerBot.h"
 #include "hostile_bots/police/PoliceBotVXT.h"
@@ -35,19 +38,42 @@ class StayingPlayer : public soak::ScriptedPlayer {
     std::optional<std::string> TravelDestination() override { return std::nullopt; }
 };
 
-// The player of the course's benchmark: it stands on its spot in the police yard, put back there (before the
-// clock starts) once a shove has carried it more than a unit off.
-class YardPlayer {
+// The player of the course's benchmark: it keeps walking back to its spot in the police yard (put back
+// there before the clock starts when a shove has carried it far off), and answers the popups and hints as
+// the soak's player does; no other errand, tap or travel.
+class YardPlayer : public StayingPlayer {
   public:
-    YardPlayer(PlayerVXT* player, platform::Vector3 spot) : player_(player), spot_(spot) {}
-    void BeforeFrame(double /*frameSeconds*/) {
-        PlayerVXT* player = player_.Get();
-        if (player && (player->transform()->position() - spot_).Magnitude() > 1.0f)
+    YardPlayer(platform::ScriptedInputSource& input, uint32_t seed, platform::Vector3 spot)
+        : StayingPlayer(input, seed), spot_(spot) {}
+    void BeforeFrame(double frameSeconds) {
+        PlayerVXT* player = Player();
+        if (player && (player->transform()->position() - spot_).Magnitude() > 3.0f)
             player->SetPosition(spot_, platform::Quaternion::Identity());
+        StayingPlayer::BeforeFrame(frameSeconds);
+    }
+
+  protected:
+    std::optional<soak::Errand> FightErrand() override { return std::nullopt; }
+    std::optional<soak::Errand> LockErrand() override { return std::nullopt; }
+    std::optional<soak::Errand> SellErrand() override { return std::nullopt; }
+    std::optional<soak::Errand> CollectErrand() override { return std::nullopt; }
+    std::optional<soak::Errand> AdErrand() override { return std::nullopt; }
+    std::optional<soak::Errand> PointErrand() override { return std::nullopt; }
+    std::optional<soak::Errand> BuyErrand() override { return std::nullopt; }
+    bool RewardTap() override { return false; }
+    bool BoosterTap() override { return false; }
+    // One errand that never ends: back to the spot, whenever a shove moved it.
+    soak::Errand StrollErrand() override {
+        soak::Errand errand;
+        errand.name = "stand in the yard";
+        errand.target = [spot = spot_] { return std::optional<platform::Vector3>(spot); };
+        errand.within = 0.0f;
+        errand.press.reset();
+        errand.timeoutSeconds = 1e12;
+        return errand;
     }
 
   private:
-    platform::Handle<PlayerVXT> player_;
     platform::Vector3 spot_;
 };
 
@@ -113,6 +139,15 @@ void BM_WholeWorldFrame(benchmark::State& state) {
         }
         StayingPlayer player(game.Input(), 7);
         WarmUp(game, player);
+        bench::RunningBoosters boosters;
+        if (!boosters.Start()) {
+            state.SkipWithError("no boosters to run");
+            return;
+        }
+        for (int i = 0; i < 60; ++i) {
+            player.BeforeFrame(game.FrameSeconds());
+            game.Step();
+        }
         MeasureFrames(state, game, player);
         state.counters["rival_bots"] =
             static_cast<double>(platform::FindObjectsOfType<StealBot::PlayerBot>().size());
@@ -122,8 +157,8 @@ void BM_WholeWorldFrame(benchmark::State& state) {
 BENCHMARK(BM_WholeWorldFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The course in play, entered through the screens as a person enters it, with the player standing where the
-// police yard's west and east watches meet: both police chase and shove it (it is put back on its spot
-// before a frame when a shove has carried it off), and the whole route runs beside them (the moving
+// police yard's west and east watches meet: both police chase and shove it (it walks back, and is put back
+// before a frame when a shove has carried it far off), and the whole route runs beside them (the moving
 // platforms, the rainbow sign, the lamps, the camera's see-through sweep, the base camp's belt).
 void BM_CourseWorldFrame(benchmark::State& state) {
     const std::filesystem::path dir = BenchDir("zov-bench-course");
@@ -138,13 +173,11 @@ void BM_CourseWorldFrame(benchmark::State& state) {
             travel.BeforeFrame(game.FrameSeconds());
             game.Step();
         }
-        PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>();
-        if (!travel.Arrived() || !player) {
+        if (!travel.Arrived()) {
             state.SkipWithError("the course was not entered");
             return;
         }
-        const platform::Vector3 spot(0.0f, 0.05f, 245.0f);
-        YardPlayer yard(player, spot);
+        YardPlayer yard(game.Input(), 7, platform::Vector3(0.0f, 0.05f, 245.0f));
         WarmUp(game, yard);
         int chasing = 0;
         MeasureFrames(state, game, yard, [&] {

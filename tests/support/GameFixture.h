@@ -12,6 +12,7 @@
 
 #include "apps/game/Boot.h"
 #include "characters/player/PlayerVXT.h"
+#include "economy/offers/BonusMoneyManager.h"
 #include "platform/content/ContentScenes.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Runtime.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScreenTemplates.h"
+#include "platform/ui/UITestDriver.h"
 #include "platform/window/UiPointerBridge.h"
 #include "play_flow/datas/WorldDataVXT.h"
 #include "play_flow/managers/AppManagerVXT.h"
@@ -52,11 +54,16 @@ class GameTest : public API::testing::PublisherTest {
         platform::Screen::Reset();
     }
 
-    // The game's boot: the first scene with its player (not yet in play).
+    // The game's boot: the first scene with its player (not yet in play). Without keepOffers the offers
+    // (the bonus money, the missed worker and the popups' openers) are taken out of the first scene, so a
+    // test about something else is not stopped by a popup that pauses the game.
     void BootFirstScene() {
         ASSERT_TRUE(game::Boot(*rt));
         player = platform::FindObjectOfType<PlayerVXT>(true);
         ASSERT_NE(player, nullptr);
+        if (!keepOffers)
+            if (auto* offers = platform::FindObjectOfType<BonusMoneyManager>(true))
+                platform::Destroy(offers->gameObject());
     }
     // Steps the start-up (loading screen, data, the world loaded behind it, the app-open ad's limit) until
     // play has begun in a world.
@@ -92,8 +99,24 @@ class GameTest : public API::testing::PublisherTest {
     int Frames(double seconds) const { return static_cast<int>(seconds / frame_ + 0.5); }
     double FrameSeconds() const { return frame_; }
 
+    // Taps a UI node (UITestDriver's path) that asks for a rewarded ad, checks that the ad is shown at the
+    // placement, and ends it earned or refused, as the scripted ads service would.
+    void TapForRewardedAd(const std::string& path, const std::string& placement, bool earned) {
+        ads->FireLoaded(platform::AdFormat::Rewarded);
+        rt->Step();
+        const int shows = ads->Count("Show", platform::AdFormat::Rewarded);
+        ASSERT_TRUE(platform::UITestDriver::Tap(path)) << path;
+        ASSERT_EQ(ads->Count("Show", platform::AdFormat::Rewarded), shows + 1) << path;
+        EXPECT_EQ(ads->LastShownPlacement(platform::AdFormat::Rewarded), placement);
+        if (earned) ads->FireRewardReceived();
+        ads->FireHidden(platform::AdFormat::Rewarded);
+        rt->Run(3);
+    }
+
     platform::ScriptedInputSource* input = nullptr;
     PlayerVXT* player = nullptr;
+    // Set before the boot to play with the offers of the first scene.
+    bool keepOffers = false;
 
   private:
     double frame_;
