@@ -1,11 +1,12 @@
 // The worlds in play, headless and undrawn: the town with the rival bots and the scripted player of the soak
 // tests buying at the belt, collecting, selling, locking its barrier, tapping boosters and strolling, with
-// two boosters (speed and income) running with their countdowns on the play screen, the town's ambient bots
-// strolling, and the course with the player standing in its police yard, chased by two police, or in its
-// boss arena, fought by the boss: the game as it boots (first scene, loading, the world, its store in a data
-// directory). Each benchmark iteration is one frame of the runtime; the player's input for it is made before
-// the clock starts. Reported: the median and the 95th percentile of a frame, the simulated seconds per real
-// second, and heap allocations per steady frame (the policy's own excluded).
+// two boosters (speed and income) running with their countdowns on the play screen and the offers in play
+// (the player answers their popups), the town's ambient bots strolling, and the course with the player
+// standing in its police yard, chased by two police, or in its boss arena, fought by the boss: the game as it
+// boots (first scene, loading, the world, its store in a data directory). Each benchmark iteration is one
+// frame of the runtime; the player's input for it is made before the clock starts. Reported: the median and
+// the 95th percentile of a frame, the simulated seconds per real second, and heap allocations per steady
+// frame (the policy's own excluded).
 
 #include <benchmark/benchmark.h>
 
@@ -40,19 +41,42 @@ class StayingPlayer : public soak::ScriptedPlayer {
     std::optional<std::string> TravelDestination() override { return std::nullopt; }
 };
 
-// The player of the course's benchmark: it stands on its spot in the police yard, put back there (before the
-// clock starts) once a shove has carried it more than a unit off.
-class YardPlayer {
+// The player of the course's benchmark: it keeps walking back to its spot in the police yard (put back
+// there before the clock starts when a shove has carried it far off), and answers the popups and hints as
+// the soak's player does; no other errand, tap or travel.
+class YardPlayer : public StayingPlayer {
   public:
-    YardPlayer(PlayerVXT* player, platform::Vector3 spot) : player_(player), spot_(spot) {}
-    void BeforeFrame(double /*frameSeconds*/) {
-        PlayerVXT* player = player_.Get();
-        if (player && (player->transform()->position() - spot_).Magnitude() > 1.0f)
+    YardPlayer(platform::ScriptedInputSource& input, uint32_t seed, platform::Vector3 spot)
+        : StayingPlayer(input, seed), spot_(spot) {}
+    void BeforeFrame(double frameSeconds) {
+        PlayerVXT* player = Player();
+        if (player && (player->transform()->position() - spot_).Magnitude() > 3.0f)
             player->SetPosition(spot_, platform::Quaternion::Identity());
+        StayingPlayer::BeforeFrame(frameSeconds);
+    }
+
+  protected:
+    std::optional<soak::Errand> FightErrand() override { return std::nullopt; }
+    std::optional<soak::Errand> LockErrand() override { return std::nullopt; }
+    std::optional<soak::Errand> SellErrand() override { return std::nullopt; }
+    std::optional<soak::Errand> CollectErrand() override { return std::nullopt; }
+    std::optional<soak::Errand> AdErrand() override { return std::nullopt; }
+    std::optional<soak::Errand> PointErrand() override { return std::nullopt; }
+    std::optional<soak::Errand> BuyErrand() override { return std::nullopt; }
+    bool RewardTap() override { return false; }
+    bool BoosterTap() override { return false; }
+    // One errand that never ends: back to the spot, whenever a shove moved it.
+    soak::Errand StrollErrand() override {
+        soak::Errand errand;
+        errand.name = "stand in the yard";
+        errand.target = [spot = spot_] { return std::optional<platform::Vector3>(spot); };
+        errand.within = 0.0f;
+        errand.press.reset();
+        errand.timeoutSeconds = 1e12;
+        return errand;
     }
 
   private:
-    platform::Handle<PlayerVXT> player_;
     platform::Vector3 spot_;
 };
 
@@ -138,11 +162,11 @@ void BM_WholeWorldFrame(benchmark::State& state) {
 BENCHMARK(BM_WholeWorldFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The course in play, entered through the screens as a person enters it, with the player standing where the
-// police yard's west and east watches meet (argument 0): both police chase and shove it (it is put back on
-// its spot before a frame when a shove has carried it off); or in the boss arena (argument 1), the boss
-// awake, its bar up, chasing and shoving the player, who holds no hammer, so the fight goes on. The whole
-// route runs beside them (the moving platforms, the rainbow sign, the lamps, the camera's see-through sweep,
-// the base camp's belt, the bombers at their posts, the ambient bots).
+// police yard's west and east watches meet (argument 0): both police chase and shove it (it walks back, and
+// is put back before a frame when a shove has carried it far off); or in the boss arena (argument 1), the
+// boss awake, its bar up, chasing and shoving the player, who holds no hammer, so the fight goes on. The
+// whole route runs beside them (the moving platforms, the rainbow sign, the lamps, the camera's see-through
+// sweep, the base camp's belt, the bombers at their posts, the ambient bots).
 void BM_CourseWorldFrame(benchmark::State& state) {
     const std::filesystem::path dir = BenchDir("zov-bench-course");
     {
@@ -156,8 +180,7 @@ void BM_CourseWorldFrame(benchmark::State& state) {
             travel.BeforeFrame(game.FrameSeconds());
             game.Step();
         }
-        PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>();
-        if (!travel.Arrived() || !player) {
+        if (!travel.Arrived()) {
             state.SkipWithError("the course was not entered");
             return;
         }
@@ -172,7 +195,7 @@ void BM_CourseWorldFrame(benchmark::State& state) {
             }
             boss->Active();
         }
-        YardPlayer yard(player, spot);
+        YardPlayer yard(game.Input(), 7, spot);
         WarmUp(game, yard);
         int chasing = 0;
         MeasureFrames(state, game, yard, [&] {
