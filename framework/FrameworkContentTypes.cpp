@@ -5,6 +5,7 @@
 #include "framework/common/DontDestroyTag.h"
 #include "framework/common/Identificator.h"
 #include "framework/common/RandomCooldownTimer.h"
+#include "framework/common/RandomDelayCaller.h"
 #include "framework/common/TakeScreenShot.h"
 #include "framework/common/ZOVLogger.h"
 #include "framework/common/camera/AutoSizeCamera.h"
@@ -25,6 +26,9 @@ bool Register() {
     r.Value<RandomCooldownTimer>("RandomCooldownTimer")
         .Field("timeDelayMin", &RandomCooldownTimer::timeDelayMin)
         .Field("timeDelayMax", &RandomCooldownTimer::timeDelayMax);
+    r.Value<RandomDelayCaller>("RandomDelayCaller")
+        .Field("timeDelayMin", &RandomDelayCaller::timeDelayMin)
+        .Field("timeDelayMax", &RandomDelayCaller::timeDelayMax);
     // Ranges of the bots' settings ({First, Second}).
     r.Value<Pair<float>>("FloatPair")
         .Field("First", &Pair<float>::First)

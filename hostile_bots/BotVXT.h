@@ -142,7 +142,8 @@ class BotVXT : public platform::Component {
     bool IsInAttackRange(const Vector3& position) const {
         return (transform()->position() - position).Magnitude() < AttackRange;
     }
-    AnimationState GetAnimationState() const {
+    // A subclass may hold a state of its own (the defeated boss lies dead).
+    virtual AnimationState GetAnimationState() const {
         return IsAlive() ? AnimationState::Locomotion : AnimationState::Dead;
     }
 
@@ -175,8 +176,9 @@ class BotVXT : public platform::Component {
   protected:
     void Awake() override {
         agentController_ = GetComponent<NavmeshAgentControllerVXT>();
-        model_ = gameObject()->template GetComponentInChildren<CharacterModelVXT>(true);
-        const std::string& name = gameObject()->name();
+        platform::GameObject* self = gameObject();
+        model_ = self->GetComponentInChildren<CharacterModelVXT>(true);
+        const std::string& name = self->name();
         if (PlayerTriggerAreaVXT* area = playerTriggerArea.Get()) {
             Own(area->OnPlayerEnterEvent.Subscribe([this](PlayerVXT* player) { PlayerEnter(player); }));
             Own(area->OnPlayerExitEvent.Subscribe([this](PlayerVXT* player) { PlayerExit(player); }));

@@ -1,5 +1,6 @@
 #include "screens/play/BossHPBarVXT.h"
 
+#include "hostile_bots/boss/BossVXT.h"
 #include "platform/core/Time.h"
 #include "platform/math/Mathf.h"
 
@@ -12,8 +13,10 @@ ZOV_REGISTER_COMPONENT(BossHPBarVXT, "BossHPBarVXT")
 using ZOVExtension::Animation::GraphicState;
 
 void BossHPBarVXT::Start() {
-    // The boss's three static events are subscribed here once the boss exists (Show, Close, UpdateHP).
     if (auto* a = anim.Get()) a->SetState(GraphicState::Hidden);
+    Own(BossVXT::OnStartAttack.Subscribe([this](const std::string& name) { Show(name); }));
+    Own(BossVXT::OnEndAttack.Subscribe([this] { Close(); }));
+    Own(BossVXT::OnUpdateHP.Subscribe([this](int current, int total) { UpdateHP(current, total); }));
 }
 
 void BossHPBarVXT::Show(const std::string& bossName) {

@@ -2,8 +2,7 @@
 // The boss's hit-point bar: hidden until a boss fight starts, full at the start, sliding towards the boss's
 // share of hit points left (scaled clock), hidden again when the fight ends.
 //
-// The boss's OnStartAttack, OnEndAttack and OnUpdateHP drive Show, Close and UpdateHP; the boss does not
-// exist yet, so until it does the bar stays hidden.
+// The boss's OnStartAttack, OnEndAttack and OnUpdateHP drive Show, Close and UpdateHP.
 
 #include <string>
 

@@ -1,7 +1,9 @@
 // The course from boot, seeded and headless as CI plays it: the course's input script
 // (tests/town/input/CourseTour.json, which CI replays in the game) goes from play through the settings and
-// the world selection into the course and along its route, past the rail hall's end and through the police
-// yard, chased and shoved on the way, to the yard's north wall; and travelling from the
+// the world selection into the course, along its route past the rail hall's end and through the police yard
+// (chased and shoved on the way; the hall's door opened with E), picks up the hammer, defeats the boss, walks
+// through its door and takes the chest in the treasure room with E (a restart finds the door open and the
+// chest gone); and travelling from the
 // town to the course and back through the screens keeps each world's money and the town's slots.
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "economy/houses/WorkerHouseVXT.h"
 #include "economy/slots/WorkerSlotVXT.h"
 #include "framework/extensions/PrefsExtension.h"
+#include "hostile_bots/boss/BossVXT.h"
 #include "hostile_bots/police/PoliceBotVXT.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
@@ -30,9 +33,11 @@ namespace {
 using ZOVExtension::BigNumber;
 
 const std::string kScript = std::string(ZOV_CONTENT_DIR) + "/../tests/town/input/CourseTour.json";
-// The end of the rail hall, and the police yard's north end, the last station the tour walks.
+// The end of the rail hall, the police yard's north end and the treasure room behind the boss's door: the
+// tour walks through them all.
 constexpr float kHallEndZ = 221.0f;
 constexpr float kYardEndZ = 262.0f;
+constexpr float kTreasureRoomZ = 364.0f;
 
 std::shared_ptr<WorldDataVXT> World() {
     return WorldLoaderVXT::Ins() ? WorldLoaderVXT::Ins()->currentWorld() : nullptr;
@@ -44,37 +49,74 @@ std::shared_ptr<WorldDataVXT> Record(const std::string& id) {
 
 class CourseTourTest : public soak::testing::DataDirTest {};
 
-TEST_F(CourseTourTest, TheCourseScriptCrossesThePoliceYardFromBootWithinTwoMinutes) {
-    soak::SoakGame game({dataDir, 1});
-    std::string error;
-    ASSERT_TRUE(platform::JsonInputScript::LoadFile(kScript, platform::InputSystem::Get(),
-                                                    game.FrameSeconds(), game.Input(), &error))
-        << error;
-    const int frames = static_cast<int>(120.0 / game.FrameSeconds());
-    double inCourse = -1.0, atHallEnd = -1.0, atYardEnd = -1.0;
-    int chased = 0;  // frames with a police chasing
-    for (int f = 0; f < frames && atYardEnd < 0.0; ++f) {
-        game.Step();
-        const auto world = World();
-        const PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>();
-        if (!world || world->ID != "world_course" || WorldLoaderVXT::Ins()->IsLoading() || !player) continue;
-        if (inCourse < 0.0) inCourse = f * game.FrameSeconds();
-        const float z = player->transform()->position().z;
-        if (z >= kHallEndZ && atHallEnd < 0.0) atHallEnd = f * game.FrameSeconds();
-        if (z >= kYardEndZ) atYardEnd = f * game.FrameSeconds();
-        for (const PoliceBotVXT* police : platform::FindObjectsOfType<PoliceBotVXT>())
-            chased += police->stateMachine &&
-                      police->stateMachine->CurrentStateName.find("ChaseStateVXT") != std::string::npos;
+TEST_F(CourseTourTest, TheCourseScriptCrossesTheYardAndDefeatsTheBossWhoStaysDefeatedAfterARestart) {
+    {
+        soak::SoakGame game({dataDir, 1});
+        std::string error;
+        ASSERT_TRUE(platform::JsonInputScript::LoadFile(kScript, platform::InputSystem::Get(),
+                                                        game.FrameSeconds(), game.Input(), &error))
+            << error;
+        const int frames = static_cast<int>(180.0 / game.FrameSeconds());
+        double inCourse = -1.0, atHallEnd = -1.0, atYardEnd = -1.0, defeated = -1.0, inTreasureRoom = -1.0;
+        int chased = 0;          // frames with a yard's police chasing
+        bool chestSeen = false;  // the treasure room's chest, there until taken
+        for (int f = 0; f < frames && inTreasureRoom < 0.0; ++f) {
+            game.Step();
+            const auto world = World();
+            const PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>();
+            if (!world || world->ID != "world_course" || WorldLoaderVXT::Ins()->IsLoading() || !player)
+                continue;
+            const double now = f * game.FrameSeconds();
+            if (inCourse < 0.0) inCourse = now;
+            if (!chestSeen) chestSeen = platform::GameObject::Find("Chest") != nullptr;
+            const float z = player->transform()->position().z;
+            if (atHallEnd < 0.0 && z >= kHallEndZ) atHallEnd = now;
+            if (atYardEnd < 0.0 && z >= kYardEndZ) atYardEnd = now;
+            for (const PoliceBotVXT* police : platform::FindObjectsOfType<PoliceBotVXT>())
+                chased += !dynamic_cast<const BossVXT*>(police) && police->stateMachine &&
+                          police->stateMachine->CurrentStateName.find("ChaseStateVXT") != std::string::npos;
+            const BossVXT* boss = platform::FindObjectOfType<BossVXT>();
+            if (defeated < 0.0 && boss && boss->IsDefeated()) defeated = now;
+            if (defeated >= 0.0 && z >= kTreasureRoomZ) inTreasureRoom = now;
+        }
+        ASSERT_GE(inCourse, 0.0) << "the settings' Worlds button and the course's row were tapped";
+        ASSERT_GE(atHallEnd, 0.0) << "the player did not reach the rail hall's end";
+        ASSERT_GE(atYardEnd, 0.0) << "the player did not cross the police yard";
+        EXPECT_GT(chased, 0) << "the yard's police chased the player on the way";
+        ASSERT_GE(defeated, 0.0) << "the boss was not defeated";
+        ASSERT_GE(inTreasureRoom, 0.0) << "the player did not get through the door";
+        std::printf(
+            "in the course at %.1f s, at the hall's end at %.1f s, across the yard at %.1f s (chased %d "
+            "frames), "
+            "the boss defeated at %.1f s, in the treasure room at %.1f s\n",
+            inCourse, atHallEnd, atYardEnd, chased, defeated, inTreasureRoom);
+        // The script walks on to the room's north wall: the room's floor holds the player to the end.
+        for (int f = 0; f < static_cast<int>(10.0 / game.FrameSeconds()); ++f) game.Step();
+        const platform::Vector3 end = platform::FindObjectOfType<PlayerVXT>()->transform()->position();
+        EXPECT_GT(end.y, -0.5f) << "fell off the course at z " << end.z;
+        EXPECT_LT(end.z, 390.0f);
+        EXPECT_TRUE(chestSeen);
+        EXPECT_EQ(platform::GameObject::Find("Chest"), nullptr) << "the chest was taken";
+        EXPECT_TRUE(ZOVExtension::PrefsExtension::GetBool("loot_collected_course_treasure_chest", false));
+        for (const soak::CapturedLine& l : game.Lines())
+            EXPECT_NE(l.line.level, platform::LogLevel::Error) << l.line.text;
     }
-    ASSERT_GE(inCourse, 0.0) << "the settings' Worlds button and the course's row were tapped";
-    ASSERT_GE(atHallEnd, 0.0) << "the player did not reach the rail hall's end";
-    ASSERT_GE(atYardEnd, 0.0) << "the player did not cross the police yard";
-    EXPECT_GT(chased, 0) << "the yard's police chased the player on the way";
-    std::printf(
-        "in the course at %.1f s, at the hall's end at %.1f s, across the yard at %.1f s, chased %d frames\n",
-        inCourse, atHallEnd, atYardEnd, chased);
-    for (const soak::CapturedLine& l : game.Lines())
-        EXPECT_NE(l.line.level, platform::LogLevel::Error) << l.line.text;
+    // Started again in the same data directory: the course (the world selected) with its boss lying dead, its
+    // door open and the chest gone.
+    soak::SoakGame game({dataDir, 1});
+    ASSERT_TRUE(game.StartPlay());
+    ASSERT_EQ(World()->ID, "world_course");
+    for (int i = 0; i < 30; ++i) game.Step();
+    const BossVXT* boss = platform::FindObjectOfType<BossVXT>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(boss->IsDefeated());
+    EXPECT_FALSE(boss->IsActive);
+    EXPECT_EQ(boss->GetAnimationState(), AnimationState::Dead);
+    const platform::GameObject* leaf = platform::GameObject::Find("Door Leaf");
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_LT(leaf->transform()->localPosition().y, -5.0f) << "open";
+    EXPECT_NE(platform::GameObject::Find("Treasure Chest"), nullptr);
+    EXPECT_EQ(platform::GameObject::Find("Chest"), nullptr) << "the chest stays taken";
 }
 
 TEST_F(CourseTourTest, TravellingToTheCourseAndBackKeepsEachWorldsMoneyAndTheTownsSlots) {

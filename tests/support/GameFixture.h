@@ -12,6 +12,7 @@
 
 #include "apps/game/Boot.h"
 #include "characters/player/PlayerVXT.h"
+#include "economy/offers/BonusMoneyManager.h"
 #include "platform/content/ContentScenes.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Runtime.h"
@@ -22,9 +23,12 @@
 #include "platform/ui/ScreenTemplates.h"
 #include "platform/ui/UITestDriver.h"
 #include "platform/window/UiPointerBridge.h"
+#include "play_flow/datas/WorldDataVXT.h"
 #include "play_flow/managers/AppManagerVXT.h"
+#include "play_flow/managers/DataManagerVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "screens/GameScreens.h"
+#include "screens/tutorial/ButtonTutorialVXT.h"
 #include "tests/publisher/PublisherFixture.h"
 
 namespace test_support {
@@ -50,11 +54,16 @@ class GameTest : public API::testing::PublisherTest {
         platform::Screen::Reset();
     }
 
-    // The game's boot: the first scene with its player (not yet in play).
+    // The game's boot: the first scene with its player (not yet in play). Without keepOffers the offers
+    // (the bonus money, the missed worker and the popups' openers) are taken out of the first scene, so a
+    // test about something else is not stopped by a popup that pauses the game.
     void BootFirstScene() {
         ASSERT_TRUE(game::Boot(*rt));
         player = platform::FindObjectOfType<PlayerVXT>(true);
         ASSERT_NE(player, nullptr);
+        if (!keepOffers)
+            if (auto* offers = platform::FindObjectOfType<BonusMoneyManager>(true))
+                platform::Destroy(offers->gameObject());
     }
     // Steps the start-up (loading screen, data, the world loaded behind it, the app-open ad's limit) until
     // play has begun in a world.
@@ -67,6 +76,24 @@ class GameTest : public API::testing::PublisherTest {
         BootFirstScene();
         if (HasFatalFailure()) return;
         StartPlay();
+    }
+    // In play in the town as a returning player, who answered the first-time hints (each holds the game
+    // until answered) in an earlier run.
+    void StartReturning() {
+        StartUp();
+        if (HasFatalFailure()) return;
+        ButtonTutorialVXT::SetDoneFor("buy_worker");
+        ButtonTutorialVXT::SetDoneFor("collect_money");
+    }
+    // The world `id` loaded as the world selection loads it, then half a second of play.
+    void LoadWorld(const std::string& id) {
+        WorldLoaderVXT* loader = WorldLoaderVXT::Ins();
+        auto world = DataManagerVXT::Ins()->Worlds()->GetData(id);
+        ASSERT_NE(world, nullptr) << id;
+        loader->LoadWorld(std::dynamic_pointer_cast<WorldDataVXT>(world), nullptr);
+        ASSERT_TRUE(rt->RunUntil([loader] { return !loader->IsLoading(); }, Frames(10)));
+        ASSERT_EQ(loader->currentWorld()->ID, id);
+        rt->Run(Frames(0.5));
     }
 
     int Frames(double seconds) const { return static_cast<int>(seconds / frame_ + 0.5); }
@@ -88,6 +115,8 @@ class GameTest : public API::testing::PublisherTest {
 
     platform::ScriptedInputSource* input = nullptr;
     PlayerVXT* player = nullptr;
+    // Set before the boot to play with the offers of the first scene.
+    bool keepOffers = false;
 
   private:
     double frame_;

@@ -1,7 +1,7 @@
 // The course's interactables in the game as it boots, used as a person uses them (E at each one's button):
-// the hall's door, the gate's lamps and its sleeping police, the storeroom's locked door and the gate's
-// remembered one, the bridge's button, a crate's coins flying home, the training post, the treasure chest;
-// none of them moves money, and a new load of the course keeps what is remembered.
+// the hall's door, the gate's lamps and its sleeping police, the storeroom's locked door and the remembered
+// side door, the button in the annex behind it, a crate's coins flying home, the training post, the treasure
+// chest; none of them moves money, and a new load of the course keeps what is remembered.
 
 #include <memory>
 #include <string>
@@ -117,26 +117,27 @@ TEST_F(CourseInteractablesTest, ThePlayerUsesEveryStationsThingsWithEAndTheCours
     EXPECT_FALSE(Shown("Gate Lamp 1/Glow"));
     EXPECT_FALSE(gatePolice->IsActive);
 
-    // The storeroom's locked door rattles and stays shut; the gate's door opens.
+    // The storeroom's locked door rattles and stays shut; the side door across the yard opens.
     UseAt({-10.5f, 0.05f, 246});
     rt->Run(Frames(0.5));
     EXPECT_NEAR(Yaw("Storeroom Door/Hinge"), 0.0f, 0.5f);
-    UseAt({0, 0.05f, 262.5f});
+    UseAt({10.8f, 0.05f, 250});
     rt->Run(Frames(1.0));
-    EXPECT_NEAR(Yaw("Gate Door/Hinge"), 90.0f, 1.0f);
+    EXPECT_NEAR(std::fabs(Yaw("Side Door/Hinge")), 90.0f, 1.0f);
 
-    // The button beside the gate raises the bridge over the alley's gap, which sinks again a while later.
+    // The button in the annex behind the side door raises the bridge over its gap, which sinks again a while
+    // later.
     GameObject* bridge = Find("Bridge");
     ASSERT_NE(bridge, nullptr);
     EXPECT_LT(bridge->transform()->position().y, -2.0f);
-    UseAt({4.5f, 0.05f, 261.4f});
+    UseAt({13.5f, 0.05f, 251.3f});
     rt->Run(Frames(1.6));
     EXPECT_NEAR(bridge->transform()->position().y, -0.2f, 0.05f);
     rt->Run(Frames(12.0));
     EXPECT_LT(bridge->transform()->position().y, -2.0f);
 
     // A crate breaks and its two coins fly home, back to their pool on arrival.
-    UseAt({-2.6f, 0.05f, 273.9f});
+    UseAt({-2.6f, 0.05f, 267.4f});
     EXPECT_FALSE(Shown("Crate West/Box"));
     EXPECT_FALSE(Shown("Crate West/Shell"));
     EXPECT_EQ(CoinsOut(), 2);
@@ -148,19 +149,19 @@ TEST_F(CourseInteractablesTest, ThePlayerUsesEveryStationsThingsWithEAndTheCours
     auto* post = Find("Training Post/Post")->GetComponent<AttackableVXT>();
     auto* health = post->health.Get();
     ASSERT_NE(health, nullptr);
-    UseAt({2.8f, 0.05f, 277.6f});
+    UseAt({2.8f, 0.05f, 270.6f});
     EXPECT_EQ(health->CurrentHP(), 2);
     rt->Run(Frames(2.5));
     EXPECT_EQ(health->CurrentHP(), 3);
     for (int i = 0; i < 3; ++i) {
-        UseAt({2.8f, 0.05f, 277.6f});
+        UseAt({2.8f, 0.05f, 270.6f});
         rt->Run(Frames(0.6));
     }
     EXPECT_FALSE(post->interactable);
     EXPECT_FALSE(health->IsAlive());
 
     // The chest is taken, for good.
-    UseAt({0, 0.05f, 376.6f});
+    UseAt({-1.5f, 0.05f, 384.6f});
     EXPECT_FALSE(Shown("Treasure Chest/Chest"));
     EXPECT_TRUE(ZOVExtension::PrefsExtension::GetBool("loot_collected_course_treasure_chest", false));
     EXPECT_EQ(course->Money().ToString(), moneyBefore) << "doors, crates, coins and loot move no money";
@@ -169,7 +170,7 @@ TEST_F(CourseInteractablesTest, ThePlayerUsesEveryStationsThingsWithEAndTheCours
     Load();
     if (HasFatalFailure()) return;
     EXPECT_FALSE(Shown("Treasure Chest/Chest"));
-    EXPECT_NEAR(std::fabs(Yaw("Gate Door/Hinge")), 90.0f, 1.0f);
+    EXPECT_NEAR(std::fabs(Yaw("Side Door/Hinge")), 90.0f, 1.0f);
     EXPECT_NEAR(Yaw("Hall Door/Hinge"), 0.0f, 0.5f);
     EXPECT_TRUE(Shown("Crate West/Box"));
 }

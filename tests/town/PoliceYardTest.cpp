@@ -14,14 +14,10 @@
 #include "hostile_bots/toggler/BotReadyTogglerVXT.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioBackend.h"
-#include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
-#include "play_flow/managers/DataManagerVXT.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
-#include "play_flow/managers/WorldLoaderVXT.h"
-#include "screens/tutorial/ButtonTutorialVXT.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Matchers.h"
 
@@ -45,16 +41,10 @@ class PoliceYardTest : public test_support::GameTest {
 
     // In play in the course as a returning player, standing at the base camp.
     void StartInTheCourse() {
-        StartUp();
+        StartReturning();
         if (HasFatalFailure()) return;
-        ButtonTutorialVXT::SetDoneFor("buy_worker");
-        ButtonTutorialVXT::SetDoneFor("collect_money");
-        WorldLoaderVXT* loader = WorldLoaderVXT::Ins();
-        auto world = DataManagerVXT::Ins()->Worlds()->GetData("world_course");
-        ASSERT_NE(world, nullptr);
-        loader->LoadWorld(std::dynamic_pointer_cast<WorldDataVXT>(world), nullptr);
-        ASSERT_TRUE(rt->RunUntil([loader] { return !loader->IsLoading(); }, Frames(10)));
-        rt->Run(Frames(0.5));
+        LoadWorld("world_course");
+        if (HasFatalFailure()) return;
         for (const char* name : {"West Police", "East Police", "Tower Police", "Gate Police"}) {
             GameObject* go = GameObject::Find(name);
             ASSERT_NE(go, nullptr) << name;

@@ -33,6 +33,16 @@ platform::Routine CameraViewGroupVXT::IEView() {
     GiveThePlayerBack(false);
 }
 
+platform::Routine CameraViewGroupVXT::ViewToEnd(platform::Handle<CameraViewGroupVXT> group) {
+    CameraViewGroupVXT* view = group.Get();
+    if (!view) co_return;
+    view->View();
+    co_await platform::WaitUntil([group] {
+        const CameraViewGroupVXT* g = group.Get();
+        return !g || !g->IsViewing();
+    });
+}
+
 void CameraViewGroupVXT::OnDisable() {
     // Deactivation (and destruction, which deactivates first) stops the routine: its end never comes.
     if (!viewing_) return;

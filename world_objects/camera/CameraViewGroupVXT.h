@@ -23,6 +23,9 @@ class CameraViewGroupVXT : public platform::RegisteredComponent<CameraViewGroupV
     platform::Routine IEView();
     // True while IEView runs.
     bool IsViewing() const { return viewing_; }
+    // For a routine of another object: starts the view on `group` and waits for its end (no wait without a
+    // group; a group that goes ends the wait).
+    static platform::Routine ViewToEnd(platform::Handle<CameraViewGroupVXT> group);
 
   protected:
     void OnDisable() override;

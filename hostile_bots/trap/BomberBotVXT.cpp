@@ -1,0 +1,27 @@
+#include "hostile_bots/trap/BomberBotVXT.h"
+
+#include "framework/pool/PoolObjects.h"
+
+ZOV_CONTENT_REGISTRAR(BomberBotVXT) =
+    TrapBotVXT::RegisterFields(platform::TypeRegistry::Instance().Component<BomberBotVXT>("BomberBotVXT"))
+        .Field("exploreEffect", &BomberBotVXT::exploreEffect)
+        .Field("explodePoint", &BomberBotVXT::explodePoint)
+        .Field("explosionSound", &BomberBotVXT::explosionSound);
+
+void BomberBotVXT::Kill(PlayerVXT* /*player*/) {
+    isKilled = true;
+}
+
+void BomberBotVXT::ReachPationLimit() {
+    Explode();
+    isKilled = false;
+}
+
+void BomberBotVXT::Explode() {
+    const platform::Transform* at = explodePoint.Get();
+    if (exploreEffect)
+        ZOVExtension::PoolObjects::Ins()->Spawn<ZOVExtension::RecyclableObject>(
+            exploreEffect, at ? at->position() : transform()->position());
+    gameObject()->SetActive(false);
+    if (auto* audio = ZOVExtension::Audio::AudioManager::Ins()) audio->PlaySFX(explosionSound);
+}
