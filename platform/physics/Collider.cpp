@@ -31,6 +31,11 @@ void Collider::OnDisable() {
     if (auto* w = PhysicsWorld::TryGet()) w->Unregister(this, true);
 }
 
+void Collider::MarkShapeChanged() {
+    if (inWorld_)
+        if (auto* w = PhysicsWorld::TryGet()) w->MarkChanged(this);
+}
+
 Bounds Collider::bounds() const {
     if (!inWorld_) return {};
     return PhysicsWorld::Get().BoundsOf(this);
@@ -44,6 +49,18 @@ Transform* RaycastHit::transform() const {
 
 // Content declares colliders by these names. Registered here, in the one file every collider type links.
 namespace platform {
+
+// A shape field reads from content as its value.
+template <class T>
+struct FieldCodec<ColliderField<T>> {
+    static void Decode(const nlohmann::json& value, ColliderField<T>& out, ReadContext& ctx) {
+        T read{};
+        FieldCodec<T>::Decode(value, read, ctx);
+        out = read;
+    }
+    static void Remap(ColliderField<T>&, const RemapContext&) {}
+};
+
 namespace {
 template <class T>
 TypeBuilder<T> ColliderFields(TypeBuilder<T> b) {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
+#include <utility>
 #include <variant>
 
 #include "platform/core/GameObject.h"
@@ -77,34 +77,54 @@ QueryShape QueryShape::Box(const Vector3& c, const Vector3& half, const Quaterni
 
 // ---------------------------------------------------------------------------------------------------------
 
+// A collider in the collision world. It waits on the world's sync list from a change of its pose (a pose
+// watch on its transform) or of its shape (its fields) until the next sync, so a sync or a query with nothing
+// changed walks no colliders.
+struct detail::ColliderEntry final : detail::PoseWatch {
+    Collider* collider = nullptr;
+    Handle<Collider> handle;
+    uint64_t order = 0;
+    btCollisionObject object;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleMesh> mesh;
+    // What the shape was built from.
+    ColliderShape built;
+    Vector3 builtScale;
+    bool hasShape = false;
+    // The pose last written.
+    Vector3 position;
+    Quaternion rotation;
+    bool posed = false;
+    // On the world's sync list; poseChanged: its transform's pose changed since it was last synced.
+    std::vector<ColliderEntry*>* syncList = nullptr;
+    bool queued = false;
+    bool poseChanged = false;
+    // Where the query under way keeps what it found about this collider (valid while the mark is the
+    // query's serial): the queries' lists stay flat, with no map to allocate.
+    uint64_t contactMark = 0;
+    size_t contactSlot = 0;
+    uint64_t hitMark = 0;
+    size_t hitSlot = 0;
+    uint64_t skipMark = 0;
+    // Trigger contacts: its pairs are worked out again on the next fixed step when its collision object
+    // changed (or arrived, or the trigger flag turned) since the last one; otherwise they hold. Such entries
+    // are on the world's step list.
+    bool changedSinceStep = false;
+    bool wasTrigger = false;
+
+    void Queue() {
+        if (queued) return;
+        queued = true;
+        syncList->push_back(this);
+    }
+    void PoseChanged() override {
+        poseChanged = true;
+        Queue();
+    }
+};
+
 struct PhysicsWorld::Impl {
-    struct Entry {
-        Collider* collider = nullptr;
-        Handle<Collider> handle;
-        uint64_t order = 0;
-        btCollisionObject object;
-        std::unique_ptr<btCollisionShape> shape;
-        std::unique_ptr<btTriangleMesh> mesh;
-        // What the shape was built from.
-        ColliderShape built;
-        Vector3 builtScale;
-        bool hasShape = false;
-        // The pose last written.
-        Vector3 position;
-        Quaternion rotation;
-        bool posed = false;
-        // Where the query under way keeps what it found about this collider (valid while the mark is the
-        // query's serial): the queries' lists stay flat, with no map to allocate.
-        uint64_t contactMark = 0;
-        size_t contactSlot = 0;
-        uint64_t hitMark = 0;
-        size_t hitSlot = 0;
-        uint64_t skipMark = 0;
-        // Trigger contacts: its pairs are worked out again on the next fixed step when its collision
-        // object changed (or arrived, or the trigger flag turned) since the last one; otherwise they hold.
-        bool changedSinceStep = true;
-        bool wasTrigger = false;
-    };
+    using Entry = detail::ColliderEntry;
 
     struct PairKey {
         uint64_t a, b;  // creation orders, a < b
@@ -125,9 +145,9 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &config};
 
-    std::vector<std::unique_ptr<Entry>> entries;  // creation order
-    std::unordered_map<const Collider*, Entry*> byCollider;
-    uint64_t syncedEpoch = ~uint64_t{0};
+    std::vector<Entry*> entries;   // in the world, creation order (colliders own them)
+    std::vector<Entry*> syncList;  // entries changed since the last sync
+    std::vector<Entry*> stepList;  // entries changed since the last fixed step
     std::vector<KeyedPair> pairs;  // trigger contacts in progress, by key
 
     // Scratch lists, kept so that queries and fixed steps allocate nothing once warm. No query runs game
@@ -233,10 +253,15 @@ struct PhysicsWorld::Impl {
         rot = s.upright ? Quaternion::Identity() : t->rotation();
     }
 
+    void MarkStepChange(Entry& e) {
+        if (e.changedSinceStep) return;
+        e.changedSinceStep = true;
+        stepList.push_back(&e);
+    }
+
     void SyncEntry(Entry& e, bool poses) {
         const ColliderShape s = e.collider->Shape();
-        // A scale can only change with a pose write (which moves the epoch): between two, the built one
-        // holds.
+        // A scale can only change with a pose write: without one, the built one holds.
         const Vector3 scale =
             poses || !e.hasShape ? Abs(e.collider->transform()->lossyScale()) : e.builtScale;
         bool changed = false;
@@ -256,24 +281,30 @@ struct PhysicsWorld::Impl {
                 changed = true;
             }
         }
+        if (e.collider->isTrigger != e.wasTrigger) {
+            e.wasTrigger = e.collider->isTrigger;
+            changed = true;
+        }
         if (changed) {
-            e.changedSinceStep = true;
+            MarkStepChange(e);
             if (e.object.getBroadphaseHandle()) world.updateSingleAabb(&e.object);
         }
     }
 
+    // Only the entries whose pose or shape changed since the last sync. A sync reads poses and never writes
+    // one, so nothing joins the list while it is worked through.
     void SyncAll() {
-        const uint64_t epoch = Transform::PoseEpoch();
-        const uint64_t since = syncedEpoch;
-        syncedEpoch = epoch;
-        // Only transforms changed since the last sync are posed again. Every synced transform had its pose
-        // read here (or at registration), so a later change always stamps it anew.
-        if (epoch == since) {
-            for (auto& e : entries) SyncEntry(*e, false);
-            return;
+        for (Entry* e : syncList) {
+            e->queued = false;
+            SyncEntry(*e, std::exchange(e->poseChanged, false));
         }
-        const bool all = since == ~uint64_t{0};
-        for (auto& e : entries) SyncEntry(*e, all || e->collider->transform()->PoseVersion() > since);
+        syncList.clear();
+    }
+
+    // Takes an entry off the sync and step lists (it leaves the world).
+    void Forget(Entry* e) {
+        if (e->queued) std::erase(syncList, e);
+        if (e->changedSinceStep) std::erase(stepList, e);
     }
 
     // The entries whose broadphase boxes overlap e's box (e and its object's other colliders left out),
@@ -477,27 +508,47 @@ PhysicsWorld* PhysicsWorld::TryGet() {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
-    for (auto& e : impl_->entries) {
+    for (Impl::Entry* e : impl_->entries) {
         impl_->world.removeCollisionObject(&e->object);
+        e->collider->transform()->UnlinkPoseWatch(e);
         e->collider->inWorld_ = false;
     }
 }
 
+void detail::ColliderEntryDeleter::operator()(ColliderEntry* e) const {
+    delete e;
+}
+
 void PhysicsWorld::Register(Collider* c) {
-    if (impl_->byCollider.count(c)) return;
-    auto e = std::make_unique<Impl::Entry>();
-    e->collider = c;
-    e->handle = c;
-    e->order = c->CreationOrder();
-    e->object.setUserPointer(e.get());
-    Impl::Entry* raw = e.get();
-    auto pos = std::upper_bound(impl_->entries.begin(), impl_->entries.end(), raw->order,
-                                [](uint64_t order, const auto& x) { return order < x->order; });
-    impl_->entries.insert(pos, std::move(e));
-    impl_->byCollider[c] = raw;
-    impl_->SyncEntry(*raw, true);
-    impl_->world.addCollisionObject(&raw->object);
+    if (c->inWorld_) return;
+    // A collider keeps its entry while it is out of the world, so that coming back (a pooled object
+    // respawned) builds nothing it had already.
+    if (!c->entry_) {
+        c->entry_.reset(new Impl::Entry());
+        c->entry_->collider = c;
+        c->entry_->handle = c;
+        c->entry_->order = c->CreationOrder();
+        c->entry_->object.setUserPointer(c->entry_.get());
+    }
+    Impl::Entry* e = c->entry_.get();
+    e->syncList = &impl_->syncList;
+    e->queued = e->poseChanged = e->changedSinceStep = false;
+    e->wasTrigger = c->isTrigger;
+    auto& entries = impl_->entries;
+    auto pos = std::upper_bound(entries.begin(), entries.end(), e->order,
+                                [](uint64_t order, const Impl::Entry* x) { return order < x->order; });
+    entries.insert(pos, e);
+    // Linked, then read: every later change of the pose reaches it.
+    c->transform()->LinkPoseWatch(e);
+    e->posed = false;
+    impl_->SyncEntry(*e, true);
+    impl_->MarkStepChange(*e);
+    impl_->world.addCollisionObject(&e->object);
     c->inWorld_ = true;
+}
+
+void PhysicsWorld::MarkChanged(Collider* c) {
+    if (c->inWorld_) c->entry_->Queue();
 }
 
 namespace {
@@ -529,24 +580,23 @@ void SendPair(const Handle<Collider>& a, const Handle<Collider>& b, int kind) {
 }  // namespace
 
 void PhysicsWorld::Unregister(Collider* c, bool raiseExits) {
-    auto it = impl_->byCollider.find(c);
-    if (it == impl_->byCollider.end()) return;
-    Impl::Entry* e = it->second;
+    if (!c->inWorld_) return;
+    Impl::Entry* e = c->entry_.get();
     impl_->world.removeCollisionObject(&e->object);
-    impl_->byCollider.erase(it);
+    c->transform()->UnlinkPoseWatch(e);
+    impl_->Forget(e);
     c->inWorld_ = false;
     const uint64_t order = e->order;
-    std::vector<Impl::Pair> ended;
+    ScratchVector<Impl::Pair> ended;
     std::erase_if(impl_->pairs, [&](const Impl::KeyedPair& p) {
         if (p.first.a != order && p.first.b != order) return false;
-        ended.push_back(p.second);
+        ended->push_back(p.second);
         return true;
     });
-    impl_->entries.erase(std::find_if(impl_->entries.begin(), impl_->entries.end(),
-                                      [e](const auto& x) { return x.get() == e; }));
+    impl_->entries.erase(std::find(impl_->entries.begin(), impl_->entries.end(), e));
     // A trigger whose object is deactivated or destroyed ends its contacts now, while both colliders exist.
     if (raiseExits)
-        for (const auto& p : ended) SendPair(p.a, p.b, 2);
+        for (const auto& p : *ended) SendPair(p.a, p.b, 2);
 }
 
 void PhysicsWorld::Sync() {
@@ -554,11 +604,11 @@ void PhysicsWorld::Sync() {
 }
 
 Bounds PhysicsWorld::BoundsOf(const Collider* c) {
+    if (!c->inWorld_) return {};
     impl_->SyncAll();
-    auto it = impl_->byCollider.find(c);
-    if (it == impl_->byCollider.end()) return {};
+    const Impl::Entry& e = *c->entry_;
     btVector3 lo, hi;
-    it->second->shape->getAabb(it->second->object.getWorldTransform(), lo, hi);
+    e.shape->getAabb(e.object.getWorldTransform(), lo, hi);
     return Bounds::FromMinMax(Zv(lo), Zv(hi));
 }
 
@@ -571,18 +621,14 @@ std::vector<Collider*> PhysicsWorld::Colliders() const {
 void PhysicsWorld::FixedStep() {
     Impl& w = *impl_;
     w.SyncAll();
-    for (auto& e : w.entries)
-        if (e->collider->isTrigger != e->wasTrigger) {
-            e->wasTrigger = e->collider->isTrigger;
-            e->changedSinceStep = true;
-        }
     auto& now = w.stepPairs;
     now.clear();
     // A pair between two colliders that kept still holds; only the changed ones look for contacts again.
     for (const auto& kp : w.pairs)
         if (!kp.second.ea->changedSinceStep && !kp.second.eb->changedSinceStep) now.push_back(kp);
-    for (const auto& e : w.entries) {
-        if (!e->changedSinceStep) continue;
+    // Nothing in here runs game code, so the step list holds still (its order does not matter: the pairs
+    // are sorted below).
+    for (Impl::Entry* e : w.stepList) {
         w.CollectNear(*e);
         for (Impl::Entry* other : w.stepNear) {
             const bool touching = (e->collider->isTrigger && w.Touching(*e, *other)) ||
@@ -590,12 +636,13 @@ void PhysicsWorld::FixedStep() {
             if (!touching) continue;
             Impl::PairKey key{std::min(e->order, other->order), std::max(e->order, other->order)};
             const bool eFirst = e->order < other->order;
-            Impl::Entry* first = eFirst ? e.get() : other;
-            Impl::Entry* second = eFirst ? other : e.get();
+            Impl::Entry* first = eFirst ? e : other;
+            Impl::Entry* second = eFirst ? other : e;
             now.emplace_back(key, Impl::Pair{first->handle, second->handle, first, second});
         }
     }
-    for (auto& e : w.entries) e->changedSinceStep = false;
+    for (Impl::Entry* e : w.stepList) e->changedSinceStep = false;
+    w.stepList.clear();
     // Two changed colliders touching each other report the pair twice; both reports name the same two.
     std::sort(now.begin(), now.end(), Impl::KeyLess);
     now.erase(
