@@ -2,6 +2,7 @@
 // A ground that moves what stands on it (conveyors, slides). Declared here because the controller reads the
 // ground under it while the grounds themselves belong to the world objects, a layer above.
 
+#include "platform/core/ComponentLists.h"
 #include "platform/math/Vector3.h"
 
 namespace SCharacter {
@@ -14,3 +15,5 @@ class IEnvForceGround {
 };
 
 }  // namespace SCharacter
+
+ZOV_KEEP_COMPONENT_LIST(SCharacter::IEnvForceGround);

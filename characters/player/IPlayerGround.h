@@ -3,6 +3,8 @@
 // glass...) belong to the world objects, a layer above the characters, so the contract is declared here
 // and the world objects' IGroundObjectVXT carries it.
 
+#include "platform/core/ComponentLists.h"
+
 class PlayerVXT;
 
 class IPlayerGround {
@@ -15,3 +17,5 @@ class IPlayerGround {
     // True when the player's landing event, sound and animation are to be skipped.
     virtual bool IsSkipPlayerLanded(PlayerVXT* player) = 0;
 };
+
+ZOV_KEEP_COMPONENT_LIST(IPlayerGround);

@@ -116,7 +116,13 @@ AnimationState PlayerVXT::CurrentAnimationState() const {
 }
 
 IPlayerTriggerCheck* PlayerVXT::TriggerCheck() const {
-    return dynamic_cast<IPlayerTriggerCheck*>(triggerManager.Get());
+    // The field is set once from content: cast again only when it changed.
+    platform::Component* c = triggerManager.Get();
+    if (!triggerCheck_.MadeFrom(c)) {
+        IPlayerTriggerCheck* check = dynamic_cast<IPlayerTriggerCheck*>(c);
+        triggerCheck_ = platform::InterfaceHandle<IPlayerTriggerCheck>::FromInterface(check, c);
+    }
+    return triggerCheck_.Get();
 }
 
 // ---- lifecycle

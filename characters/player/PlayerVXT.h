@@ -29,6 +29,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
+#include "platform/core/InterfaceHandle.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -249,6 +250,9 @@ class PlayerVXT : public platform::RegisteredComponent<PlayerVXT>, public IPlayF
     platform::InputAction* upAction = nullptr;
     platform::InputAction* attackAction = nullptr;
     platform::Handle<platform::Component> standingGround;
+    mutable platform::InterfaceHandle<IPlayerTriggerCheck> triggerCheck_;
     // Set by a jump made with "Jump" held, cleared when it is released: air jumps need a new press.
     bool jumpHeldSinceJump_ = false;
 };
+
+ZOV_KEEP_COMPONENT_LIST(PlayerVXT);

@@ -48,16 +48,6 @@ ZOV_CONTENT_REGISTRAR(PlayerBot) = ZOVExtension::RecyclableObject::RegisterField
                                        .Field("nameText", &PlayerBot::nameText)
                                        .Field("smokePrefab", &PlayerBot::smokePrefab);
 
-namespace {
-
-IBotHouse* AsBotHouse(platform::Component* component) {
-    if (!component) return nullptr;
-    if (auto* h = dynamic_cast<IBotHouse*>(component)) return h;
-    return component->gameObject()->GetComponent<IBotHouse>();
-}
-
-}  // namespace
-
 // ---- creation and set-up
 
 void PlayerBot::Awake() {
@@ -93,11 +83,11 @@ void PlayerBot::Init(const Vector3& position) {
 }
 
 void PlayerBot::SetHouse(IBotHouse* house) {
-    house_ = dynamic_cast<platform::Component*>(house);
+    house_ = platform::InterfaceHandle<IBotHouse>::FromInterface(house);
 }
 
 void PlayerBot::SetHouse(platform::Component& house) {
-    SetHouse(AsBotHouse(&house));
+    house_ = platform::InterfaceHandle<IBotHouse>::Of(&house);
 }
 
 void PlayerBot::SetName(const std::string& name) {
@@ -108,20 +98,28 @@ void PlayerBot::SetName(const std::string& name) {
 // ---- queries
 
 IBotHouse* PlayerBot::House() const {
-    return AsBotHouse(house_.Get());
+    return house_.Get();
 }
 
 IBotHouse* PlayerBot::TargetHouse() const {
     const GameplayManagerVXT* gameplay = GameplayManagerVXT::Ins();
-    IBotHouse* target = gameplay ? dynamic_cast<IBotHouse*>(gameplay->PlayerHouse()) : nullptr;
-    return target == House() ? nullptr : target;
+    IWorldHouse* playerHouse = gameplay ? gameplay->PlayerHouse() : nullptr;
+    // The player's house changes only when the player is given another one: cast once per change.
+    static const IWorldHouse* castFrom = nullptr;
+    static platform::InterfaceHandle<IBotHouse> target;
+    if (playerHouse != castFrom || (playerHouse && !target.Get())) {
+        castFrom = playerHouse;
+        target = platform::InterfaceHandle<IBotHouse>::FromInterface(dynamic_cast<IBotHouse*>(playerHouse));
+    }
+    IBotHouse* t = playerHouse ? target.Get() : nullptr;
+    return t == House() ? nullptr : t;
 }
 
 PlayerVXT* PlayerBot::Player() {
     const GameplayManagerVXT* gameplay = GameplayManagerVXT::Ins();
     platform::Component* c = gameplay ? gameplay->PlayerComponent() : nullptr;
     if (!c) return nullptr;
-    if (auto* p = dynamic_cast<PlayerVXT*>(c)) return p;
+    if (c->Is<PlayerVXT>()) return static_cast<PlayerVXT*>(c);
     return c->gameObject()->GetComponent<PlayerVXT>();
 }
 

@@ -27,6 +27,7 @@
 #include "platform/content/Prefab.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Handle.h"
+#include "platform/core/InterfaceHandle.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Vector3.h"
 #include "platform/ui/Text.h"
@@ -155,7 +156,7 @@ class PlayerBot : public platform::RegisteredComponent<PlayerBot, ZOVExtension::
     void OnChangeModel(CharacterModelVXT* model);
 
     platform::Handle<NavmeshAgentControllerVXT> agentController;
-    platform::Handle<platform::Component> house_;
+    platform::InterfaceHandle<IBotHouse> house_;
     platform::Handle<TutorialLineVXT> guideLine_;
     std::unique_ptr<ZOVExtension::StateMachine<PlayerBot>> stateMachine;
     std::string name_;

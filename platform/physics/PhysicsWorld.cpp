@@ -554,10 +554,11 @@ void PhysicsWorld::MarkChanged(Collider* c) {
 namespace {
 void SendTrigger(Collider* self, Collider* other, int kind) {
     GameObject* go = self->gameObject();
-    if (!go || !go->activeInHierarchy() || go->IsDestroying()) return;
+    if (!go || !go->HasTriggerHandlers() || !go->activeInHierarchy() || go->IsDestroying()) return;
     // Handlers may end other contacts at once (a deactivation), which comes back here: a list of its own.
     ScratchVector<Handle<Component>> targets;
-    for (const auto& c : go->Components()) targets->emplace_back(c.get());
+    for (const auto& c : go->Components())
+        if (c->HandlesTriggers()) targets->emplace_back(c.get());
     Handle<Collider> otherHandle(other);
     for (const auto& h : *targets) {
         Component* c = h.Get();

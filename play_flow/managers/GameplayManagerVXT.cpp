@@ -39,7 +39,11 @@ WorldManagerVXT* GameplayManagerVXT::RoomManager() const {
 }
 
 IWorldHouse* GameplayManagerVXT::PlayerHouse() const {
-    return WorldManagerVXT::AsHouse(playerHouse_.Get());
+    // Cast again only when the house changed (or its house component went).
+    platform::Component* source = playerHouse_.Get();
+    if (!playerHouseCast_.MadeFrom(source) || (source && !playerHouseCast_.Get()))
+        playerHouseCast_ = platform::InterfaceHandle<IWorldHouse>::Of(source);
+    return playerHouseCast_.Get();
 }
 
 ViewConfigs GameplayManagerVXT::GetViewConfig(bool /*isTPS*/) const {

@@ -19,6 +19,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
+#include "platform/core/InterfaceHandle.h"
 #include "platform/core/Routine.h"
 #include "play_flow/configs/GameConfigsVXT.h"
 #include "play_flow/datas/VehicleDataVXT.h"
@@ -126,5 +127,6 @@ class GameplayManagerVXT
 
     platform::Handle<WorldManagerVXT> roomManager_;
     platform::Handle<platform::Component> playerHouse_;
+    mutable platform::InterfaceHandle<IWorldHouse> playerHouseCast_;
     bool isInitialized_ = false;
 };
