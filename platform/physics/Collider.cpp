@@ -19,8 +19,10 @@ Collider::Collider() : order_(gNextColliderOrder++) {}
 
 Collider::~Collider() {
     // Normally OnDisable has taken it out already; this covers a collider torn down with its runtime.
-    if (inWorld_)
-        if (auto* w = PhysicsWorld::TryGet()) w->Unregister(this, false);
+    if (auto* w = PhysicsWorld::TryGet()) {
+        if (inWorld_) w->Unregister(this, false);
+        w->Release(this);
+    }
 }
 
 void Collider::OnEnable() {

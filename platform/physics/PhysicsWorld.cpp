@@ -95,6 +95,10 @@ struct detail::ColliderEntry final : detail::PoseWatch {
     Vector3 position;
     Quaternion rotation;
     bool posed = false;
+    // present: in the world (queries and contacts see it); added: in Bullet's world, which keeps a collider
+    // that left ours (its object parked in a pool) so that coming back makes nothing anew.
+    bool present = false;
+    bool added = false;
     // On the world's sync list; poseChanged: its transform's pose changed since it was last synced.
     std::vector<ColliderEntry*>* syncList = nullptr;
     bool queued = false;
@@ -142,10 +146,15 @@ struct PhysicsWorld::Impl {
 
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    // Queries and trigger contacts ask the broadphase directly, so it keeps no pair cache: moving a collider
+    // then only moves its box.
+    btNullPairCache pairCache;
+    btDbvtBroadphase broadphase{&pairCache};
     btCollisionWorld world{&dispatcher, &broadphase, &config};
+    Impl() { broadphase.m_deferedcollide = true; }
 
     std::vector<Entry*> entries;   // in the world, creation order (colliders own them)
+    std::vector<Entry*> parked;    // out of the world, still in Bullet's
     std::vector<Entry*> syncList;  // entries changed since the last sync
     std::vector<Entry*> stepList;  // entries changed since the last fixed step
     std::vector<KeyedPair> pairs;  // trigger contacts in progress, by key
@@ -172,7 +181,7 @@ struct PhysicsWorld::Impl {
     static Entry* EntryOf(const btCollisionObject* o) { return static_cast<Entry*>(o->getUserPointer()); }
 
     bool Accepts(const Entry* e, const QueryFilter& f) const {
-        if (!e || e->collider == f.ignore) return false;
+        if (!e || !e->present || e->collider == f.ignore) return false;
         if (e->collider->isTrigger && !f.hitTriggers) return false;
         return InMask(f.layerMask, e->collider->gameObject()->layer());
     }
@@ -314,7 +323,7 @@ struct PhysicsWorld::Impl {
         std::vector<Entry*>* out = nullptr;
         bool process(const btBroadphaseProxy* proxy) override {
             Entry* o = EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-            if (o && o != self && o->collider->gameObject() != self->collider->gameObject())
+            if (o && o->present && o != self && o->collider->gameObject() != self->collider->gameObject())
                 out->push_back(o);
             return true;
         }
@@ -337,9 +346,109 @@ struct PhysicsWorld::Impl {
             return 0;
         }
     };
+    // A box, sphere or capsule: its object's origin is its centre, inside it.
+    static bool Solid(const Entry& e) {
+        const int type = e.object.getCollisionShape()->getShapeType();
+        return type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE ||
+               type == CAPSULE_SHAPE_PROXYTYPE;
+    }
+
+    // Whether a point lies inside a collision object's shape, with a hair to spare, for the shapes that tell
+    // it cheaply; false when it is outside or the shape cannot tell.
+    static bool PointInside(const btCollisionObject& o, const btVector3& point) {
+        constexpr btScalar kInset = 1e-4f;
+        const btCollisionShape* shape = o.getCollisionShape();
+        const btVector3 p = o.getWorldTransform().invXform(point);
+        switch (shape->getShapeType()) {
+            case BOX_SHAPE_PROXYTYPE: {
+                const btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+                return std::fabs(p.x()) < h.x() - kInset && std::fabs(p.y()) < h.y() - kInset &&
+                       std::fabs(p.z()) < h.z() - kInset;
+            }
+            case SPHERE_SHAPE_PROXYTYPE: {
+                const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius() - kInset;
+                return r > 0 && p.length2() < r * r;
+            }
+            case CAPSULE_SHAPE_PROXYTYPE: {
+                const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+                const int axis = capsule->getUpAxis();
+                const btScalar half = capsule->getHalfHeight();
+                btVector3 nearest(0, 0, 0);
+                nearest[axis] = std::clamp(p[axis], -half, half);
+                const btScalar r = capsule->getRadius() - kInset;
+                return r > 0 && (p - nearest).length2() < r * r;
+            }
+            default:
+                return false;
+        }
+    }
+
+    // Two boxes by the separating axes (the faces of both and the cross products of their edges), as the
+    // general test below would answer: -1 when one axis parts the boxes by more than a hair (no contact
+    // with or without margins), +1 when their inner boxes (without margins) overlap by more than a hair
+    // along every axis (touching), 0 otherwise (left to the general test).
+    static int BoxesMeet(const btCollisionObject& a, const btCollisionObject& b) {
+        constexpr btScalar kHair = 1e-4f;
+        const auto* sa = static_cast<const btBoxShape*>(a.getCollisionShape());
+        const auto* sb = static_cast<const btBoxShape*>(b.getCollisionShape());
+        const btMatrix3x3& ma = a.getWorldTransform().getBasis();
+        const btMatrix3x3& mb = b.getWorldTransform().getBasis();
+        const btVector3 ha = sa->getHalfExtentsWithMargin(), hb = sb->getHalfExtentsWithMargin();
+        const btVector3 ia = sa->getHalfExtentsWithoutMargin(), ib = sb->getHalfExtentsWithoutMargin();
+        // b's axes in a's frame (r), and b's centre (t).
+        btScalar r[3][3], ar[3][3];
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                r[i][j] = ma.getColumn(i).dot(mb.getColumn(j));
+                ar[i][j] = std::fabs(r[i][j]);
+            }
+        const btVector3 d = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
+        const btScalar t[3] = {d.dot(ma.getColumn(0)), d.dot(ma.getColumn(1)), d.dot(ma.getColumn(2))};
+        bool deep = true;
+        // One axis: the distance of the centres along it against the two boxes' reach, with and without
+        // margins. Edge axes are left unnormalised; that only makes both answers more cautious.
+        const auto axis = [&](btScalar apart, btScalar reach, btScalar innerReach) {
+            apart = std::fabs(apart);
+            if (apart - reach > kHair) return false;
+            if (apart - innerReach > -kHair) deep = false;
+            return true;
+        };
+        for (int i = 0; i < 3; ++i)
+            if (!axis(t[i], ha[i] + hb[0] * ar[i][0] + hb[1] * ar[i][1] + hb[2] * ar[i][2],
+                      ia[i] + ib[0] * ar[i][0] + ib[1] * ar[i][1] + ib[2] * ar[i][2]))
+                return -1;
+        for (int j = 0; j < 3; ++j)
+            if (!axis(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j],
+                      hb[j] + ha[0] * ar[0][j] + ha[1] * ar[1][j] + ha[2] * ar[2][j],
+                      ib[j] + ia[0] * ar[0][j] + ia[1] * ar[1][j] + ia[2] * ar[2][j]))
+                return -1;
+        for (int i = 0; i < 3; ++i) {
+            const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+            for (int j = 0; j < 3; ++j) {
+                // Parallel edges give no axis of their own (the face axes stand for it).
+                if (ar[i][j] > 1.0f - 1e-6f) continue;
+                const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+                if (!axis(t[i2] * r[i1][j] - t[i1] * r[i2][j],
+                          ha[i1] * ar[i2][j] + ha[i2] * ar[i1][j] + hb[j1] * ar[i][j2] + hb[j2] * ar[i][j1],
+                          ia[i1] * ar[i2][j] + ia[i2] * ar[i1][j] + ib[j1] * ar[i][j2] + ib[j2] * ar[i][j1]))
+                    return -1;
+            }
+        }
+        return deep ? 1 : 0;
+    }
+
     // Whether a trigger overlaps or touches another collider. Always asked trigger first, as a query from
     // the trigger would ask it, so that the answer does not hang on which of the two moved.
     bool Touching(Entry& trigger, Entry& other) {
+        if (trigger.object.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE &&
+            other.object.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE)
+            if (const int meet = BoxesMeet(trigger.object, other.object); meet != 0) return meet > 0;
+        // Most pairs that stay in contact overlap deeply: one solid shape's centre inside the other says so
+        // at once (a mesh is hollow, and its origin need not lie on it).
+        if (Solid(trigger) && Solid(other) &&
+            (PointInside(other.object, trigger.object.getWorldTransform().getOrigin()) ||
+             PointInside(trigger.object, other.object.getWorldTransform().getOrigin())))
+            return true;
         // Two convex shapes whose inner shapes (without margins) overlap are touching: said by GJK alone,
         // without the penetration depth a contact test would work out for a resting pair each step.
         const btCollisionShape* a = trigger.object.getCollisionShape();
@@ -512,6 +621,11 @@ PhysicsWorld::~PhysicsWorld() {
         impl_->world.removeCollisionObject(&e->object);
         e->collider->transform()->UnlinkPoseWatch(e);
         e->collider->inWorld_ = false;
+        e->present = e->added = false;
+    }
+    for (Impl::Entry* e : impl_->parked) {
+        impl_->world.removeCollisionObject(&e->object);
+        e->added = false;
     }
 }
 
@@ -543,8 +657,23 @@ void PhysicsWorld::Register(Collider* c) {
     e->posed = false;
     impl_->SyncEntry(*e, true);
     impl_->MarkStepChange(*e);
-    impl_->world.addCollisionObject(&e->object);
+    e->present = true;
+    if (e->added) {
+        std::erase(impl_->parked, e);
+        impl_->world.updateSingleAabb(&e->object);  // back from where it was parked
+    } else {
+        impl_->world.addCollisionObject(&e->object);
+    }
+    e->added = true;
     c->inWorld_ = true;
+}
+
+void PhysicsWorld::Release(Collider* c) {
+    Impl::Entry* e = c->entry_.get();
+    if (!e || !e->added) return;
+    impl_->world.removeCollisionObject(&e->object);
+    std::erase(impl_->parked, e);
+    e->added = false;
 }
 
 void PhysicsWorld::MarkChanged(Collider* c) {
@@ -583,7 +712,16 @@ void SendPair(const Handle<Collider>& a, const Handle<Collider>& b, int kind) {
 void PhysicsWorld::Unregister(Collider* c, bool raiseExits) {
     if (!c->inWorld_) return;
     Impl::Entry* e = c->entry_.get();
-    impl_->world.removeCollisionObject(&e->object);
+    // Kept in Bullet's world, out of every query and contact, until it comes back or is destroyed. Its box
+    // waits far below the world, each on a spot of its own: queries never reach them, and the broadphase
+    // keeps them apart instead of piling them into one deep branch where the object was parked.
+    e->present = false;
+    impl_->parked.push_back(e);
+    if (btBroadphaseProxy* proxy = e->object.getBroadphaseHandle()) {
+        const auto spot = static_cast<float>(e->order % (1u << 20));
+        const btVector3 lo(std::fmod(spot, 1024.0f) * 4.0f, -1.0e6f, std::floor(spot / 1024.0f) * 4.0f);
+        impl_->broadphase.setAabb(proxy, lo, lo + btVector3(1, 1, 1), &impl_->dispatcher);
+    }
     c->transform()->UnlinkPoseWatch(e);
     impl_->Forget(e);
     c->inWorld_ = false;

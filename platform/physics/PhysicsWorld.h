@@ -96,6 +96,8 @@ class PhysicsWorld final : public FrameSystem {
     void Register(Collider* c);
     void Unregister(Collider* c, bool raiseExits);
     void MarkChanged(Collider* c);
+    // A destroyed collider's collision object leaves for good.
+    void Release(Collider* c);
     std::unique_ptr<Impl> impl_;
 };
 
