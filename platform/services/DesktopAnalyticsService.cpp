@@ -40,14 +40,20 @@ void DesktopAnalyticsService::LogEvent(const std::string& name,
 }
 
 void DesktopAnalyticsService::Append(const std::string& line) {
-    std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
-    if (!out) {
-        Log::Error("Analytics: cannot append to " + file_.string());
-        return;
+    // Opened once and kept: each line is flushed, so a game killed mid-play leaves every line written.
+    if (!out_.is_open()) {
+        std::error_code ec;
+        std::filesystem::create_directories(file_.parent_path(), ec);
+        out_.clear();
+        out_.open(file_, std::ios::app | std::ios::binary);
+        if (!out_) {
+            Log::Error("Analytics: cannot append to " + file_.string());
+            out_.close();
+            return;
+        }
     }
-    out << line << '\n';
+    out_ << line << '\n';
+    out_.flush();
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // Events are written only while collection is on (off until the game turns it on).
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/services/AnalyticsService.h"
 
@@ -25,6 +26,7 @@ class DesktopAnalyticsService final : public AnalyticsService {
     void Append(const std::string& line);
 
     std::filesystem::path file_;
+    std::ofstream out_;
     bool collectionEnabled_ = false;
 };
 

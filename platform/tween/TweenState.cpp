@@ -21,7 +21,7 @@ bool ObjectAlive(const Handle<Object>& h) {
     return o && !o->IsGoing();
 }
 
-void Fire(const std::function<void()>& fn, const char* what) {
+void Fire(const Callback<void()>& fn, const char* what) {
     if (fn) Guarded(what, [&] { fn(); });
 }
 
