@@ -1,7 +1,9 @@
-// The first scene in play, headless on the manual clock, as `zov_game --headless` runs it: the town with
-// its player, conveyor workers, camera rig and HUD, on the desktop services. Reports the median and
-// 95th-percentile frame time and the heap allocations of the steady frames after a warm-up (the counting
-// allocator of AllocationCounter.h). Goal for a whole world in play: 0.1 ms median, no allocation.
+// The first scene in play, headless on the manual clock, as `zov_game --headless --show-fps` runs it: the
+// town with its player, conveyor workers, camera rig and HUD (its canvas helpers, the frame counter on, the
+// play screen's press-scale buttons; the reachability probe is off headless), on the desktop services.
+// Reports the median and 95th-percentile frame time and the heap allocations of the steady frames after a
+// warm-up (the counting allocator of AllocationCounter.h). Goal for a whole world in play: 0.1 ms median, no
+// allocation.
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +26,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 #include "platform/window/UiPointerBridge.h"
+#include "ui_framework/canvas/FpsLogger.h"
 
 namespace {
 
@@ -90,6 +93,8 @@ void RunBootScene(benchmark::State& state, Extra extra) {
             state.SkipWithError("the Boot scene did not load");
             return;
         }
+        for (auto* counter : platform::FindObjectsOfType<ZOVExtension::GUI::FpsLogger>(true))
+            counter->showFps = true;
         if (dragging) {
             // After the input system, so that it forwards the touches of the same frame.
             platform::InputSystem::Get().SetSource(std::make_unique<DraggingFinger>());

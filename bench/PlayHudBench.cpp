@@ -19,28 +19,12 @@
 #include "platform/ui/ScreenTemplates.h"
 #include "play_flow/managers/DataManagerVXT.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
-#include "play_flow/managers/IWorldHouse.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "play_flow/managers/WorldManagerVXT.h"
 #include "screens/GameScreens.h"
+#include "tests/support/FakeWorldHouse.h"
 
 namespace {
-
-// A house whose producers hold a fixed amount.
-class WaitingHouse : public platform::Component, public IWorldHouse {
-  public:
-    HouseType Type() const override { return type; }
-    void Empty() override { type = HouseType::Empty; }
-    void InitPlayerHouse() override { type = HouseType::Player; }
-    platform::Transform* StartPoint() const override { return nullptr; }
-    platform::Routine IEInitBotHouse(platform::Handle<platform::Component>,
-                                     std::vector<std::shared_ptr<ZOVExtension::BaseData>>) override {
-        type = HouseType::Bot;
-        co_return;
-    }
-    ZOVExtension::BigNumber GetMoneyEarned() const override { return ZOVExtension::BigNumber(1250.0); }
-    HouseType type = HouseType::Empty;
-};
 
 void BM_PlayHudFrame(benchmark::State& state) {
     const bool withScreen = state.range(0) != 0;
@@ -63,7 +47,8 @@ void BM_PlayHudFrame(benchmark::State& state) {
         auto* player = platform::Instantiate(platform::Resources::LoadTemplate("Prefabs/Player"))
                            ->GetComponent<PlayerVXT>();
         gameplay->player = player;
-        auto* house = platform::GameObject::Create("House")->AddComponent<WaitingHouse>();
+        auto* house = platform::GameObject::Create("House")->AddComponent<test_support::FakeWorldHouse>();
+        house->waiting = ZOVExtension::BigNumber(1250.0);  // what the money group shows
         platform::GameObject::Create("World")->AddComponent<WorldManagerVXT>()->houses.emplace_back(house);
         player->SetPosition(platform::Vector3(0, 0.05f, -6), platform::Quaternion::Identity());
         rt.Run(30);  // data loaded, the house handed out, the skin model on, settled

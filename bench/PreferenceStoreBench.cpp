@@ -1,5 +1,7 @@
-// Cost of one preference get or set, in memory and in a file (WAL, one autocommit per set).
+// Cost of one preference get or set, in memory and in a file (WAL, one autocommit per set), and of a set
+// while another program (the sqlite3 shell) holds the file: it waits in memory, never for the lock.
 #include "platform/prefs/PreferenceStore.h"
+#include "tests/support/StoreLocker.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -32,6 +34,7 @@ class BenchStore {
     BenchStore(const BenchStore&) = delete;
     BenchStore& operator=(const BenchStore&) = delete;
     PreferenceStore* operator->() { return store_.get(); }
+    std::filesystem::path File() const { return dir_ / "prefs.sqlite3"; }
 
   private:
     std::filesystem::path dir_;
@@ -66,6 +69,21 @@ void BM_GetString(benchmark::State& state, bool inFile) {
     for (auto _ : state) benchmark::DoNotOptimize(store->GetString("name"));
 }
 
+// Every set tries the file once (and finds it held) before it joins the waiting ones.
+void BM_SetIntWhileLocked(benchmark::State& state) {
+    BenchStore store(true);
+    store->SetInt("coins", 0);
+    soak::StoreLocker locker(store.File());
+    if (!locker.Running() || !locker.Lock()) {
+        state.SkipWithError("the sqlite3 shell is needed");
+        return;
+    }
+    int32_t value = 0;
+    for (auto _ : state) store->SetInt("coins", ++value);
+    state.counters["waiting"] = static_cast<double>(store->PendingWrites());
+    locker.Unlock();
+}
+
 BENCHMARK_CAPTURE(BM_SetInt, memory, false)->Unit(benchmark::kNanosecond);
 BENCHMARK_CAPTURE(BM_SetInt, file, true)->Unit(benchmark::kNanosecond);
 BENCHMARK_CAPTURE(BM_GetInt, memory, false)->Unit(benchmark::kNanosecond);
@@ -74,5 +92,6 @@ BENCHMARK_CAPTURE(BM_SetString, memory, false)->Unit(benchmark::kNanosecond);
 BENCHMARK_CAPTURE(BM_SetString, file, true)->Unit(benchmark::kNanosecond);
 BENCHMARK_CAPTURE(BM_GetString, memory, false)->Unit(benchmark::kNanosecond);
 BENCHMARK_CAPTURE(BM_GetString, file, true)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_SetIntWhileLocked)->Unit(benchmark::kNanosecond);
 
 }  // namespace

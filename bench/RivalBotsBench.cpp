@@ -20,6 +20,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "play_flow/managers/DataManagerVXT.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
+#include "tests/support/PlayerRig.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void BM_RivalBotsFrame(benchmark::State& state) {
     platform::NavMeshWorld::Get().Build();
     auto* data = GameObject::Create("Data")->AddComponent<DataManagerVXT>();
     rt.RunUntil([data] { return data->IsLoaded(); }, 60);
-    auto* player = GameObject::Create("Player")->AddComponent<PlayerVXT>();
+    PlayerVXT* player = test_support::PlayerRig({}).Activate();
     player->transform()->SetPosition({35, 0, 35});
     GameObject::Create("Gameplay")->AddComponent<GameplayManagerVXT>()->player = player;
 

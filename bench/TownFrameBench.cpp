@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "apps/game/Boot.h"
 #include "bench/FrameStats.h"
 #include "characters/player/PlayerVXT.h"
 #include "economy/barrier/HouseLockerVXT.h"
@@ -18,13 +19,10 @@
 #include "economy/generator/WorkerGeneratorVXT.h"
 #include "economy/houses/WorkerHouseVXT.h"
 #include "economy/slots/WorkerSlotVXT.h"
-#include "framework/manager/GameExtensions.h"
-#include "platform/content/ContentScenes.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
-#include "platform/navigation/NavMeshWorld.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/services/ScriptedAdsService.h"
 #include "platform/services/ScriptedRemoteConfigService.h"
@@ -32,7 +30,6 @@
 #include "platform/ui/ScreenTemplates.h"
 #include "play_flow/managers/AppManagerVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
-#include "screens/GameScreens.h"
 
 namespace {
 
@@ -51,13 +48,7 @@ void TownFrame(benchmark::State& state, Spot spot) {
     platform::Services::InstallRemoteConfig(std::make_unique<platform::ScriptedRemoteConfigService>());
     {
         platform::Runtime rt(std::make_unique<platform::ManualClock>(1.0 / 60.0));
-        platform::RegisterContentScenes();
-        GameScreens::RegisterBuilders();
-        platform::NavMeshBuildSettings navigation;
-        navigation.cellSize = 0.25f;
-        platform::NavMeshWorld::Get().BuildOnSceneLoad(navigation);
-        rt.LoadScene("Main");
-        ZOVExtension::GameExtensions::OnGameStart();
+        game::Boot(rt);
         rt.RunUntil([] { return AppManagerVXT::Ins()->IsInitialized(); }, 60 * 30);
         rt.Run(60 * 10);  // the conveyor at its steady count, workers recycled and respawned
         PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>();

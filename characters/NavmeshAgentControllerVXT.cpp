@@ -33,12 +33,12 @@ void NavmeshAgentControllerVXT::SetPosition(const Vector3& point) {
 
 void NavmeshAgentControllerVXT::SetDestination(const Vector3& targetPosition) {
     if (!AgentEnabled()) return;
-    if (debug) platform::Log::Info("Set destination");
+    if (debug) platform::Log::Debug("Set destination");
     agent.Get()->SetDestination(targetPosition);
 }
 
 void NavmeshAgentControllerVXT::StopMove() {
-    if (debug) platform::Log::Info("Stop move");
+    if (debug) platform::Log::Debug("Stop move");
     SetDestination(transform()->position());
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/ScreenTemplates.h"
 #include "publisher/gui/LoadingGUI.h"
+#include "screens/ScreenKit.h"
 #include "screens/menus/CameraSettingGUIVXT.h"
 #include "screens/menus/CurrencyGUIVXT.h"
 #include "screens/menus/FlashGUIVXT.h"
@@ -33,7 +34,7 @@ void GameScreens::RegisterBuilders() {
     for (const std::string& name : Names()) {
         const std::string path = "GUI/" + name;
         platform::ScreenTemplates::Register(path, [path]() -> platform::GameObject* {
-            const auto templ = platform::Resources::LoadTemplate(path);
+            const auto templ = ScreenKit::Apply(platform::Resources::LoadTemplate(path));
             return templ ? platform::Instantiate(templ) : nullptr;
         });
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The builders of every screen of the game: each screen class is made from its content template
-// "GUI/<class name>" (content/GUI/<class name>.json) the first time the screen system asks for it.
+// "GUI/<class name>" (content/GUI/<class name>.json) the first time the screen system asks for it, with
+// what every screen gets (ScreenKit.h).
 
 #include <string>
 #include <vector>

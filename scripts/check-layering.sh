@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 table=cmake/Layers.txt
 # The outside libraries the build finds (CMakeLists.txt), by the start of their header paths. System and
 # standard headers are none of these.
-outside='^(nlohmann/|fmt/|SDL|sqlite3|libxml/|bt|Bullet|LinearMath|imgui|backends/|stb|Recast|Detour|GL/|gtest/|gmock/|benchmark/)'
+outside='^(nlohmann/|fmt/|SDL|sqlite3|libxml/|bt|Bullet|LinearMath|imgui|backends/|stb|Recast|Detour|GL/|curl/|gtest/|gmock/|benchmark/)'
 # Those that game code may include all the same: none.
 outside_allowed=""
 outside_tests="gtest gmock"
@@ -69,10 +69,9 @@ git ls-files --cached --others --exclude-standard -- '*.h' '*.hpp' '*.cpp' '*.cc
       # The layer whose rules apply, and what it is allowed beyond them.
       layer = ""; extra_tests = 0; extra_bench = 0; outside_ok = allowed; outside_any = 0
       if (top == "tests") {
-        # The patcher tool, the whole content set of the game, the whole-game soak and its shared support
-        # (the scripted player, the booted game) are tested like apps/, with every layer.
-        layer = (path[2] == "manifest_patcher" || path[2] == "content" || path[2] == "soak" ||
-                 path[2] == "support") ? "apps" : path[2]
+        # The tools and the game (tests/apps), the town played whole, the whole-game soak and the shared
+        # support (fixtures, rigs, fakes, the scripted player) are tested like apps/, with every layer.
+        layer = (path[2] == "apps" || path[2] == "town" || path[2] == "soak" || path[2] == "support") ? "apps" : path[2]
         extra_tests = 1
         outside_ok = allowed " " tests_ok
         if (path[2] == "platform") outside_any = 1

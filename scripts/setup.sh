@@ -3,14 +3,17 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git locales clang-format
+  build-essential clang cmake ninja-build pkg-config git locales clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libsqlite3-dev
   libsdl2-dev libsdl2-mixer-dev libgl-dev
   libbullet-dev librecast-dev
   libxml2-dev
+  libcurl4-openssl-dev ca-certificates
   libimgui-dev libstb-dev fonts-dejavu-core
   gnuplot-nox
+  sqlite3
+  xvfb xauth
 )
 
 missing=()

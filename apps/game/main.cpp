@@ -1,21 +1,27 @@
-// Game executable: parses the command line, opens the save store, boots the first scene and runs the
-// frame loop in a window or headless.
+// Game executable: parses the command line, finds the content, opens the save store, boots the first scene
+// and runs the frame loop in a window or headless.
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "apps/game/Boot.h"
+#include "apps/game/ContentFolder.h"
 #include "apps/game/DesktopServices.h"
 #include "apps/game/GameOptions.h"
 #include "apps/game/PlaySummary.h"
-#include "characters/player/PlayerVXT.h"
+#include "apps/game/SaveFolder.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioBackend.h"
+#include "platform/content/Resources.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
@@ -24,11 +30,20 @@
 #include "platform/input/JsonInputScript.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/prefs/DataDirectory.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/UiPointerBridge.h"
+#include "ui_framework/canvas/FpsLogger.h"
+
+namespace {
+
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "zov_game: %s\n", message.c_str());
+    return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const game::GameOptions options =
@@ -41,11 +56,29 @@ int main(int argc, char** argv) {
         std::fputs(game::GameOptions::Usage(), stdout);
         return 0;
     }
+    if (options.verbose) platform::Log::SetPrintLevel(platform::LogLevel::Debug);
+
+    const game::ContentFolder content =
+        game::ContentFolder::Find(options.contentDir, std::getenv("ZOV_CONTENT_DIR"),
+                                  game::ContentFolder::RunningExecutable(argv[0]), ZOV_CONTENT_DIR);
+    if (!content.error.empty()) return Refuse(content.error);
+    platform::Resources::SetContentRoot(content.path);
+    platform::AudioClips::SetContentRoot(content.path);
+    platform::Log::Debug("Content from " + content.path.string() + " (" + content.from + ")");
+
+    if (!options.screenshot.empty()) {
+        // Found out now rather than after the whole run.
+        std::error_code ec;
+        const std::filesystem::path folder = std::filesystem::absolute(options.screenshot, ec).parent_path();
+        if (!std::filesystem::is_directory(folder, ec))
+            return Refuse("--screenshot: the folder '" + folder.string() + "' does not exist");
+    }
 
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? platform::DefaultDataDirectory() : std::filesystem::path(options.dataDir);
-    platform::PlayerPrefs::Install(
-        platform::PreferenceStore::OpenFile(dataDir / platform::kPreferenceFileName));
+    // Declared before the runtime, so the directory stays locked until every object has gone.
+    game::SaveFolder saves;
+    if (!saves.Open(dataDir, options.noSave, !options.headless)) return game::SaveFolder::kExitCannotSave;
 
     const uint32_t seed =
         options.seedGiven
@@ -56,6 +89,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<platform::GameWindow> window;
     if (!options.headless) window = platform::GameWindow::Open("ZOV Game", 1280, 720);
     const bool headless = !window;
+    if (headless && !options.screenshot.empty()) {
+        platform::Log::Error("--screenshot needs a window, and none could be opened");
+        return 1;
+    }
 
     std::unique_ptr<platform::Clock> clock;
     if (headless)
@@ -86,6 +123,9 @@ int main(int argc, char** argv) {
         runtime.AddSystem(std::make_unique<platform::HeadlessPointerBridge>());
     }
     if (!game::Boot(runtime)) return 1;
+    if (options.showFps)
+        for (auto* counter : platform::FindObjectsOfType<ZOVExtension::GUI::FpsLogger>(true))
+            counter->showFps = true;
     // The window (or the script's mouse) hands pointer input to the UI event system while the runtime walks
     // its systems; made now, it is not added to that list in the middle of the walk.
     platform::EventSystem::Get();
@@ -102,19 +142,28 @@ int main(int argc, char** argv) {
         std::printf(
             "headless run: %d frames, %.2f s game time, %.2f s real time, %zu objects alive (seed %u)\n",
             platform::Time::frameCount(), runtime.time(), realSeconds(), runtime.Objects().size(), seed);
-        std::printf("%s\n", game::PlaySummary().c_str());
-        if (const PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>()) {
-            const platform::Vector3 p = player->transform()->position();
-            std::printf("player at (%.3f, %.3f, %.3f), %s\n", p.x, p.y, p.z,
-                        player->IsGrounded() ? "on the ground" : "in the air");
+        std::printf("%s\n%s\n", game::PlaySummary().c_str(), game::PlayerSummary().c_str());
+        const bool saved = saves.Finish();
+        if (!game::PlayEntered()) {
+            // A run that was meant to play and never did is a failure a script must be able to see.
+            platform::Log::Error(platform::Format("Play was never entered in {:g} s of game time", seconds));
+            return 1;
         }
-        return 0;
+        return saved ? 0 : game::SaveFolder::kExitCannotSave;
     }
-    while (!win->QuitRequested()) {
-        const bool last = options.seconds && realSeconds() >= *options.seconds;
+    for (bool last = false; !last;) {
+        last = win->QuitRequested() || (options.seconds && realSeconds() >= *options.seconds);
+        // The last frame drawn is the one at the end of --seconds, or the one after the window was closed.
         if (last && !options.screenshot.empty()) win->RequestScreenshot(options.screenshot);
         runtime.Step();
-        if (last) break;
     }
-    return 0;
+    const double real = realSeconds();
+    std::printf("window run: %ld frames drawn in %.2f s real time, %.1f frames per second (seed %u)\n",
+                win->FramesDrawn(), real, real > 0.0 ? static_cast<double>(win->FramesDrawn()) / real : 0.0,
+                seed);
+    std::printf("%s\n%s\n", game::PlaySummary().c_str(), game::PlayerSummary().c_str());
+    const bool saved = saves.Finish();
+    if (!options.screenshot.empty() && win->screenshotState() != platform::GameWindow::ScreenshotState::Saved)
+        return 1;
+    return saved ? 0 : game::SaveFolder::kExitCannotSave;
 }

@@ -75,7 +75,7 @@ void RotatorVXT::Lock(const platform::Transform* point) {
 
 void RotatorVXT::Unlock() {
     isLocked = false;
-    platform::Log::Info("Unlock");
+    platform::Log::Debug("Unlock");
 }
 
 void RotatorVXT::Focus(bool smooth) {
@@ -99,7 +99,7 @@ void RotatorVXT::Look(const platform::Transform* point) {
     if (!point) return;
     if (!isLocked) transform()->SetRotation(point->rotation());
     targetAngle = point->eulerAngles();
-    platform::Log::Info(platform::Format("Look {0}: {1}", isLocked, point->gameObject()->name()));
+    platform::Log::Debug(platform::Format("Look {0}: {1}", isLocked, point->gameObject()->name()));
 }
 
 void RotatorVXT::SyncWitchCameraAngle() {

@@ -37,7 +37,7 @@ void ModelRendererVXT::DoFlicker(float time) {
 }
 
 platform::Routine ModelRendererVXT::IEFlicker(int cycles) {
-    platform::Log::Info(platform::Format("Do flicker in {}s", timeDo * static_cast<float>(cycles)));
+    platform::Log::Debug(platform::Format("Do flicker in {}s", timeDo * static_cast<float>(cycles)));
     SetTransparent();
     for (int i = 0; i < cycles; ++i) {
         if (i % 2 == 0)

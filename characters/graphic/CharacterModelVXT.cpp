@@ -64,7 +64,7 @@ void CharacterModelVXT::RemoveVehicle() {
     currentVehicle.reset();
     ZOVExtension::PoolExtension::Recyle(vehicleModels);
     if (auto* a = animator.Get()) a->ChangeVehicle(VehicleType::Foot);
-    if (debug) platform::Log::Info("Remove vehicle");
+    if (debug) platform::Log::Debug("Remove vehicle");
 }
 
 void CharacterModelVXT::ActiveVehicle(bool value) {

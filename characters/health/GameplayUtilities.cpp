@@ -75,7 +75,7 @@ Vector3 GameplayUtilities::GetSafePushPosition(Vector3 position, Vector3 pushVec
         obstacle = hit.collider ? hit.collider->gameObject()->name() : std::string();
     }
     if (safe >= length) return position + pushVector;
-    platform::Log::Info(platform::Format("Safe distance {}: {}", obstacle, safe));
+    platform::Log::Debug(platform::Format("Safe distance {}: {}", obstacle, safe));
     safe = std::max(safe, 0.0f);
     return position + direction * safe;
 }

@@ -96,7 +96,7 @@ float PlayerVXT::GlidingFill() const {
 }
 
 IPlayerGround* PlayerVXT::StandingGround() const {
-    return dynamic_cast<IPlayerGround*>(standingGround.Get());
+    return standingGround.Get();
 }
 
 CharacterAnimatorVXT* PlayerVXT::Animator() const {
@@ -116,13 +116,7 @@ AnimationState PlayerVXT::CurrentAnimationState() const {
 }
 
 IPlayerTriggerCheck* PlayerVXT::TriggerCheck() const {
-    // The field is set once from content: cast again only when it changed.
-    platform::Component* c = triggerManager.Get();
-    if (!triggerCheck_.MadeFrom(c)) {
-        IPlayerTriggerCheck* check = dynamic_cast<IPlayerTriggerCheck*>(c);
-        triggerCheck_ = platform::InterfaceHandle<IPlayerTriggerCheck>::FromInterface(check, c);
-    }
-    return triggerCheck_.Get();
+    return triggerManager.Get();
 }
 
 // ---- lifecycle
@@ -331,7 +325,7 @@ void PlayerVXT::OnEnterGround(const platform::RaycastHit& hit, float landingVelo
     if (IsFlying()) return;
     SetJumpCount(0);
     platform::Collider* collider = hit.collider;
-    if (IPlayerGround* ground = collider ? collider->gameObject()->GetComponent<IPlayerGround>() : nullptr) {
+    if (IPlayerGround* ground = platform::FindInterface<IPlayerGround>(collider)) {
         ground->OnPlayerLanded(this);
         if (ground->IsSkipPlayerLanded(this)) return;
     }
@@ -376,9 +370,8 @@ void PlayerVXT::StandingGroundStep() {
     const Mover* m = mover.Get();
     platform::Collider* collider = m ? m->StandingGroundCollider() : nullptr;
     if (!collider) return;
-    IPlayerGround* ground = collider->gameObject()->GetComponent<IPlayerGround>();
-    standingGround = dynamic_cast<platform::Component*>(ground);
-    if (ground) ground->OnPlayerStanding(this);
+    standingGround = platform::InterfaceRef<IPlayerGround>::Of(collider);
+    if (IPlayerGround* ground = standingGround.Get()) ground->OnPlayerStanding(this);
 }
 
 void PlayerVXT::UpdateAnimationState() {

@@ -12,8 +12,10 @@
 #include "framework/pool/PoolObjects.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/render/DebugDraw.h"
+#include "platform/render/Material.h"
 #include "platform/tween/Tween.h"
 #include "play_flow/managers/DataManagerVXT.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
@@ -46,7 +48,9 @@ ZOV_CONTENT_REGISTRAR(PlayerBot) = ZOVExtension::RecyclableObject::RegisterField
                                        .Field("workerCollector", &PlayerBot::workerCollector)
                                        .Field("tutorialLinePrefab", &PlayerBot::tutorialLinePrefab)
                                        .Field("nameText", &PlayerBot::nameText)
-                                       .Field("smokePrefab", &PlayerBot::smokePrefab);
+                                       .Field("smokePrefab", &PlayerBot::smokePrefab)
+                                       .Field("ownColors", &PlayerBot::ownColors)
+                                       .Field("colorMarker", &PlayerBot::colorMarker);
 
 // ---- creation and set-up
 
@@ -80,14 +84,36 @@ void PlayerBot::Init(const Vector3& position) {
         if (auto skin = std::dynamic_pointer_cast<SkinDataVXT>(skins->Datas[static_cast<size_t>(pick)]))
             if (CharacterGraphicVXT* g = graphic.Get()) g->ChangeModel(skin);
     }
+    WearOwnColor();
+}
+
+void PlayerBot::WearOwnColor() {
+    ownColorIndex_ = -1;
+    if (ownColors.empty()) return;
+    std::vector<bool> worn(ownColors.size(), false);
+    platform::VisitObjectsOfType<PlayerBot>([&](PlayerBot* other) {
+        if (other != this && other->ownColorIndex_ >= 0 &&
+            other->ownColorIndex_ < static_cast<int>(worn.size()))
+            worn[static_cast<size_t>(other->ownColorIndex_)] = true;
+        return true;
+    });
+    // With more bots than colours, the colours go round again.
+    size_t pick = 0;
+    while (pick < worn.size() && worn[pick]) ++pick;
+    if (pick == worn.size()) pick = 0;
+    ownColorIndex_ = static_cast<int>(pick);
+    const platform::Color color = ownColors[pick];
+    if (platform::Text* t = nameText.Get()) t->SetColor(color);
+    if (platform::Renderer* r = colorMarker.Get())
+        if (platform::Material* m = r->material()) m->SetColor(color);
 }
 
 void PlayerBot::SetHouse(IBotHouse* house) {
-    house_ = platform::InterfaceHandle<IBotHouse>::FromInterface(house);
+    house_ = platform::InterfaceRef<IBotHouse>::Of(dynamic_cast<platform::Component*>(house));
 }
 
 void PlayerBot::SetHouse(platform::Component& house) {
-    house_ = platform::InterfaceHandle<IBotHouse>::Of(&house);
+    house_ = platform::InterfaceRef<IBotHouse>::Of(&house);
 }
 
 void PlayerBot::SetName(const std::string& name) {
@@ -106,10 +132,12 @@ IBotHouse* PlayerBot::TargetHouse() const {
     IWorldHouse* playerHouse = gameplay ? gameplay->PlayerHouse() : nullptr;
     // The player's house changes only when the player is given another one: cast once per change.
     static const IWorldHouse* castFrom = nullptr;
-    static platform::InterfaceHandle<IBotHouse> target;
+    static platform::InterfaceRef<IBotHouse> target;
     if (playerHouse != castFrom || (playerHouse && !target.Get())) {
         castFrom = playerHouse;
-        target = platform::InterfaceHandle<IBotHouse>::FromInterface(dynamic_cast<IBotHouse*>(playerHouse));
+        target = dynamic_cast<IBotHouse*>(playerHouse)
+                     ? platform::InterfaceRef<IBotHouse>::Of(dynamic_cast<platform::Component*>(playerHouse))
+                     : platform::InterfaceRef<IBotHouse>();
     }
     IBotHouse* t = playerHouse ? target.Get() : nullptr;
     return t == House() ? nullptr : t;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "characters/NavmeshAgentControllerVXT.h"
 #include "characters/animation/AnimationTypes.h"
@@ -24,12 +25,14 @@
 #include "framework/common/StateMachine.h"
 #include "framework/data_structures/Pair.h"
 #include "framework/pool/RecyclableObject.h"
+#include "platform/content/InterfaceRef.h"
 #include "platform/content/Prefab.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Handle.h"
-#include "platform/core/InterfaceHandle.h"
 #include "platform/core/Transform.h"
+#include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Text.h"
 #include "play_flow/managers/IRivalBot.h"
 #include "world_objects/tutorial/TutorialLineVXT.h"
@@ -80,6 +83,11 @@ class PlayerBot : public platform::RegisteredComponent<PlayerBot, ZOVExtension::
     std::shared_ptr<platform::Prefab> tutorialLinePrefab;  // the guide line from the player to a thief
     platform::Handle<platform::Text> nameText;
     std::shared_ptr<platform::Prefab> smokePrefab;  // where a bot vanishes when sent home
+    // Each rival wears a colour of its own, on its name and on the disc at its feet, so that it is told
+    // apart from the player (whatever skin both wear) and from the other rivals: the first of these that
+    // no other bot in play wears.
+    std::vector<platform::Color> ownColors;
+    platform::Handle<platform::Renderer> colorMarker;
 
     // ---- run-time state
     float lastTimeChasePlayer = 0.0f;
@@ -103,6 +111,8 @@ class PlayerBot : public platform::RegisteredComponent<PlayerBot, ZOVExtension::
 
     // ---- queries
     const std::string& Name() const { return name_; }
+    // The index in ownColors of the colour it wears (-1 without colours).
+    int OwnColorIndex() const { return ownColorIndex_; }
     // Its own house and the player's; none when gone. Valid for this frame.
     IBotHouse* House() const;
     IBotHouse* TargetHouse() const;
@@ -154,12 +164,14 @@ class PlayerBot : public platform::RegisteredComponent<PlayerBot, ZOVExtension::
     void UpdateLogic();
     void RandomFightCheck(PlayerVXT* player);
     void OnChangeModel(CharacterModelVXT* model);
+    void WearOwnColor();
 
     platform::Handle<NavmeshAgentControllerVXT> agentController;
-    platform::InterfaceHandle<IBotHouse> house_;
+    platform::InterfaceRef<IBotHouse> house_;
     platform::Handle<TutorialLineVXT> guideLine_;
     std::unique_ptr<ZOVExtension::StateMachine<PlayerBot>> stateMachine;
     std::string name_;
+    int ownColorIndex_ = -1;
     float moveStartTime_ = 0.0f;
     Vector3 lastDestination_;
     bool hasDestination_ = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/common/WeightRandomizer.h"
+#include "framework/extensions/PrefsExtension.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "play_flow/AppRemoteDatasVXT.h"
 #include "play_flow/time_event/TimeEventManager.h"
@@ -54,7 +55,7 @@ std::string_view BoughtCountKey(const std::string& id) {
 }  // namespace
 
 int WorkerDataVXT::BoughtCount() const {
-    return platform::PlayerPrefs::GetInt(BoughtCountKey(ID), 0);
+    return ZOVExtension::PrefsExtension::GetCount(BoughtCountKey(ID));
 }
 
 void WorkerDataVXT::SetBoughtCount(int value) {
@@ -69,7 +70,7 @@ bool WorkerDataVXT::IsBought() const {
 }
 
 void WorkerDataVXT::BeBought() {
-    SetBoughtCount(BoughtCount() + 1);
+    SetBoughtCount(ZOVExtension::PrefsExtension::NextCount(BoughtCount()));
 }
 
 std::shared_ptr<WorkerDataVXT> WorkerDataVXT::GetRandomData() {

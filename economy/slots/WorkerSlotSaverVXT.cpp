@@ -3,6 +3,7 @@
 #include "economy/datas/WorldWorkersExtension.h"
 #include "economy/workers/WorkerVXT.h"
 #include "framework/extensions/PrefsExtension.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
@@ -23,8 +24,8 @@ using ZOVExtension::GUI::IWorldButtonPoint;
 
 namespace {
 
-IWorldButtonPoint* Point(const platform::Handle<platform::Component>& c) {
-    return dynamic_cast<IWorldButtonPoint*>(c.Get());
+IWorldButtonPoint* Point(const platform::InterfaceRef<IWorldButtonPoint>& c) {
+    return c.Get();
 }
 
 void ShowObject(const platform::Handle<platform::GameObject>& object, bool shown) {
@@ -41,13 +42,7 @@ void WorkerSlotSaverVXT::SetWorkerID(const std::string& id) {
 }
 
 BigNumber WorkerSlotSaverVXT::Money() const {
-    const std::string key = Key(kMoneyKey);
-    if (!platform::PlayerPrefs::HasKey(key)) return BigNumber::Zero;
-    BigNumber value;
-    if (BigNumber::TryParseValueString(platform::PlayerPrefs::GetString(key, ""), value)) return value;
-    platform::Log::Error("WorkerSlotSaver: stored money under " + key +
-                         " does not read; the slot waits with 0");
-    return BigNumber::Zero;
+    return PrefsExtension::GetBigNumberKeepingUnreadable(Key(kMoneyKey), BigNumber::Zero);
 }
 void WorkerSlotSaverVXT::SetMoney(const BigNumber& money) {
     if (moneyKey_.empty()) moneyKey_ = Key(kMoneyKey);
@@ -97,9 +92,23 @@ void WorkerSlotSaverVXT::LoadPlayerData() {
     if (record && s) {
         s->InitWorker(record);
         if (p) p->Init(Money());
+    } else if (!record && !storedId.empty() && all && !all->Datas.empty()) {
+        PayOutMissingWorker(*world, storedId);
     }
     if (IWorldButtonPoint* b = Point(unlockButton)) b->SetInteractable(true);
     gameObject()->SetActive(true);
+}
+
+void WorkerSlotSaverVXT::PayOutMissingWorker(WorldDataVXT& world, const std::string& storedId) {
+    const BigNumber money = Money();
+    platform::Log::Error(platform::Format(
+        "WorkerSlotSaver: \"{0}\" names the worker \"{1}\", which the world has no record of; the slot is "
+        "emptied and its waiting {2} goes into the world's money",
+        Key(kWorkerKey), storedId, money.ToString()));
+    // Paid before the keys go: a quit in between pays it again rather than losing it.
+    if (money > BigNumber::Zero) world.Get(money, 0, MoneySource::Other);
+    platform::PlayerPrefs::DeleteKey(Key(kWorkerKey));
+    platform::PlayerPrefs::DeleteKey(Key(kMoneyKey));
 }
 
 void WorkerSlotSaverVXT::InitBot() {

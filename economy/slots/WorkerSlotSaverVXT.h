@@ -9,9 +9,12 @@
 #include "economy/slots/MoneyProducerVXT.h"
 #include "economy/slots/WorkerSlotVXT.h"
 #include "framework/data_structures/BigNumber.h"
+#include "platform/content/InterfaceRef.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
+#include "play_flow/datas/WorldDataVXT.h"
+#include "ui_framework/follower/IWorldButtonPoint.h"
 
 class WorkerSlotSaverVXT : public platform::RegisteredComponent<WorkerSlotSaverVXT> {
   public:
@@ -29,12 +32,12 @@ class WorkerSlotSaverVXT : public platform::RegisteredComponent<WorkerSlotSaverV
     platform::Handle<MoneyProducerVXT> producer;
     platform::Handle<platform::GameObject> lockGroup;
     // World button point of the screens, reached through IWorldButtonPoint.
-    platform::Handle<platform::Component> unlockButton;
+    platform::InterfaceRef<ZOVExtension::GUI::IWorldButtonPoint> unlockButton;
 
     // The stored values of this slot in worldId; each write stores at once.
     std::string WorkerID() const;
     void SetWorkerID(const std::string& id);
-    // A stored text that does not read as money gives 0 (logged).
+    // A stored text that does not read as money gives 0 (logged, and kept aside).
     BigNumber Money() const;
     void SetMoney(const BigNumber& money);
     bool IsLocked() const;
@@ -53,6 +56,9 @@ class WorkerSlotSaverVXT : public platform::RegisteredComponent<WorkerSlotSaverV
 
   private:
     std::string Key(const char* prefix) const { return prefix + worldId + "_" + ID; }
+    // The stored worker names no record of the world (one that was removed from its content): logged, the
+    // waiting money paid into the world's money (source Other), the slot's worker and money keys deleted.
+    void PayOutMissingWorker(WorldDataVXT& world, const std::string& storedId);
 
     std::string worldId;
     // Key(kMoneyKey) for worldId and ID, built when the house is loaded: the money is saved every second.

@@ -27,7 +27,7 @@ void PlayerDatas::SetIsRatedApp(bool value) {
 }
 
 int32_t PlayerDatas::RateCount() {
-    return PlayerPrefs::GetInt(PrefsKeys::RATE_COUNT, 0);
+    return PrefsExtension::GetCount(PrefsKeys::RATE_COUNT);
 }
 void PlayerDatas::SetRateCount(int32_t value) {
     PlayerPrefs::SetInt(PrefsKeys::RATE_COUNT, value);
@@ -41,7 +41,7 @@ void PlayerDatas::SetLastTimeLogin(const DateTime& value) {
 }
 
 int32_t PlayerDatas::DayLogin() {
-    return PlayerPrefs::GetInt(PrefsKeys::DAY_LOGIN, 0);
+    return PrefsExtension::GetCount(PrefsKeys::DAY_LOGIN);
 }
 void PlayerDatas::SetDayLogin(int32_t value) {
     PlayerPrefs::SetInt(PrefsKeys::DAY_LOGIN, value);

@@ -2,17 +2,15 @@
 
 #include <string>
 
-#include "platform/core/Log.h"
-
 namespace ZOVExtension {
 
-void ZOVLogger::Log(std::string_view content, const platform::Color& color) {
+void ZOVLogger::Log(std::string_view content, const platform::Color& color, platform::LogLevel level) {
     std::string line = "<color=#";
     line += platform::ColorUtility::ToHtmlStringRGB(color);
     line += ">";
     line += content;
     line += "</color>";
-    platform::Log::Info(line);
+    platform::Log::Write(level, line);
 }
 
 }  // namespace ZOVExtension

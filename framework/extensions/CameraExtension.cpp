@@ -11,6 +11,7 @@ platform::Vector2 CameraExtension::GetSize(const platform::Camera* camera) {
 float CameraExtension::GetCurrentRatio(AutoSizeMatchType matchType) {
     const float w = float(platform::Screen::width());
     const float h = float(platform::Screen::height());
+    if (w <= 0.0f || h <= 0.0f) return 1.0f;  // minimised
     return matchType == AutoSizeMatchType::Width ? w / h : h / w;
 }
 

@@ -1,8 +1,11 @@
 #include "framework/extensions/PrefsExtension.h"
 
 #include <exception>
+#include <limits>
 
 #include "framework/extensions/JsonDateTime.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 
 namespace ZOVExtension {
 
@@ -58,6 +61,47 @@ BigNumber PrefsExtension::GetBigNumber(std::string_view key, const BigNumber& de
     BigNumber value;
     if (!BigNumber::TryParseValueString(PlayerPrefs::GetString(key, ""), value)) return defaultValue;
     return value;
+}
+
+BigNumber PrefsExtension::GetBigNumberKeepingUnreadable(std::string_view key, const BigNumber& defaultValue) {
+    if (!PlayerPrefs::HasKey(key)) return defaultValue;
+    const std::string text = PlayerPrefs::GetString(key, "");
+    BigNumber value;
+    if (BigNumber::TryParseValueString(text, value)) return value;
+    // Enough numbered keys for every damage a store could see; past them the text is only logged.
+    constexpr int kMaxKept = 100;
+    int n = 1;
+    while (n <= kMaxKept && PlayerPrefs::HasKey(UnreadableKey(key, n))) ++n;
+    std::string kept = "it could not be kept (every backup key is taken)";
+    if (n <= kMaxKept) {
+        kept = "it is kept under \"" + UnreadableKey(key, n) + "\"";
+        PlayerPrefs::SetString(UnreadableKey(key, n), text);
+    }
+    platform::Log::Error(platform::Format(
+        "Stored money \"{0}\" does not read ({1} bytes); {2}, and it reads as {3} from now on", key,
+        text.size(), kept, defaultValue.ToString()));
+    SetBigNumber(key, defaultValue);
+    return defaultValue;
+}
+
+std::string PrefsExtension::UnreadableKey(std::string_view key, int n) {
+    std::string name(key);
+    name += "_unreadable";
+    if (n > 1) name += "_" + std::to_string(n);
+    return name;
+}
+
+int32_t PrefsExtension::GetCount(std::string_view key) {
+    const int32_t count = PlayerPrefs::GetInt(key, 0);
+    if (count >= 0) return count;
+    platform::Log::Warning(platform::Format(
+        "Stored count \"{0}\" was {1}; counts are never below 0, so it reads as 0", key, count));
+    PlayerPrefs::SetInt(key, 0);
+    return 0;
+}
+
+int32_t PrefsExtension::NextCount(int32_t count) {
+    return count < std::numeric_limits<int32_t>::max() ? count + 1 : count;
 }
 
 void PrefsExtension::SetColor(std::string_view key, const platform::Color& value) {

@@ -39,6 +39,18 @@ class PrefsExtension {
     static void SetBigNumber(std::string_view key, const BigNumber& bigNumber);
     // Default when absent, or when the text is not "<finite non-negative base>|<32-bit exponent>".
     static BigNumber GetBigNumber(std::string_view key, const BigNumber& defaultValue);
+    // GetBigNumber for the player's money: a stored text that does not read is logged with its key and
+    // kept under UnreadableKey(key) (a free one: an earlier kept text is never overwritten), and the
+    // default is stored in its place, so nothing is lost when the next save overwrites the key.
+    static BigNumber GetBigNumberKeepingUnreadable(std::string_view key, const BigNumber& defaultValue);
+    // Where an unreadable text of the key goes: key + "_unreadable", then "_unreadable_2", "_3", ...
+    static std::string UnreadableKey(std::string_view key, int n = 1);
+
+    // A stored count (times played, bought, logged in): never below 0. A negative stored value (a damaged
+    // or hand-edited store) reads as 0; it is logged and 0 is stored, so it is said once.
+    static int32_t GetCount(std::string_view key);
+    // count + 1, held at the int maximum instead of wrapping past it.
+    static int32_t NextCount(int32_t count);
 
     // "#RRGGBBAA", upper-case hexadecimal, channels [0, 1] scaled to 0..255.
     static void SetColor(std::string_view key, const platform::Color& value);

@@ -5,6 +5,7 @@
 #include "framework/common/PlayerDatas.h"
 #include "framework/common/ZOVLogger.h"
 #include "framework/extensions/DateTimeExtension.h"
+#include "framework/extensions/PrefsExtension.h"
 #include "platform/core/Time.h"
 #include "platform/system/Application.h"
 #include "platform/system/Display.h"
@@ -13,7 +14,8 @@
 namespace ZOVExtension {
 
 void GameExtensions::OnGameStart() {
-    ZOVLogger::Log("ZOVExtension init game", platform::Color(0.0f, 1.0f, 0.0f, 1.0f));
+    ZOVLogger::Log("ZOVExtension init game", platform::Color(0.0f, 1.0f, 0.0f, 1.0f),
+                   platform::LogLevel::Debug);
     SetMobileFPS();
     platform::Display::SetSleepTimeout(platform::SleepTimeout::NeverSleep);
     // Touch from a pointer needs no switch here: the platform's input always reports the mouse as touch 0.
@@ -28,12 +30,12 @@ void GameExtensions::CheckFirstSession() {
     const platform::LocalDateTime l = platform::LocalClock::Now();
     const DateTime now(l.year, l.month, l.day, l.hour, l.minute, l.second, DateTimeKind::Local);
     IsFirstSessionInDay = DateTimeExtension::IsDayAfter(now, PlayerDatas::LastTimeLogin());
-    if (IsFirstSessionInDay) PlayerDatas::SetDayLogin(PlayerDatas::DayLogin() + 1);
+    if (IsFirstSessionInDay) PlayerDatas::SetDayLogin(PrefsExtension::NextCount(PlayerDatas::DayLogin()));
     PlayerDatas::SetLastTimeLogin(now);
 }
 
 void GameExtensions::CheckRateApp(std::function<void()> finish) {
-    PlayerDatas::SetRateCount(PlayerDatas::RateCount() + 1);
+    PlayerDatas::SetRateCount(PrefsExtension::NextCount(PlayerDatas::RateCount()));
     // A popup that cannot be opened must not leave the caller's flow waiting for a close that never comes.
     if (CanRate() && !PlayerDatas::IsRatedApp() && RateApp(finish)) return;
     if (finish) finish();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/system/QuietStderr.h"
 
 namespace platform {
 
@@ -18,13 +19,23 @@ int ToMixVolume(float gain) {
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("No audio: ") + SDL_GetError());
-        return nullptr;
+    // The sound drivers that are missing each print their own errors while SDL tries them; one line of
+    // ours says what came of it.
+    bool opened = false;
+    std::string why;
+    {
+        const QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            why = SDL_GetError();
+        } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            why = Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        } else {
+            opened = true;
+        }
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("No audio device: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!opened) {
+        Log::Warning("No sound device, sound is off (" + why + ")");
         return nullptr;
     }
     auto backend = std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend());

@@ -1,7 +1,12 @@
 #pragma once
 // Engine log: lines with a level and an optional colour tag go to one sink. Tests capture it; the window
 // and the headless run print it to standard error.
+//
+// Colour tags ("<color=#RRGGBB>text</color>", or a colour name) are the game's own markup. Printed on a
+// terminal they become ANSI colours (unless NO_COLOR is set); printed to a file or a pipe they are
+// removed. Debug lines (developer chatter) are printed only when the print level lets them through.
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,7 +14,7 @@
 
 namespace platform {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
     LogLevel level;
@@ -20,6 +25,7 @@ class Log {
   public:
     using Sink = std::function<void(const LogLine&)>;
 
+    static void Debug(std::string_view text);
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
@@ -31,6 +37,17 @@ class Log {
     // Replaces the sink; returns the previous one. The default sink prints to standard error.
     static Sink SetSink(Sink sink);
     static void PrintToStderr(const LogLine& line);
+    // Prints one line to `out` as the default sink does: its level's prefix, colour tags turned into ANSI
+    // colours when `out` is a terminal and NO_COLOR is unset or empty, removed otherwise. Lines below the
+    // print level are dropped.
+    static void PrintTo(std::FILE* out, const LogLine& line);
+    // The lowest level printed (Info unless changed; Debug shows the developer chatter).
+    static void SetPrintLevel(LogLevel lowest);
+    static LogLevel PrintLevel();
+
+    // The text with its colour tags turned into ANSI colour sequences (ansi) or removed. Text that only
+    // looks like a tag ("<b>", "a < b") is left as it is.
+    static std::string ForTerminal(std::string_view text, bool ansi);
 };
 
 // Captures every log line while it lives (tests), restoring the previous sink afterwards.

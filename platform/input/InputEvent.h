@@ -19,7 +19,8 @@ struct InputEvent {
         Focus,
         Pause,
         KeyboardPresent,
-        GamepadPresent
+        GamepadPresent,
+        MouseMove  // the pointer's position, with or without a button held
     };
     Type type = Type::KeyDown;
     Key key = Key::A;
@@ -45,6 +46,11 @@ struct InputEvent {
     static InputEvent TouchDown(int id, Vector2 p) { return WithTouch(Type::TouchDown, id, p); }
     static InputEvent TouchMove(int id, Vector2 p) { return WithTouch(Type::TouchMove, id, p); }
     static InputEvent TouchUp(int id) { return WithTouch(Type::TouchUp, id, {}); }
+    static InputEvent MouseMove(Vector2 p) {
+        InputEvent e = Make(Type::MouseMove);
+        e.value = p;
+        return e;
+    }
     static InputEvent Focus(bool has) { return WithFlag(Type::Focus, has); }
     static InputEvent Pause(bool paused) { return WithFlag(Type::Pause, paused); }
     static InputEvent KeyboardPresent(bool p) { return WithFlag(Type::KeyboardPresent, p); }

@@ -105,6 +105,9 @@ void InputSystem::Apply(const InputEvent& e, std::vector<InputEvent>& deferred,
             if (now_.paused != e.flag) notes.emplace_back(false, e.flag);
             now_.paused = e.flag;
             break;
+        case T::MouseMove:
+            now_.mouse = e.value;
+            break;
     }
 }
 

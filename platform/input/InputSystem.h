@@ -47,6 +47,10 @@ class InputSystem final : public FrameSystem {
     const Touch& GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
     const std::vector<Touch>& touches() const { return touches_; }
 
+    // The mouse pointer in pixels (origin bottom left) and its movement since the last poll.
+    Vector2 mousePosition() const { return now_.mouse; }
+    Vector2 mouseDelta() const { return now_.mouse - before_.mouse; }
+
     bool hasFocus() const { return now_.focus; }
     bool isPaused() const { return now_.paused; }
     // Raised during polling: focus gained (true) or lost; paused (true) or resumed.
@@ -81,6 +85,7 @@ class InputSystem final : public FrameSystem {
         std::array<bool, static_cast<size_t>(Key::Count)> keys{};
         std::array<bool, static_cast<size_t>(GamepadButton::Count)> buttons{};
         Vector2 stick;
+        Vector2 mouse;
         ByTouch<Vector2> touches;
         bool keyboard = false;
         bool gamepad = false;

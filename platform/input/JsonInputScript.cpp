@@ -17,6 +17,9 @@ namespace {
 
 using nlohmann::json;
 
+// The last frame a step may land on: about 19 days of play at 60 frames a second.
+constexpr int kMaxFrame = 100000000;
+
 struct Scheduled {
     int frame;
     InputEvent event;
@@ -53,17 +56,23 @@ bool JsonInputScript::Load(std::string_view text, const InputSystem& input, doub
         const bool hasFrame = step.contains("frame");
         const bool hasTime = step.contains("time");
         if (hasFrame == hasTime) return fail(where + "give either \"frame\" or \"time\"");
-        long long frame = 0;
+        // The frame is worked out in doubles and checked against the limit before it becomes an int: a
+        // time or frame of any size beyond it is refused, never wrapped onto an early frame.
+        double frame = 0.0;
         if (hasFrame) {
-            if (!step["frame"].is_number_integer() || step["frame"].get<long long>() < 0)
+            const json& f = step["frame"];
+            if (!f.is_number_integer() || (!f.is_number_unsigned() && f.get<long long>() < 0))
                 return fail(where + "\"frame\" is a whole number >= 0");
-            frame = step["frame"].get<long long>();
+            frame = f.is_number_unsigned() ? static_cast<double>(f.get<unsigned long long>())
+                                           : static_cast<double>(f.get<long long>());
         } else {
             if (!step["time"].is_number() || !(step["time"].get<double>() >= 0.0))
                 return fail(where + "\"time\" is a number of seconds >= 0");
-            frame = std::llround(step["time"].get<double>() / frameSeconds);
+            frame = std::round(step["time"].get<double>() / frameSeconds);
         }
-        if (frame > 100000000) return fail(where + "the step lies too far ahead");
+        if (!(frame <= kMaxFrame))
+            return fail(where + "the step lies too far ahead (frame " + std::to_string(kMaxFrame) +
+                        " is the last)");
         const int at = static_cast<int>(frame);
 
         bool any = false;

@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyName
     "Digit6",    "Digit7",    "Digit8",     "Digit9",   "Space",     "Enter",   "Escape",   "Backspace",
     "Tab",       "LeftShift", "RightShift", "LeftCtrl", "RightCtrl", "LeftAlt", "RightAlt", "UpArrow",
     "DownArrow", "LeftArrow", "RightArrow", "F1",       "F2",        "F3",      "F4",       "F5",
-    "F6",        "F7",        "F8",         "F9",       "F10",       "F11",     "F12"};
+    "F6",        "F7",        "F8",         "F9",       "F10",       "F11",     "F12",      "MouseRight"};
 constexpr std::array<std::string_view, static_cast<size_t>(GamepadButton::Count)> kButtonNames = {
     "South", "East", "West",   "North",    "LeftShoulder", "RightShoulder",
     "Start", "Back", "DpadUp", "DpadDown", "DpadLeft",     "DpadRight"};

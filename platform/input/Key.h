@@ -70,6 +70,7 @@ enum class Key : int {
     F10,
     F11,
     F12,
+    MouseRight,  // the mouse's right button (the left one is touch 0)
     Count
 };
 

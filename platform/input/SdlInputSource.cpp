@@ -123,15 +123,23 @@ void SdlInputSource::HandleEvent(const void* raw) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touches also arrive as synthetic mouse events; the finger events cover them.
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.button == SDL_BUTTON_RIGHT) {
+                events_.push_back(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::KeyDown(Key::MouseRight)
+                                                                : InputEvent::KeyUp(Key::MouseRight));
+                break;
+            }
+            if (e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
             events_.push_back(mouseDown_
                                   ? InputEvent::TouchDown(0, {float(e.button.x), h - float(e.button.y)})
                                   : InputEvent::TouchUp(0));
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-            events_.push_back(InputEvent::TouchMove(0, {float(e.motion.x), h - float(e.motion.y)}));
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            events_.push_back(InputEvent::MouseMove({float(e.motion.x), h - float(e.motion.y)}));
+            if (mouseDown_)
+                events_.push_back(InputEvent::TouchMove(0, {float(e.motion.x), h - float(e.motion.y)}));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

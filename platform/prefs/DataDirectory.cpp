@@ -1,9 +1,13 @@
 #include "platform/prefs/DataDirectory.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -41,6 +45,33 @@ std::filesystem::path DefaultDataDirectory() {
         home = fromDatabase.c_str();
     }
     return DataDirectoryFor(std::getenv("XDG_DATA_HOME"), home);
+}
+
+DataDirectoryLock::~DataDirectoryLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing the last descriptor releases the lock
+}
+
+DataDirectoryLock::Result DataDirectoryLock::Acquire(const std::filesystem::path& directory,
+                                                     std::string* why) {
+    if (fd_ >= 0) return Result::Held;
+    const std::filesystem::path file = directory / kLockFileName;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (why) *why = "cannot open " + file.string() + ": " + std::strerror(errno);
+        return Result::Failed;
+    }
+    int locked;
+    while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) return Result::InUse;
+        if (why) *why = "cannot lock " + file.string() + ": " + std::strerror(error);
+        return Result::Failed;
+    }
+    fd_ = fd;
+    return Result::Held;
 }
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 // Sections: [Layout] the table and its checks, [Open] opening, moving a bad file aside, [Read] gets,
-// [Write] sets and deletes.
+// [Write] sets and deletes, [Pending] sets that wait for another program's lock.
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 #include "platform/core/Log.h"
@@ -9,12 +9,14 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+
 #include <bit>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <limits>
 #include <system_error>
+#include <thread>
 
 namespace platform {
 
@@ -33,8 +35,10 @@ constexpr const char* kCreateLayout =
     "PRAGMA user_version = 1;"
     "COMMIT;";
 
-// A set that meets a write lock held by another connection waits this long before it fails (logged).
-constexpr int kBusyTimeoutMs = 100;
+// After opening, nothing waits for another connection's lock: a set that meets one waits in memory.
+constexpr int kPlayBusyTimeoutMs = 0;
+// How often closing tries again to write the sets that wait.
+constexpr std::chrono::milliseconds kRetryPause{20};
 
 std::string ErrorText(sqlite3* db, int code) {
     return db ? std::string(sqlite3_errmsg(db)) : std::string(sqlite3_errstr(code));
@@ -85,6 +89,13 @@ Layout InspectLayout(sqlite3* db, std::string& reason, int& code) {
 // [Open] -------------------------------------------------------------------------------------------------
 bool IsBusy(int code) {
     return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
+// Only a file that is not a sound store of ours is moved aside; one that could not be opened for any other
+// reason (permissions, a full disk, an I/O error) may be perfectly good and stays where it is.
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
 }
 
 // Renames without ever replacing an existing target (renameat2 where the file system supports it).
@@ -169,6 +180,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string location, bool inMemory
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
+    WriteWaiting(kQuitWait);
     Close();
 }
 
@@ -178,6 +190,9 @@ void SqlitePreferenceStore::Close() {
     has_.reset();
     delete_.reset();
     deleteAll_.reset();
+    begin_.reset();
+    commit_.reset();
+    rollback_.reset();
     ints_.clear();
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
@@ -192,7 +207,8 @@ bool SqlitePreferenceStore::Open(std::string& reason, int& code) {
         return false;
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // Opening happens before play and may wait a little for another program's lock; play never does.
+    sqlite3_busy_timeout(db_, static_cast<int>(kOpenWait.count()));
     // SQLite opens a write-protected file read-only without complaint; every set would then fail.
     if (sqlite3_db_readonly(db_, "main") == 1) {
         code = SQLITE_READONLY;
@@ -247,11 +263,15 @@ bool SqlitePreferenceStore::Open(std::string& reason, int& code) {
     prepare(has_, "SELECT 1 FROM prefs WHERE key = ?1");
     prepare(delete_, "DELETE FROM prefs WHERE key = ?1");
     prepare(deleteAll_, "DELETE FROM prefs");
+    prepare(begin_, "BEGIN IMMEDIATE");
+    prepare(commit_, "COMMIT");
+    prepare(rollback_, "ROLLBACK");
     if (!ok) {
         Close();
         return false;
     }
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(db_, kPlayBusyTimeoutMs);
     return true;
 }
 
@@ -265,55 +285,83 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenInMemory() {
     return store;
 }
 
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::InMemoryFor(StoreHealth health) {
+    const std::string where = health.where.empty() || health.where == health.file
+                                  ? std::string()
+                                  : " (" + health.where.string() + ")";
+    Log::Error(fmt::format(
+        "Preference store {}: {}{}; the file was left as it was, and this session's preferences live in "
+        "memory only",
+        health.file.string(), health.cause, where));
+    std::unique_ptr<SqlitePreferenceStore> store = OpenInMemory();
+    store->health_ = std::move(health);
+    return store;
+}
+
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenFile(const fs::path& file) {
     const std::string name = file.string();
-    const auto inMemory = [&](std::string_view why) {
-        Log::Error(fmt::format("Preference store {}: {}; keeping preferences in memory for this session",
-                               name, why));
-        return OpenInMemory();
-    };
-
-    std::error_code ec;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-    if (ec)
-        return inMemory(
-            fmt::format("could not create the directory {} ({})", file.parent_path().string(), ec.message()));
+    StoreHealth health = PreferenceStore::Inspect(file);
+    if (!health.Keeps()) return InMemoryFor(std::move(health));
+    if (health.status == StoreStatus::EmptyFile)
+        Log::Warning(
+            fmt::format("Preference store {}: the file was empty (0 bytes); it becomes a new store", name));
 
     std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(name, false));
+    store->health_ = health;
     std::string reason;
     int code = SQLITE_OK;
     if (store->Open(reason, code)) return store;
-    // Another process (a second copy of the game) holds the file: it is healthy, leave it where it is.
-    if (IsBusy(code)) return inMemory(fmt::format("the file is in use ({})", reason));
+    health.where = file;
+    if (IsBusy(code)) {
+        // Another process (a second copy of the game, a backup) holds the file: it is healthy, leave it.
+        health.status = StoreStatus::Busy;
+        health.cause = fmt::format("another program holds the file ({})", reason);
+        return InMemoryFor(std::move(health));
+    }
+    if (!IsDamage(code)) {
+        health.status = (code & 0xff) == SQLITE_READONLY ? StoreStatus::ReadOnly : StoreStatus::Unavailable;
+        health.cause = fmt::format("the file cannot be opened ({})", reason);
+        return InMemoryFor(std::move(health));
+    }
 
     // A damaged store of ours keeps what can still be read; another program's file or another layout is
     // only moved aside.
     const bool damaged = (code & 0xff) == SQLITE_CORRUPT;
-    fs::path aside;
-    if (fs::exists(fs::symlink_status(file, ec))) {
-        std::string moveError;
-        aside = MoveAside(file, moveError);
-        if (aside.empty())
-            return inMemory(
-                fmt::format("cannot be used ({}) and could not be moved aside ({})", reason, moveError));
+    std::string moveError;
+    const fs::path aside = MoveAside(file, moveError);
+    if (aside.empty()) {
+        health.status = StoreStatus::Unavailable;
+        health.cause =
+            fmt::format("the file cannot be used ({}) and could not be moved aside ({})", reason, moveError);
+        return InMemoryFor(std::move(health));
     }
     std::string freshReason;
     const bool fresh = store->Open(freshReason, code);
-    if (!aside.empty()) {
-        std::string outcome = fresh ? "started empty" : "could not start a new store there";
-        if (fresh && damaged) {
-            const Salvage kept = store->CopyReadableRows(aside);
-            outcome = fmt::format(
-                "started a new store with the {} rows that could still be read ({} malformed "
-                "rows left out{})",
-                kept.copied, kept.malformed,
-                kept.stop.empty() ? "" : "; the rest could not be read: " + kept.stop);
-        }
-        Log::Error(fmt::format("Preference store {}: cannot be used ({}); moved it aside to {} and {}", name,
-                               reason, aside.string(), outcome));
+    std::string outcome = fresh ? "started empty" : "could not start a new store there";
+    Salvage kept;
+    if (fresh && damaged) {
+        kept = store->CopyReadableRows(aside);
+        outcome = fmt::format(
+            "started a new store with the {} rows that could still be read ({} malformed "
+            "rows left out{})",
+            kept.copied, kept.malformed,
+            kept.stop.empty() ? "" : "; the rest could not be read: " + kept.stop);
     }
-    if (fresh) return store;
-    return inMemory(fmt::format("could not create a new store ({})", freshReason));
+    Log::Error(fmt::format("Preference store {}: cannot be used ({}); moved it aside to {} and {}", name,
+                           reason, aside.string(), outcome));
+    health.status = StoreStatus::MovedAside;
+    health.cause = reason;
+    health.movedAside = aside;
+    health.salvaged = kept.copied;
+    health.malformed = kept.malformed;
+    if (fresh) {
+        store->health_ = std::move(health);
+        return store;
+    }
+    health.status = StoreStatus::Unavailable;
+    health.cause = fmt::format("a new store could not be made after the old one was moved aside to {} ({})",
+                               aside.string(), freshReason);
+    return InMemoryFor(std::move(health));
 }
 
 SqlitePreferenceStore::Salvage SqlitePreferenceStore::CopyReadableRows(const fs::path& damaged) {
@@ -415,6 +463,10 @@ void SqlitePreferenceStore::ForgetInt(std::string_view key) const {
 int32_t SqlitePreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
     if (!db_) return defaultValue;
     if (auto it = ints_.find(key); it != ints_.end()) return it->second.value_or(defaultValue);
+    if (const Change* change = nullptr; ReadsPending(key, change)) {
+        if (!change || change->deleted || change->kind != Kind::Int) return defaultValue;
+        return static_cast<int32_t>(change->number);
+    }
     sqlite3_stmt* statement = get_.get();
     ResetScope scope(statement);
     bool failed = false;
@@ -437,6 +489,10 @@ int32_t SqlitePreferenceStore::GetInt(std::string_view key, int32_t defaultValue
 
 float SqlitePreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
     if (!db_) return defaultValue;
+    if (const Change* change = nullptr; ReadsPending(key, change)) {
+        if (!change || change->deleted || change->kind != Kind::Float) return defaultValue;
+        return std::bit_cast<float>(static_cast<uint32_t>(change->number));
+    }
     sqlite3_stmt* statement = get_.get();
     ResetScope scope(statement);
     if (!FindRow(statement, key, Kind::Float)) return defaultValue;
@@ -451,6 +507,10 @@ float SqlitePreferenceStore::GetFloat(std::string_view key, float defaultValue) 
 
 std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
     if (!db_) return std::string(defaultValue);
+    if (const Change* change = nullptr; ReadsPending(key, change)) {
+        if (!change || change->deleted || change->kind != Kind::String) return std::string(defaultValue);
+        return change->text;
+    }
     sqlite3_stmt* statement = get_.get();
     ResetScope scope(statement);
     if (!FindRow(statement, key, Kind::String)) return std::string(defaultValue);
@@ -470,6 +530,7 @@ std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_v
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) const {
     if (!db_) return false;
+    if (const Change* change = nullptr; ReadsPending(key, change)) return change && !change->deleted;
     sqlite3_stmt* statement = has_.get();
     ResetScope scope(statement);
     if (BindText(statement, 1, key) != SQLITE_OK) {
@@ -482,23 +543,50 @@ bool SqlitePreferenceStore::HasKey(std::string_view key) const {
 }
 
 // [Write] ------------------------------------------------------------------------------------------------
-template <typename Bind>
-bool SqlitePreferenceStore::Write(std::string_view key, Kind kind, Bind&& bindValue) {
-    if (!db_) return false;
-    sqlite3_stmt* statement = set_.get();
+int SqlitePreferenceStore::Apply(std::string_view key, bool deleted, Kind kind, int64_t number,
+                                 std::string_view text) {
+    sqlite3_stmt* statement = deleted ? delete_.get() : set_.get();
     ResetScope scope(statement);
-    if (BindText(statement, 1, key) != SQLITE_OK ||
-        sqlite3_bind_int(statement, 2, static_cast<int>(kind)) != SQLITE_OK ||
-        bindValue(statement) != SQLITE_OK || sqlite3_step(statement) != SQLITE_DONE) {
-        ReportFailure("write", key);
-        return false;
+    int code = BindText(statement, 1, key);
+    if (code == SQLITE_OK && !deleted) {
+        code = sqlite3_bind_int(statement, 2, static_cast<int>(kind));
+        if (code == SQLITE_OK)
+            code = kind == Kind::String ? BindText(statement, 3, text)
+                                        : sqlite3_bind_int64(statement, 3, number);
     }
-    return true;
+    if (code == SQLITE_OK) code = sqlite3_step(statement);
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+void SqlitePreferenceStore::NoteBusy() {
+    Log::Warning(fmt::format(
+        "Preference store {}: another program holds the file; changes wait in memory and are written as "
+        "soon as it is free",
+        location_));
+    pendingSince_ = std::chrono::steady_clock::now();
+}
+
+bool SqlitePreferenceStore::Write(std::string_view key, bool deleted, Kind kind, int64_t number,
+                                  std::string_view text) {
+    if (!db_) return false;
+    // Behind changes that wait, a change waits too: the file must get them in the order they were made.
+    if (PendingWrites() > 0) {
+        AddPending(key, deleted, kind, number, text);
+        return TryWritePending() != Outcome::Failed;
+    }
+    const int code = Apply(key, deleted, kind, number, text);
+    if (code == SQLITE_OK) return true;
+    if (IsBusy(code)) {
+        NoteBusy();
+        AddPending(key, deleted, kind, number, text);
+        return true;
+    }
+    ReportFailure(deleted ? "delete" : "write", key);
+    return false;
 }
 
 void SqlitePreferenceStore::SetInt(std::string_view key, int32_t value) {
-    const bool written =
-        Write(key, Kind::Int, [value](sqlite3_stmt* s) { return sqlite3_bind_int64(s, 3, value); });
+    const bool written = Write(key, false, Kind::Int, value, {});
     auto it = ints_.find(key);
     if (!written) {
         // What a failed write left is not known: the next read asks the store.
@@ -511,33 +599,118 @@ void SqlitePreferenceStore::SetInt(std::string_view key, int32_t value) {
 }
 
 void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
-    const auto bits = static_cast<sqlite3_int64>(std::bit_cast<uint32_t>(value));
     ForgetInt(key);
-    Write(key, Kind::Float, [bits](sqlite3_stmt* s) { return sqlite3_bind_int64(s, 3, bits); });
+    Write(key, false, Kind::Float, static_cast<int64_t>(std::bit_cast<uint32_t>(value)), {});
 }
 
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
     ForgetInt(key);
-    Write(key, Kind::String, [value](sqlite3_stmt* s) { return BindText(s, 3, value); });
+    Write(key, false, Kind::String, 0, value);
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
     if (!db_) return;
     ForgetInt(key);
-    sqlite3_stmt* statement = delete_.get();
-    ResetScope scope(statement);
-    if (BindText(statement, 1, key) != SQLITE_OK || sqlite3_step(statement) != SQLITE_DONE)
-        ReportFailure("delete", key);
+    Write(key, true, Kind::Int, 0, {});
 }
 
 void SqlitePreferenceStore::DeleteAll() {
     if (!db_) return;
     ints_.clear();
-    sqlite3_stmt* statement = deleteAll_.get();
-    ResetScope scope(statement);
-    if (sqlite3_step(statement) != SQLITE_DONE)
-        Log::Error(fmt::format("Preference store {}: could not delete all keys: {}", location_,
-                               sqlite3_errmsg(db_)));
+    if (PendingWrites() == 0) {
+        sqlite3_stmt* statement = deleteAll_.get();
+        ResetScope scope(statement);
+        const int code = sqlite3_step(statement);
+        if (code == SQLITE_DONE) return;
+        if (!IsBusy(code)) {
+            Log::Error(fmt::format("Preference store {}: could not delete all keys: {}", location_,
+                                   sqlite3_errmsg(db_)));
+            return;
+        }
+        NoteBusy();
+    }
+    // Every change before it is undone by it.
+    pending_.clear();
+    pendingWipe_ = true;
+    TryWritePending();
+}
+
+// [Pending] ----------------------------------------------------------------------------------------------
+const SqlitePreferenceStore::Change* SqlitePreferenceStore::FindPending(std::string_view key) const {
+    for (const Change& change : pending_)
+        if (change.key == key) return &change;
+    return nullptr;
+}
+
+bool SqlitePreferenceStore::ReadsPending(std::string_view key, const Change*& change) const {
+    if (PendingWrites() == 0) return false;
+    change = FindPending(key);
+    return change || pendingWipe_;
+}
+
+void SqlitePreferenceStore::AddPending(std::string_view key, bool deleted, Kind kind, int64_t number,
+                                       std::string_view text) {
+    Change* change = const_cast<Change*>(FindPending(key));
+    if (!change) change = &pending_.emplace_back();
+    change->key.assign(key.data() ? key.data() : "", key.size());
+    change->deleted = deleted;
+    change->kind = kind;
+    change->number = number;
+    change->text.assign(text.data() ? text.data() : "", text.size());
+}
+
+SqlitePreferenceStore::Outcome SqlitePreferenceStore::TryWritePending() {
+    if (PendingWrites() == 0) return Outcome::Written;
+    const auto step = [](const Statement& statement) {
+        ResetScope scope(statement.get());
+        const int code = sqlite3_step(statement.get());
+        return code == SQLITE_DONE ? SQLITE_OK : code;
+    };
+    int code = step(begin_);
+    if (IsBusy(code)) return Outcome::Busy;
+    const size_t count = PendingWrites();
+    if (code == SQLITE_OK && pendingWipe_) code = step(deleteAll_);
+    for (size_t i = 0; code == SQLITE_OK && i < pending_.size(); ++i) {
+        const Change& c = pending_[i];
+        code = Apply(c.key, c.deleted, c.kind, c.number, c.text);
+    }
+    if (code == SQLITE_OK) code = step(commit_);
+    if (code != SQLITE_OK) {
+        const std::string error = sqlite3_errmsg(db_);
+        if (!sqlite3_get_autocommit(db_)) step(rollback_);
+        if (IsBusy(code)) return Outcome::Busy;
+        // Not a lock: trying again would fail the same way. What the file holds is read from it again.
+        Log::Error(fmt::format("Preference store {}: could not write {} waiting changes: {}; they are lost",
+                               location_, count, error));
+        ints_.clear();
+    } else {
+        const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - pendingSince_;
+        Log::Info(fmt::format(
+            "Preference store {}: written again; the {} changes that waited {:.1f} s are in the file",
+            location_, count, waited.count()));
+    }
+    pending_.clear();
+    pendingWipe_ = false;
+    return code == SQLITE_OK ? Outcome::Written : Outcome::Failed;
+}
+
+bool SqlitePreferenceStore::WriteWaiting(std::chrono::milliseconds limit) {
+    if (PendingWrites() == 0) return true;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        const Outcome outcome = TryWritePending();
+        if (outcome != Outcome::Busy) return outcome == Outcome::Written;
+        if (std::chrono::steady_clock::now() >= deadline) break;
+        std::this_thread::sleep_for(kRetryPause);
+    }
+    Log::Error(fmt::format(
+        "Preference store {}: another program still held the file after {:.1f} s; {} changes of this session "
+        "could not be written and are lost",
+        location_, std::chrono::duration<double>(limit).count(), PendingWrites()));
+    pending_.clear();
+    pendingWipe_ = false;
+    ints_.clear();
+    return false;
 }
 
 // Values are never logged: they may be anything the game chose to keep.

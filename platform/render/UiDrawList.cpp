@@ -45,7 +45,7 @@ class Builder {
 
     void Canvas(const platform::Canvas& canvas) {
         camera_ = canvas.renderMode == RenderMode::WorldSpace ? canvas.EventCamera() : nullptr;
-        if (canvas.renderMode == RenderMode::WorldSpace && !camera_) return;
+        if (canvas.renderMode == RenderMode::WorldSpace && !(camera_ && FaceOn(canvas))) return;
         Node(canvas.gameObject());
     }
 
@@ -63,14 +63,32 @@ class Builder {
     }
     void DropLast() { --count_; }
 
+    // A world canvas is drawn facing the camera, as a sign turned toward the viewer: its layout is its
+    // own (canvas units) placed at the projected position of its transform and scaled for that distance.
+    // Seen from the side its texts keep the width they wrap at, and from behind they still read. False
+    // when the canvas is behind the camera or right in front of it (a sign the camera passes through would
+    // only cover the view).
+    bool FaceOn(const platform::Canvas& canvas) {
+        const Transform* t = canvas.transform();
+        const Vector3 at = t->position();
+        const Vector3 s = camera_->WorldToScreenPoint(at);
+        // 100 canvas units up, seen from the camera: the pixels of one unit at this distance.
+        const float unit = std::fabs(t->lossyScale().y) * 100.0f;
+        const Vector3 top = camera_->WorldToScreenPoint(at + camera_->transform()->up() * unit);
+        if (s.z < UiDrawList::kMinWorldCanvasDepth || top.z <= 0.0f || !(unit > 0.0f)) return false;
+        canvasT_ = t;
+        origin_ = {s.x, s.y};
+        scale_ = Vector2(top.x - s.x, top.y - s.y).Magnitude() / 100.0f;
+        return true;
+    }
+
     bool Corners(const RectTransform& rt, Quad& q) const {
         Vector3 c[4];
         rt.GetWorldCorners(c);
         for (int i = 0; i < 4; ++i) {
             if (camera_) {
-                const Vector3 s = camera_->WorldToScreenPoint(c[i]);
-                if (s.z <= 0.0f) return false;  // behind the camera
-                q.p[i] = {s.x, s.y};
+                const Vector3 local = canvasT_->InverseTransformPoint(c[i]);
+                q.p[i] = origin_ + Vector2(local.x, local.y) * scale_;
             } else {
                 q.p[i] = {c[i].x, c[i].y};
             }
@@ -136,6 +154,23 @@ class Builder {
         }
     }
 
+    void AddText(const Text& text, const RectTransform& rt, const Quad& q, Color color) {
+        const float localH = rt.rect().height;
+        float fontSize = static_cast<float>(text.fontSize);
+        if (localH > 0.0f) fontSize *= (q.p[1] - q.p[0]).Magnitude() / localH;
+        if (camera_) {
+            // Too small to read (far away), a world text is left out; passing right by the camera it is
+            // held to a readable size inside its box.
+            if (!(fontSize >= UiDrawList::kMinWorldTextPixels)) return;
+            fontSize = std::min(fontSize, UiDrawList::kMaxWorldTextPixels);
+        }
+        UiDrawCommand& cmd = Next(UiDrawCommand::Kind::Text);
+        cmd.points.assign({q.p[0], q.p[1], q.p[2], q.p[3]});
+        cmd.color = color;
+        cmd.text = text.text();
+        cmd.fontSize = fontSize;
+    }
+
     void Node(GameObject* go) {
         if (!go->activeInHierarchy()) return;
         auto* rt = go->GetComponent<RectTransform>();
@@ -169,15 +204,7 @@ class Builder {
             }
             if (auto* text = go->GetComponent<Text>(); text && text->enabled() && !text->text().empty()) {
                 const Color color = text->color() * tint;
-                if (color.a > 0.0f) {
-                    UiDrawCommand& cmd = Next(UiDrawCommand::Kind::Text);
-                    cmd.points.assign({q.p[0], q.p[1], q.p[2], q.p[3]});
-                    cmd.color = color;
-                    cmd.text = text->text();
-                    const float localH = rt->rect().height;
-                    const float scale = localH > 0.0f ? (q.p[1] - q.p[0]).Magnitude() / localH : 1.0f;
-                    cmd.fontSize = static_cast<float>(text->fontSize) * scale;
-                }
+                if (color.a > 0.0f) AddText(*text, *rt, q, color);
             }
             if (auto* scroll = go->GetComponent<ScrollRect>(); scroll && scroll->enabled()) {
                 Quad view = q;
@@ -204,6 +231,10 @@ class Builder {
     std::vector<UiDrawCommand>& out_;
     size_t count_ = 0;
     Camera* camera_ = nullptr;
+    // The world canvas being drawn: its transform, its pivot on screen and pixels per canvas unit.
+    const Transform* canvasT_ = nullptr;
+    Vector2 origin_;
+    float scale_ = 1.0f;
 };
 
 }  // namespace
@@ -219,20 +250,26 @@ void UiDrawList::Build(std::vector<UiDrawCommand>& into) {
         const Canvas* canvas;
         int rank;
         int order;
+        float depth;  // world canvases: distance along the view, so nearer signs draw over farther ones
         size_t index;
     };
     ScratchVector<Root> roots;
     size_t index = 0;
     VisitObjectsOfType<Canvas>([&](Canvas* c) {
         if (!c->enabled() || !c->isRootCanvas()) return true;
-        roots->push_back(
-            {c, c->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0, c->EffectiveSortOrder(), index++});
+        float depth = 0.0f;
+        if (c->renderMode == RenderMode::WorldSpace)
+            if (const Camera* cam = c->EventCamera())
+                depth = cam->WorldToScreenPoint(c->transform()->position()).z;
+        roots->push_back({c, c->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0, c->EffectiveSortOrder(),
+                          depth, index++});
         return true;
     });
     // Ties keep the scene order by index (a stable sort would allocate its buffer).
     std::sort(roots->begin(), roots->end(), [](const Root& a, const Root& b) {
         if (a.rank != b.rank) return a.rank < b.rank;
         if (a.order != b.order) return a.order < b.order;
+        if (a.depth != b.depth) return a.depth > b.depth;
         return a.index < b.index;
     });
     Builder b(into);

@@ -1,8 +1,11 @@
 #pragma once
 // The retained UI model turned into a flat list of draw commands, in drawing order: canvases from the
-// bottom (camera and world canvases, then overlays, each by sort order) up, and inside a canvas its nodes
+// bottom (camera and world canvases, then overlays, each by sort order; world canvases of one order far to
+// near) up, and inside a canvas its nodes
 // depth first in sibling order, so later siblings draw over earlier ones (the hit-testing order of the
-// event system). Positions are screen pixels from the bottom-left corner, like the UI model.
+// event system). Positions are screen pixels from the bottom-left corner, like the UI model. World canvases
+// are laid out facing the camera (see kMinWorldTextPixels), so their texts read the same from every side;
+// hit-testing keeps their true place in the world (none of the game's world canvases takes taps).
 //
 // Pure: reads the model, changes nothing, needs no graphics API. The window's ImGui layer turns the
 // commands into ImGui draw calls.
@@ -29,6 +32,16 @@ struct UiDrawCommand {
 
 class UiDrawList {
   public:
+    // A world canvas is drawn facing the camera at its projected position, sized for its distance. Its
+    // texts are left out below kMinWorldTextPixels (far texts would only pile up unreadably) and held to
+    // kMaxWorldTextPixels near the camera.
+    static constexpr float kMinWorldTextPixels = 10.0f;
+    static constexpr float kMaxWorldTextPixels = 48.0f;
+    // World canvases nearer than this to the camera (along its view) are left out: they stand between the
+    // camera and the player it follows (a dozen units on), as a house's name does when the camera looks out
+    // of the house past it.
+    static constexpr float kMinWorldCanvasDepth = 5.0f;
+
     static std::vector<UiDrawCommand> Build();
     // The same into a list kept from frame to frame (the window's): its commands are reused in place.
     static void Build(std::vector<UiDrawCommand>& into);

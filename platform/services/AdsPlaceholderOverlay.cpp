@@ -4,6 +4,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -84,7 +85,7 @@ void AdsPlaceholderOverlay::Build() {
     Button* close = UIFactory::CreateButton("Close", panel);
     Anchor(close->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-24, -24}, {140, 64});
     close->GetComponent<Image>()->SetColor(Color(0.85f, 0.85f, 0.85f, 1.0f));
-    Label(close->gameObject(), "Close", 26, Color::Black());
+    Label(close->gameObject(), "Close (Esc)", 24, Color::Black());
     close->onClick.AddListener(this, [this] {
         if (AdsPlaceholder* p = Placeholder()) p->Close();
     });
@@ -94,6 +95,14 @@ void AdsPlaceholderOverlay::Build() {
     Anchor(countdown, {1, 1}, {1, 1}, {1, 1}, {-24, -24}, {260, 64});
     countdownText_ = Label(countdown, "", 26);
     countdown_ = countdown;
+}
+
+void AdsPlaceholderOverlay::LateUpdate() {
+    // Esc is the keyboard's close button: refused, like the button, while a reward is counting down.
+    const InputSystem* input = InputSystem::TryGet();
+    if (input && input->GetKeyDown(Key::Escape))
+        if (AdsPlaceholder* p = Placeholder(); p && p->CanClose()) p->Close();
+    Refresh();
 }
 
 void AdsPlaceholderOverlay::Refresh() {

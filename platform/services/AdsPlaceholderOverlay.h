@@ -3,7 +3,7 @@
 // AdsPlaceholder state each frame (late step) and sends the player's taps back to it. Full-screen ads
 // show a dark panel with the ad body (a tap on it is a click) and a close button, which a rewarded ad
 // shows only once its countdown has run out ("Reward in N s" until then); the banner is a strip along the
-// bottom of the screen.
+// bottom of the screen. Esc works as the close button.
 //
 // The placeholder is read through a callback each frame, so the overlay never keeps a pointer into a
 // service that may be replaced.
@@ -38,7 +38,8 @@ class AdsPlaceholderOverlay final : public Component {
     static constexpr const char* kBanner = "Banner";
 
   protected:
-    void LateUpdate() override { Refresh(); }
+    // Esc closes a full-screen ad that may be closed; then the nodes follow the placeholder.
+    void LateUpdate() override;
 
   private:
     void Build();

@@ -51,7 +51,8 @@ void DesktopAdsService::AttachTo(Runtime& runtime) {
 
 void DesktopAdsService::Initialize() {
     if (settings_.Get("ads.sdk_key").empty())
-        Log::Warning("Desktop ads: no SDK key in the settings (ads.sdk_key); placeholder ads only");
+        Log::Write(initialized_ ? LogLevel::Debug : LogLevel::Info,
+                   "Desktop ads: no SDK key in the settings (ads.sdk_key); placeholder ads only");
     initialized_ = true;
     QueueInitialized();
 }

@@ -1,8 +1,5 @@
 #include "platform/services/DesktopAnalyticsService.h"
 
-#include <fstream>
-#include <system_error>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -10,7 +7,7 @@
 namespace platform {
 
 DesktopAnalyticsService::DesktopAnalyticsService(std::filesystem::path dataDirectory)
-    : file_(std::move(dataDirectory) / kFileName) {}
+    : file_(std::move(dataDirectory) / kFileName, "Analytics") {}
 
 void DesktopAnalyticsService::SetAnalyticsCollectionEnabled(bool enabled) {
     collectionEnabled_ = enabled;
@@ -37,23 +34,6 @@ void DesktopAnalyticsService::LogEvent(const std::string& name,
             params.push_back({p.name, std::get<std::string>(p.value)});
     }
     Append(nlohmann::json({{"event", name}, {"parameters", params}}).dump());
-}
-
-void DesktopAnalyticsService::Append(const std::string& line) {
-    // Opened once and kept: each line is flushed, so a game killed mid-play leaves every line written.
-    if (!out_.is_open()) {
-        std::error_code ec;
-        std::filesystem::create_directories(file_.parent_path(), ec);
-        out_.clear();
-        out_.open(file_, std::ios::app | std::ios::binary);
-        if (!out_) {
-            Log::Error("Analytics: cannot append to " + file_.string());
-            out_.close();
-            return;
-        }
-    }
-    out_ << line << '\n';
-    out_.flush();
 }
 
 }  // namespace platform

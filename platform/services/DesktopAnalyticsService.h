@@ -3,9 +3,9 @@
 // Events are written only while collection is on (off until the game turns it on).
 
 #include <filesystem>
-#include <fstream>
 
 #include "platform/services/AnalyticsService.h"
+#include "platform/services/JsonLinesFile.h"
 
 namespace platform {
 
@@ -20,13 +20,12 @@ class DesktopAnalyticsService final : public AnalyticsService {
     void SetSessionTimeoutDuration(double seconds) override;
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
 
-    const std::filesystem::path& File() const { return file_; }
+    const std::filesystem::path& File() const { return file_.Path(); }
 
   private:
-    void Append(const std::string& line);
+    void Append(const std::string& line) { file_.Append(line); }
 
-    std::filesystem::path file_;
-    std::ofstream out_;
+    JsonLinesFile file_;
     bool collectionEnabled_ = false;
 };
 

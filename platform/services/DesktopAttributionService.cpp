@@ -1,8 +1,5 @@
 #include "platform/services/DesktopAttributionService.h"
 
-#include <fstream>
-#include <system_error>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -10,7 +7,7 @@
 namespace platform {
 
 DesktopAttributionService::DesktopAttributionService(std::filesystem::path dataDirectory)
-    : file_(std::move(dataDirectory) / kFileName) {}
+    : file_(std::move(dataDirectory) / kFileName, "Attribution") {}
 
 void DesktopAttributionService::Start(const std::string& appToken, AttributionEnvironment environment) {
     started_ = true;
@@ -39,17 +36,6 @@ void DesktopAttributionService::TrackAdRevenue(const AdRevenueRecord& record) {
         return;
     }
     Append(line.dump());
-}
-
-void DesktopAttributionService::Append(const std::string& line) {
-    std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
-    if (!out) {
-        Log::Error("Attribution: cannot append to " + file_.string());
-        return;
-    }
-    out << line << '\n';
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/services/AttributionService.h"
+#include "platform/services/JsonLinesFile.h"
 
 namespace platform {
 
@@ -19,12 +20,12 @@ class DesktopAttributionService final : public AttributionService {
     void Start(const std::string& appToken, AttributionEnvironment environment) override;
     void TrackAdRevenue(const AdRevenueRecord& record) override;
 
-    const std::filesystem::path& File() const { return file_; }
+    const std::filesystem::path& File() const { return file_.Path(); }
 
   private:
-    void Append(const std::string& line);
+    void Append(const std::string& line) { file_.Append(line); }
 
-    std::filesystem::path file_;
+    JsonLinesFile file_;
     bool started_ = false;
     // Impressions paid before the service starts (the first app-open ad can be paid before the ads
     // service reports ready); written once it starts, as a real attribution SDK queues them.

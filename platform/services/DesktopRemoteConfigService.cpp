@@ -16,7 +16,9 @@ DesktopRemoteConfigService::DesktopRemoteConfigService(std::filesystem::path dat
 std::optional<std::map<std::string, std::string>> DesktopRemoteConfigService::FetchValues() {
     std::ifstream in(file_, std::ios::binary);
     if (!in) {
-        Log::Info("Remote configuration: no values file at " + file_.string() + "; fetch failed");
+        Log::Write(missingFileReported_ ? LogLevel::Debug : LogLevel::Info,
+                   "Remote configuration: no values file at " + file_.string() + "; the defaults apply");
+        missingFileReported_ = true;
         return std::nullopt;
     }
     std::ostringstream buffer;

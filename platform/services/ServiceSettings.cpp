@@ -21,6 +21,7 @@ const std::vector<std::string_view> kKeys = {
     "ads.sdk_key",          "ads.unit.app_open",      "ads.unit.interstitial", "ads.unit.banner",
     "ads.unit.rewarded",    "ads.load_delay_seconds", "ads.load_outcome",      "ads.show_outcome",
     "ads.rewarded_seconds", "ads.close_seconds",      "attribution.app_token", "remote_config.file",
+    "network.probe_url",
 };
 
 // The numeric settings and the values each may take; anything else (not a number, not finite, outside the

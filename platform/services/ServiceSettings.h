@@ -22,6 +22,9 @@
 // (logged, naming the setting and where it came from), so its reader gets its default.
 //   attribution.app_token    secret   the attribution service's app token
 //   remote_config.file                JSON file of remote values in the data directory ("remote_config.json")
+//   network.probe_url                 the page the reachability probe fetches about once a second; empty
+//                                     or absent: no probe. The game in a window sets kDefaultProbeUrl when
+//                                     it is absent; headless runs, tests and benchmarks leave it unset
 
 #include <filesystem>
 #include <map>
@@ -34,6 +37,9 @@ namespace platform {
 class ServiceSettings {
   public:
     static constexpr std::string_view kFileName = "services.json";
+    static constexpr std::string_view kProbeUrlKey = "network.probe_url";
+    // A small public page that answers over HTTPS from anywhere.
+    static constexpr std::string_view kDefaultProbeUrl = "https://example.com/";
 
     ServiceSettings() = default;
     explicit ServiceSettings(const std::map<std::string, std::string>& values)

@@ -84,9 +84,21 @@ void TweenState::Goto(double position, bool endOfLoop) {
     const float u = EaseCurve::Evaluate(e, float(t), overshoot);
     const int incremental = loopType == LoopType::Incremental ? cycle : 0;
     if (isSequence) {
+        // An endless sequence whose tweens have all gone with their targets has nothing left to play: it
+        // ends, silently, as a tween does whose target goes. A finite one plays on to its end, callbacks
+        // and all.
+        if (loops < 0 && !children.empty() &&
+            std::all_of(children.begin(), children.end(),
+                        [](const SequenceChild& c) { return !c.tween || c.tween->killed; })) {
+            killed = true;
+            return;
+        }
         if (cycle != previousCycle && loopType != LoopType::Yoyo && anyRendered) {
-            // A new loop of a restarting sequence: rewind every child, then play the loop from 0 so its
-            // callbacks fire again.
+            // A new loop of a restarting sequence: the loop before it plays to its end first (a frame
+            // rarely lands on the boundary, and its last steps and callbacks are due), then every child
+            // rewinds and the loop plays from 0 so its callbacks fire again.
+            RenderSequence(duration);
+            if (killed) return;
             RenderSequence(0.0);
             anyRendered = false;
         }
@@ -147,6 +159,12 @@ void TweenState::RenderSequence(double t) {
             const double full = c.tween->FullDuration();
             const double local = std::clamp(t - c.start, 0.0, full);
             if (local == c.lastLocal) continue;
+            // A child whose target went while an earlier step played is skipped: its start-up would read
+            // the target it captures its start values from.
+            if (!c.tween->TargetsAlive()) {
+                c.tween->killed = true;
+                continue;
+            }
             if (!c.tween->started) c.tween->Startup();
             c.tween->Goto(local);
             c.lastLocal = local;

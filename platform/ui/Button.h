@@ -8,7 +8,7 @@
 
 namespace platform {
 
-class Button final : public Selectable, public IPointerClickHandler {
+class Button : public Selectable, public IPointerClickHandler {
   public:
     UIEvent<> onClick;
     // What a tap does; nothing when not interactable. Returns whether the listeners ran.

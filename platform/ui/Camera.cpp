@@ -22,6 +22,7 @@ Camera* Camera::main() {
 }
 
 float Camera::aspect() const {
+    if (Screen::width() <= 0 || Screen::height() <= 0) return 1.0f;  // minimised
     return float(Screen::width()) / float(Screen::height());
 }
 
@@ -44,6 +45,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Vector3 screen = WorldToScreenPoint(world);
+    if (Screen::width() <= 0 || Screen::height() <= 0) return {0.0f, 0.0f, screen.z};
     return {screen.x / float(Screen::width()), screen.y / float(Screen::height()), screen.z};
 }
 
@@ -56,8 +58,10 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 }
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {
-    const float nx = screen.x / float(Screen::width()) * 2.0f - 1.0f;
-    const float ny = screen.y / float(Screen::height()) * 2.0f - 1.0f;
+    // A minimised screen has no points: the ray goes through the middle.
+    const bool empty = Screen::width() <= 0 || Screen::height() <= 0;
+    const float nx = empty ? 0.0f : screen.x / float(Screen::width()) * 2.0f - 1.0f;
+    const float ny = empty ? 0.0f : screen.y / float(Screen::height()) * 2.0f - 1.0f;
     const Matrix4x4 inv = (projectionMatrix() * worldToCameraMatrix()).Inverse();
     const Vector3 nearP = inv.MultiplyPoint({nx, ny, -1.0f});
     const Vector3 farP = inv.MultiplyPoint({nx, ny, 1.0f});

@@ -57,6 +57,11 @@ void Canvas::SafeAreaAnchors(Vector2& anchorMin, Vector2& anchorMax) {
     const Rect s = Screen::safeArea();
     const float w = float(Screen::width());
     const float h = float(Screen::height());
+    if (w <= 0.0f || h <= 0.0f) {  // minimised: the whole of nothing
+        anchorMin = {0.0f, 0.0f};
+        anchorMax = {1.0f, 1.0f};
+        return;
+    }
     anchorMin = {s.xMin() / w, s.yMin() / h};
     anchorMax = {s.xMax() / w, s.yMax() / h};
 }
@@ -64,6 +69,7 @@ void Canvas::SafeAreaAnchors(Vector2& anchorMin, Vector2& anchorMax) {
 float CanvasScaler::ComputeScaleFactor() const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
+    if (Screen::width() <= 0 || Screen::height() <= 0) return 1.0f;  // minimised
     const float logW = std::log2(float(Screen::width()) / referenceResolution.x);
     const float logH = std::log2(float(Screen::height()) / referenceResolution.y);
     const float match = Mathf::Clamp01(matchWidthOrHeight);

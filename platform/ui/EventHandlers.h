@@ -40,6 +40,13 @@ class IPointerClickHandler {
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& e) = 0;
 };
+// Sent at the press to the object that would receive a drag, before any drag begins (a scroll view stops
+// gliding under the finger).
+class IInitializePotentialDragHandler {
+  public:
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(PointerEventData& e) = 0;
+};
 class IBeginDragHandler {
   public:
     virtual ~IBeginDragHandler() = default;

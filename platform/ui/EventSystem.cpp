@@ -178,6 +178,8 @@ void EventSystem::PointerDown(Vector2 screen, int pointerId) {
     if (!press) press = FindEventHandler<IPointerClickHandler>(hit);
     e.pointerPress = press;
     e.pointerDrag = FindEventHandler<IDragHandler>(hit);
+    Execute<IInitializePotentialDragHandler>(
+        e.pointerDrag.Get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
     Execute<IPointerDownHandler>(FindEventHandler<IPointerDownHandler>(hit),
                                  [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
 }

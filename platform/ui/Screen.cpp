@@ -28,8 +28,8 @@ Rect Screen::safeArea() {
 }
 
 void Screen::SetSize(int w, int h) {
-    State().width = w > 0 ? w : 1;
-    State().height = h > 0 ? h : 1;
+    State().width = w > 0 ? w : 0;
+    State().height = h > 0 ? h : 0;
     State().safe = Rect{0, 0, float(State().width), float(State().height)};
 }
 void Screen::SetSafeArea(Rect area) {

@@ -37,6 +37,10 @@ void ScrollRect::MoveContent(Vector2 d) {
     onValueChanged.Invoke(p);
 }
 
+void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*e*/) {
+    velocity_ = {};
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& /*e*/) {
     dragging_ = true;
     velocity_ = {};

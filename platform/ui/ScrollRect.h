@@ -1,7 +1,8 @@
 #pragma once
 // A scroll view: dragging or the wheel moves `content` (anchored position) along the enabled directions;
 // after a drag the content glides on with its velocity, slowed by the deceleration rate, on real time.
-// With `clamped` the content stays within the viewport's extent.
+// With `clamped` the content stays within the viewport's extent. A press stops the glide. Views that pass
+// drags on (nested lists, pagers) derive from it and call its handlers.
 
 #include "platform/core/Handle.h"
 #include "platform/math/Vector2.h"
@@ -11,11 +12,12 @@
 
 namespace platform {
 
-class ScrollRect final : public Component,
-                         public IBeginDragHandler,
-                         public IDragHandler,
-                         public IEndDragHandler,
-                         public IScrollHandler {
+class ScrollRect : public Component,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
   public:
     Handle<RectTransform> content;
     Handle<RectTransform> viewport;  // none: this object's rectangle
@@ -32,6 +34,7 @@ class ScrollRect final : public Component,
     bool isDragging() const { return dragging_; }
     void StopMovement() { velocity_ = {}; }
 
+    void OnInitializePotentialDrag(PointerEventData& e) override;
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;

@@ -14,6 +14,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiFields.h"
 
 namespace platform {
 
@@ -55,7 +56,7 @@ struct UiContentTypes {
             .Field("preserveAspect", &Image::preserveAspect)
             .Field("fillAmount", &Image::fillAmount_)
             .Field("raycastTarget", &Image::raycastTarget);
-        r.Component<Button>("Button").Field("interactable", &Button::interactable);
+        ButtonFields(r.Component<Button>("Button"));
         r.Component<Toggle>("Toggle")
             .Field("interactable", &Toggle::interactable)
             .Field("isOn", &Toggle::isOn_);
@@ -65,15 +66,7 @@ struct UiContentTypes {
             .Field("maxValue", &Slider::maxValue)
             .Field("wholeNumbers", &Slider::wholeNumbers)
             .Field("value", &Slider::value_);
-        r.Component<ScrollRect>("ScrollRect")
-            .Field("content", &ScrollRect::content)
-            .Field("viewport", &ScrollRect::viewport)
-            .Field("horizontal", &ScrollRect::horizontal)
-            .Field("vertical", &ScrollRect::vertical)
-            .Field("inertia", &ScrollRect::inertia)
-            .Field("clamped", &ScrollRect::clamped)
-            .Field("decelerationRate", &ScrollRect::decelerationRate)
-            .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
+        ScrollRectFields(r.Component<ScrollRect>("ScrollRect"));
         r.Component<VerticalLayoutGroup>("VerticalLayoutGroup")
             .Field("spacing", &VerticalLayoutGroup::spacing);
         r.Component<HorizontalLayoutGroup>("HorizontalLayoutGroup")

@@ -4,6 +4,9 @@
 #include <SDL_opengl.h>
 #include <stb_image_write.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -12,6 +15,7 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/ImGuiUiLayer.h"
 #include "platform/system/Display.h"
+#include "platform/system/QuietStderr.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 #include "platform/window/UiPointerBridge.h"
@@ -20,9 +24,44 @@ namespace platform {
 
 GameWindow::GameWindow() = default;
 
+bool GameWindow::ShowMessage(MessageKind kind, const std::string& title, const std::string& text) {
+    const Uint32 flags = kind == MessageKind::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING;
+    return SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
+bool GameWindow::IsOffscreenVideoDriver(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+namespace {
+
+bool Set(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+}  // namespace
+
 std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width, int height) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Warning(std::string("No display: ") + SDL_GetError());
+    // Without a display server SDL would fall back to a driver that draws into memory: a window nobody
+    // sees, waiting for a player who cannot close it.
+    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
+        Log::Info("No display (DISPLAY and WAYLAND_DISPLAY are not set): running headless");
+        return nullptr;
+    }
+    {
+        // Display servers that are not running explain themselves on standard error while SDL tries them.
+        const QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            const std::string why = SDL_GetError();
+            Log::Warning("No display (" + why + "): running headless");
+            return nullptr;
+        }
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (IsOffscreenVideoDriver(driver ? driver : "")) {
+        Log::Warning(std::string("The video driver '") + driver + "' shows no window: running headless");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -57,6 +96,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
     w->width_ = width;
     w->height_ = height;
     Screen::SetSize(width, height);
+    Screen::SetSafeArea({0.0f, 0.0f, float(width), float(height)});
     w->world_ = GlRenderer::Create();
     if (!w->world_) Log::Warning("The world renderer could not start; only the sky is drawn");
     w->ui_ = ImGuiUiLayer::Create();
@@ -97,6 +137,7 @@ void GameWindow::PollInput() {
             width_ = e.window.data1;
             height_ = e.window.data2;
             Screen::SetSize(width_, height_);
+            Screen::SetSafeArea({0.0f, 0.0f, float(width_), float(height_)});
         }
         if (e.type == SDL_MOUSEWHEEL && Runtime::TryCurrent()) {
             int mx = 0, my = 0;
@@ -130,22 +171,29 @@ void GameWindow::Draw() {
     }
     if (!screenshot_.empty()) SaveScreenshot(w, h);
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+    ++framesDrawn_;
 }
 
 void GameWindow::SaveScreenshot(int width, int height) {
     const std::filesystem::path file = std::move(screenshot_);
     screenshot_.clear();
-    if (width <= 0 || height <= 0) return;
+    screenshotState_ = ScreenshotState::Failed;
+    if (width <= 0 || height <= 0) {
+        Log::Error("Could not write the screenshot " + file.string() + ": the window has no pixels");
+        return;
+    }
     std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     // GL rows run bottom-up; PNG rows top-down.
     stbi_flip_vertically_on_write(1);
-    if (stbi_write_png(file.string().c_str(), width, height, 3, pixels.data(), width * 3))
+    if (stbi_write_png(file.string().c_str(), width, height, 3, pixels.data(), width * 3)) {
+        screenshotState_ = ScreenshotState::Saved;
         Log::Info("Screenshot saved to " + file.string());
-    else
-        Log::Error("Could not write the screenshot " + file.string());
+    } else {
+        Log::Error("Could not write the screenshot " + file.string() + ": " + std::strerror(errno));
+    }
 }
 
 }  // namespace platform

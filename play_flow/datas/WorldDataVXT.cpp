@@ -28,7 +28,7 @@ const std::string& WorldDataVXT::MoneyKey() const {
 }
 
 BigNumber WorldDataVXT::Money() const {
-    return PrefsExtension::GetBigNumber(MoneyKey(), defaultMoney);
+    return PrefsExtension::GetBigNumberKeepingUnreadable(MoneyKey(), defaultMoney);
 }
 
 void WorldDataVXT::SetMoney(const BigNumber& value) {
@@ -37,7 +37,7 @@ void WorldDataVXT::SetMoney(const BigNumber& value) {
 }
 
 BigNumber WorldDataVXT::TotalMoneyEarned() const {
-    return PrefsExtension::GetBigNumber("money_earned_" + ID, BigNumber::Zero);
+    return PrefsExtension::GetBigNumberKeepingUnreadable("money_earned_" + ID, BigNumber::Zero);
 }
 
 void WorldDataVXT::SetTotalMoneyEarned(const BigNumber& value) {

@@ -26,10 +26,12 @@ class WorldDataVXT : public ZOVExtension::BaseData {
     // The amount taken, raised last by a Spend that took it (after OnChangeMoney).
     static inline platform::Event<const BigNumber&> OnSpendMoney;
 
-    // "money_" + ID, default defaultMoney. The setter stores, then raises OnChangeMoney.
+    // "money_" + ID, default defaultMoney. The setter stores, then raises OnChangeMoney. A stored text that
+    // does not read is logged and kept aside (PrefsExtension::GetBigNumberKeepingUnreadable); the default
+    // takes its place.
     BigNumber Money() const;
     void SetMoney(const BigNumber& value);
-    // "money_earned_" + ID, default 0. The setter only stores.
+    // "money_earned_" + ID, default 0, read like Money. The setter only stores.
     BigNumber TotalMoneyEarned() const;
     void SetTotalMoneyEarned(const BigNumber& value);
 

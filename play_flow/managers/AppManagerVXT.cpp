@@ -149,7 +149,7 @@ void AppManagerVXT::FirstPlay() {
 void AppManagerVXT::ShowInter(const std::string& location, std::function<void()> finish) {
     auto* ads = API::Ads::AdManager::Ins();
     if (ads && CanShowInter()) {
-        platform::Log::Info("Show inter");
+        platform::Log::Debug("Show inter");
         ads->ShowFull(location, [finish = std::move(finish)] {
             if (finish) finish();
         });

@@ -45,7 +45,7 @@ platform::Routine DataManagerVXT::IELoad() {
     co_await platform::WaitForAsync(worlds);
     worlds_ = CheckList(worlds->asset, kWorldsPath);
     isLoaded_ = true;
-    platform::Log::Info("LoadedData");
+    platform::Log::Debug("LoadedData");
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/extensions/PrefsExtension.h"
 #include "framework/manager/ZOVEManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -27,11 +28,7 @@ ZOV_REGISTER_COMPONENT(GameplayManagerVXT, "GameplayManagerVXT")
 using platform::PlayerPrefs;
 
 IPlayFlowPlayer* GameplayManagerVXT::Player() const {
-    platform::Component* component = player.Get();
-    if (!component) return nullptr;
-    if (auto* p = dynamic_cast<IPlayFlowPlayer*>(component)) return p;
-    // The player template placed in the scene is referred to by its object, which gives its transform.
-    return component->gameObject()->GetComponent<IPlayFlowPlayer>();
+    return player.Get();
 }
 
 WorldManagerVXT* GameplayManagerVXT::RoomManager() const {
@@ -39,11 +36,7 @@ WorldManagerVXT* GameplayManagerVXT::RoomManager() const {
 }
 
 IWorldHouse* GameplayManagerVXT::PlayerHouse() const {
-    // Cast again only when the house changed (or its house component went).
-    platform::Component* source = playerHouse_.Get();
-    if (!playerHouseCast_.MadeFrom(source) || (source && !playerHouseCast_.Get()))
-        playerHouseCast_ = platform::InterfaceHandle<IWorldHouse>::Of(source);
-    return playerHouseCast_.Get();
+    return playerHouse_.Get();
 }
 
 ViewConfigs GameplayManagerVXT::GetViewConfig(bool /*isTPS*/) const {
@@ -51,7 +44,7 @@ ViewConfigs GameplayManagerVXT::GetViewConfig(bool /*isTPS*/) const {
 }
 
 int GameplayManagerVXT::PlayTime() const {
-    return PlayerPrefs::GetInt(kPlayTimeKey, 0);
+    return ZOVExtension::PrefsExtension::GetCount(kPlayTimeKey);
 }
 
 void GameplayManagerVXT::SetPlayTime(int seconds) {
@@ -80,7 +73,7 @@ platform::Routine GameplayManagerVXT::IEWaitLoadData() {
 platform::Routine GameplayManagerVXT::IEUpdatePlayTime() {
     while (true) {
         co_await platform::WaitForSeconds(1.0);
-        SetPlayTime(PlayTime() + 1);
+        SetPlayTime(ZOVExtension::PrefsExtension::NextCount(PlayTime()));
         ++TimeDay;
     }
 }
@@ -123,9 +116,8 @@ void GameplayManagerVXT::DeveloperKeys() {
 
 void GameplayManagerVXT::InitMap(WorldManagerVXT& roomManager) {
     roomManager_ = &roomManager;
-    platform::Component* houseComponent = roomManager.GetEmptyHouse();
-    playerHouse_ = houseComponent;
-    if (IWorldHouse* house = WorldManagerVXT::AsHouse(houseComponent)) {
+    playerHouse_ = platform::InterfaceRef<IWorldHouse>::Of(roomManager.GetEmptyHouse());
+    if (IWorldHouse* house = playerHouse_.Get()) {
         house->InitPlayerHouse();
         if (IPlayFlowPlayer* p = Player())
             if (platform::Transform* start = house->StartPoint()) p->SetPosition(*start);
@@ -139,7 +131,7 @@ void GameplayManagerVXT::InitMap(WorldManagerVXT& roomManager) {
 }
 
 void GameplayManagerVXT::ResetPlayerParent() {
-    if (platform::Component* p = player.Get()) p->transform()->SetParent(transform());
+    if (platform::Component* p = player.GetComponent()) p->transform()->SetParent(transform());
 }
 
 void GameplayManagerVXT::RefreshPosition() {
@@ -174,7 +166,7 @@ void GameplayManagerVXT::OnPlayerDie(const std::string& location, bool canRevive
     const std::string ground = p ? p->LastStandingGround() : std::string();
     const std::string locationText = location.empty() ? "unknown" : location;
     const std::string groundText = ground.empty() ? "unknown" : ground;
-    platform::Log::Info("Player die " + locationText + " - " + groundText);
+    platform::Log::Debug("Player die " + locationText + " - " + groundText);
     if (auto* analytics = API::LogEvent::AnalyticsLogger::Ins())
         analytics->LogEvent(
             "player_die",

@@ -76,7 +76,7 @@ platform::Routine WorldLoaderVXT::IELoadWorld(WorldPtr world, std::function<void
 
     // 1. Announce and take the new world.
     OnLoadWorldStart.Invoke();
-    platform::Log::Info("Load World: " + world->ID);
+    platform::Log::Debug("Load World: " + world->ID);
     currentWorld_ = world;
 
     // 2. Park the player off the map, back under the persistent gameplay manager.
@@ -120,7 +120,7 @@ platform::Routine WorldLoaderVXT::IELoadWorld(WorldPtr world, std::function<void
 
     // 10.
     if (finish) platform::Guarded("world load finish", finish);
-    platform::Log::Info("loaded world");
+    platform::Log::Debug("loaded world");
 }
 
 void WorldLoaderVXT::ShowLoadGUI() {

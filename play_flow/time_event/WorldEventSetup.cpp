@@ -28,7 +28,7 @@ void WorldEventSetup::Start() {
 
 void WorldEventSetup::SwitchDayNight() {
     isDay = !isDay;
-    platform::Log::Info(isDay ? "Ban Ngày" : "Ban Đêm");
+    platform::Log::Debug(isDay ? "Ban Ngày" : "Ban Đêm");
     if (auto* manager = TimeEventManager::Ins()) manager->isDay = isDay;
 }
 

@@ -46,7 +46,8 @@ std::string AdManager::Scrub(const std::string& text) const {
 
 void AdManager::Log(const std::string& content) const {
     if (showLog)
-        ZOVExtension::ZOVLogger::Log("[Ad Manager] " + content, platform::Color(1.0f, 0.0f, 1.0f, 1.0f));
+        ZOVExtension::ZOVLogger::Log("[Ad Manager] " + content, platform::Color(1.0f, 0.0f, 1.0f, 1.0f),
+                                     platform::LogLevel::Debug);
 }
 
 // ---------------------------------------------------------------------------------------------------------

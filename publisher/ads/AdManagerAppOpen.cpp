@@ -110,11 +110,11 @@ void AdManager::OnApplicationPause(bool paused) {
 void AdManager::CheckShowRefocusAOA() {
     if (!RemoteSettings.IsRefocusShowAds) return;
     if (Now() < lastTimeShowAOA + static_cast<float>(RemoteSettings.TimeBetweenRefocusShow)) {
-        platform::Log::Info("Delay AOA from last time");
+        platform::Log::Debug("Delay AOA from last time");
         return;
     }
     if (IsDelayAOAAfterInterReward()) {
-        platform::Log::Info("Delay AOA After Inter/Reward");
+        platform::Log::Debug("Delay AOA After Inter/Reward");
         return;
     }
     if (!isAdsLeaveApp_) {
@@ -122,7 +122,7 @@ void AdManager::CheckShowRefocusAOA() {
         return;
     }
     // The absence was caused by an ad that was shown or clicked: consume the flag, show nothing.
-    platform::Log::Info("Ads leave app");
+    platform::Log::Debug("Ads leave app");
     isAdsLeaveApp_ = false;
 }
 

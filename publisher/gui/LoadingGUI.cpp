@@ -28,7 +28,7 @@ void LoadingGUI::StartLoad() {
     const float maxAOA =
         ads ? ads->RemoteSettings.MaxTimeLoadAOAInStart : Ads::AdsRemoteSetting{}.MaxTimeLoadAOAInStart;
     const float total = maxAOA + 1.0f;
-    platform::Log::Info(platform::Format("Load in {0}s.", NumberText(total)));
+    platform::Log::Debug(platform::Format("Load in {0}s.", NumberText(total)));
     if (ads) {
         ads->isBannerActive = false;
         ads->HideBanner();

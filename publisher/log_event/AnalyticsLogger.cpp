@@ -152,7 +152,8 @@ std::string AnalyticsLogger::Scrub(std::string text) const {
 
 void AnalyticsLogger::EditorLog(const std::string& content) const {
     if (showLog)
-        ZOVExtension::ZOVLogger::Log(Scrub(kLogTag + content), platform::Color(0.0f, 1.0f, 0.0f, 1.0f));
+        ZOVExtension::ZOVLogger::Log(Scrub(kLogTag + content), platform::Color(0.0f, 1.0f, 0.0f, 1.0f),
+                                     platform::LogLevel::Debug);
 }
 
 // Ads events.

@@ -184,7 +184,8 @@ std::optional<RemoteValue> RemoteConfigManager::GetValue(RemoteValueType type, c
 void RemoteConfigManager::Log(const std::string& content) const {
     if (showLog)
         ZOVExtension::ZOVLogger::Log("[RemoteConfigs] " + content,
-                                     platform::Color(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f));
+                                     platform::Color(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f),
+                                     platform::LogLevel::Debug);
 }
 
 }  // namespace API::RemoteConfig

@@ -52,7 +52,7 @@ void UITouchPanelVXT::OnPointerDown(platform::PointerEventData& e) {
         if (t.phase != TouchPhase::Began || Vector2::Distance(t.position, e.position) > kPressRadius)
             continue;
         touchedFingerID = t.fingerId;
-        platform::Log::Info("Touched id: " + std::to_string(touchedFingerID));
+        platform::Log::Debug("Touched id: " + std::to_string(touchedFingerID));
     }
     lastTouchPosition = ZOVExtension::GestureExtension::GetFingerPosition(touchedFingerID);
 }

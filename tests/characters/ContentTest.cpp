@@ -41,7 +41,7 @@ TEST_F(CharactersTest, EveryShippedSkinHasACompleteGrayboxModel) {
         EXPECT_NE(model->VoiceSound, nullptr) << skin->ID;
     }
     for (const auto& line : log.Lines())
-        if (line.level != platform::LogLevel::Info) ADD_FAILURE() << line.text;
+        if (line.level > platform::LogLevel::Info) ADD_FAILURE() << line.text;
 }
 
 TEST_F(CharactersTest, ShippedControllerTuningAndJetpack) {

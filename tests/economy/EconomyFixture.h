@@ -16,7 +16,7 @@
 namespace economy::testing {
 
 inline std::filesystem::path EconomyTestContent() {
-    return std::filesystem::path(ZOV_CONTENT_DIR).parent_path() / "tests" / "economy" / "content";
+    return std::filesystem::path(ZOV_CONTENT_DIR).parent_path() / "tests" / "economy" / "fixtures";
 }
 
 class EconomyTest : public ZOVExtension::testing::FrameworkTest {

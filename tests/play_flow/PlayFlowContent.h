@@ -4,6 +4,6 @@
 
 #include <filesystem>
 
-inline std::filesystem::path PlayFlowTestContent(const char* folder = "content") {
+inline std::filesystem::path PlayFlowTestContent(const char* folder = "fixtures") {
     return std::filesystem::path(ZOV_CONTENT_DIR).parent_path() / "tests" / "play_flow" / folder;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The play flow on the scripted services and the play-flow test content (worlds Meadow and Desert, Moon
 // coming soon): persistent managers, world scenes registered in code, and test stand-ins of the player and
-// the houses through the interfaces the play flow declares for them.
+// the houses (tests/support/FakeWorldHouse.h) through the interfaces the play flow declares for them.
 
 #include <functional>
 #include <map>
@@ -21,12 +21,12 @@
 #include "play_flow/managers/GameplayManagerVXT.h"
 #include "play_flow/managers/IPlayFlowPlayer.h"
 #include "play_flow/managers/IRivalBot.h"
-#include "play_flow/managers/IWorldHouse.h"
 #include "play_flow/managers/PlayFlowCamera.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "play_flow/managers/WorldManagerVXT.h"
 #include "tests/play_flow/PlayFlowContent.h"
 #include "tests/publisher/AdsFixture.h"
+#include "tests/support/FakeWorldHouse.h"
 #include "ui_framework/gui/BaseGUI.h"
 
 namespace play_flow::testing {
@@ -92,69 +92,6 @@ class StubBot : public platform::RegisteredComponent<StubBot, ZOVExtension::Recy
     bool canSteal = false;
 };
 
-// A house that keeps its kind, owner and name, restores its slots' saved workers from the store the way the
-// slot savers do, and fills a rival's house with `botWorkers` workers, one per frame.
-class StubHouse : public platform::Component, public IWorldHouse {
-  public:
-    HouseType Type() const override { return type; }
-    void Empty() override {
-        type = HouseType::Empty;
-        owner = {};
-        name.clear();
-        restored.clear();
-        ++emptied;
-        Note("emptied");
-    }
-    void InitPlayerHouse() override {
-        type = HouseType::Player;
-        name = "YOUR HOUSE";
-        Note("made the player's");
-        restored.clear();
-        for (const std::string& slot : slots)
-            restored.push_back(
-                platform::PlayerPrefs::GetString("slot_worker_id_" + worldId + "_" + slot, ""));
-    }
-    platform::Transform* StartPoint() const override { return startPoint.Get(); }
-    platform::Routine IEInitBotHouse(platform::Handle<platform::Component> bot,
-                                     std::vector<std::shared_ptr<ZOVExtension::BaseData>> buyable) override {
-        owner = bot;
-        type = HouseType::Bot;
-        buyableGiven = buyable.size();
-        fillStarted = platform::Time::frameCount();
-        for (int i = 0; i < botWorkers; ++i) {
-            workerFrames.push_back(platform::Time::frameCount());
-            co_await platform::NextFrame();
-        }
-        fillEnded = platform::Time::frameCount();
-        fillEndedAt = platform::Time::unscaledTime();
-    }
-    void SetName(const std::string& value) override { name = value; }
-    platform::Component* OwnerBot() const override { return owner.Get(); }
-    void LockBarrier() override { ++barrierLocks; }
-
-    HouseType type = HouseType::Bot;  // as a house left over from an earlier owner would be
-    int emptied = 0;
-    platform::Handle<platform::Transform> startPoint;
-    platform::Handle<platform::Component> owner;
-    std::string name;
-    std::string worldId;
-    std::vector<std::string> slots{"a", "b", "c"};
-    std::vector<std::string> restored;
-    int botWorkers = 1;
-    size_t buyableGiven = 0;
-    std::vector<int> workerFrames;
-    int fillStarted = -1;
-    int fillEnded = -1;
-    float fillEndedAt = -1.0f;
-    int barrierLocks = 0;
-    std::vector<std::string>* journal = nullptr;
-
-  private:
-    void Note(const std::string& what) {
-        if (journal) journal->push_back(gameObject()->name() + " " + what);
-    }
-};
-
 class PlayFlowTest : public API::testing::AdsTest {
   protected:
     PlayFlowTest() {
@@ -195,10 +132,12 @@ class PlayFlowTest : public API::testing::AdsTest {
     void BuildWorld(const std::string& name) {
         platform::GameObject::Create(name + " Ground");
         auto* managerObject = platform::GameObject::Create(name + " World");
-        std::vector<platform::Handle<platform::Component>> houses;
+        std::vector<platform::InterfaceRef<IWorldHouse>> houses;
         for (int i = 0; i < housesPerWorld; ++i) {
             auto* house = platform::GameObject::Create(name + " House " + std::to_string(i + 1))
-                              ->AddComponent<StubHouse>();
+                              ->AddComponent<test_support::FakeWorldHouse>();
+            house->type = HouseType::Bot;  // as a house left over from an earlier owner would be
+            house->botWorkers = 1;
             auto* start = platform::GameObject::Create("Start " + std::to_string(i + 1));
             start->transform()->SetParent(house->transform());
             start->transform()->SetPosition({10.0f * static_cast<float>(i + 1), 0.0f, 3.0f});

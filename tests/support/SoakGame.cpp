@@ -18,8 +18,8 @@ namespace soak {
 
 SoakGame::SoakGame(const Options& options) : options_(options) {
     previousSink_ = platform::Log::SetSink([this](const platform::LogLine& line) {
-        // Info lines are the game's chatter; only what may be a fault is kept.
-        if (line.level == platform::LogLevel::Info) return;
+        // Info and debug lines are the game's chatter; only what may be a fault is kept.
+        if (line.level <= platform::LogLevel::Info) return;
         lines_.push_back({runtime_ ? runtime_->time() : 0.0, line});
     });
     platform::PlayerPrefs::Install(
@@ -28,7 +28,7 @@ SoakGame::SoakGame(const Options& options) : options_(options) {
     runtime_ =
         std::make_unique<platform::Runtime>(std::make_unique<platform::ManualClock>(options_.frameSeconds));
     platform::Screen::SetSize(1280, 720);
-    services_ = std::make_unique<game::DesktopServices>(options_.dataDir, false);
+    services_ = std::make_unique<game::DesktopServices>(options_.dataDir, options_.window);
     auto source = std::make_unique<platform::ScriptedInputSource>();
     input_ = source.get();
     platform::InputSystem::Get().SetSource(std::move(source));

@@ -32,6 +32,8 @@ class SoakGame {
         std::filesystem::path dataDir;
         uint32_t seed = 1;
         double frameSeconds = 1.0 / 60.0;
+        // The desktop services as the window sets them up (the placeholder ad drawn through the UI).
+        bool window = false;
     };
 
     explicit SoakGame(const Options& options);

@@ -21,9 +21,6 @@ class ClockWiseAnimation : public LoopingAnim {
     bool MustStartInEnable() const override { return false; }
     void Play() override;
     void Stop() override;
-
-  private:
-    platform::SequenceHandle sequence;
 };
 
 }  // namespace ZOVExtension::Animation

@@ -1,6 +1,7 @@
 #pragma once
 // Pulses the local scale for ever: to `targetScale` in `time`, back to `originalScale` in `time2`
-// (seconds of real time, in-out sine). Stop puts `originalScale` back.
+// (seconds of real time, in-out sine). Stop puts `originalScale` back. The pulse stops while the object is
+// disabled and starts again from `originalScale` when it is enabled.
 
 #include "platform/math/Vector3.h"
 #include "platform/tween/SequenceHandle.h"
@@ -18,9 +19,6 @@ class ScaleAnim : public LoopingAnim {
     bool MustStartInEnable() const override { return false; }
     void Play() override;
     void Stop() override;
-
-  private:
-    platform::SequenceHandle sequence;
 };
 
 }  // namespace ZOVExtension::Animation

@@ -10,7 +10,7 @@ ZOV_REGISTER_COMPONENT(TransformFollowerManager, "TransformFollowerManager")
 
 void TransformFollowerManager::TryGetCamera() {
     if (_mCamera.Get()) return;
-    platform::Log::Info("Get cam");
+    platform::Log::Debug("Get cam");
     _mCamera = platform::Handle<platform::Camera>(platform::Camera::main());
 }
 

@@ -60,7 +60,7 @@ void ClickTutorial::Show(platform::Button* button, std::function<void()> finish)
         const platform::Vector2 offsetMin =
             r->anchoredPosition() -
             platform::Vector2(r->sizeDelta().x * r->pivot.x, r->sizeDelta().y * r->pivot.y);
-        platform::Log::Info("Root: " + Text(offsetMin));
+        platform::Log::Debug("Root: " + Text(offsetMin));
     }
 
     currentButton = button;
@@ -69,7 +69,7 @@ void ClickTutorial::Show(platform::Button* button, std::function<void()> finish)
     button->onClick.AddListener(this, [this] { FinishTutorial(); });
     if (auto* hand = handAnim.Get()) hand->Play();
 
-    platform::Log::Info("Tutorial for " + button->gameObject()->name() + ": ");
+    platform::Log::Debug("Tutorial for " + button->gameObject()->name() + ": ");
 
     auto* buttonRect = button->GetComponent<platform::RectTransform>();
     platform::RectTransform* m = mask.Get();
@@ -80,9 +80,9 @@ void ClickTutorial::Show(platform::Button* button, std::function<void()> finish)
         m->SetSizeDelta({size.width, size.height});
         m->pivot = {0.5f, 0.5f};
         const platform::Vector3 center = buttonRect->WorldCenter();
-        platform::Log::Info("Button Position: " + Text(center));
+        platform::Log::Debug("Button Position: " + Text(center));
         m->SetWorldPosition(center);
-        platform::Log::Info("Mask Position: " + Text(m->WorldCenter()));
+        platform::Log::Debug("Mask Position: " + Text(m->WorldCenter()));
     }
 }
 

@@ -42,7 +42,7 @@ void JumpIcon::Jump(const platform::Vector3& collectPosition, const platform::Tr
     flight_.SetLink(this);
 }
 
-void JumpIcon::OnRecycled() {
-    // Parked mid-flight (its screen closed): the flight must not move it or call back later.
+void JumpIcon::OnDisable() {
+    // Parked or hidden mid-flight: the flight must not move it or call back later.
     flight_.Kill();
 }

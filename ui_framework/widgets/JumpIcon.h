@@ -22,13 +22,13 @@ class JumpIcon : public platform::RegisteredComponent<JumpIcon, ZOVExtension::Re
     // The image rectangle's size.
     void SetSize(platform::Vector2 size);
     // At collectPosition with scale 0; grows to 1 in timeScaleUp (out-back), then moves to point's position
-    // in timeCollect (linear), then returns to its pool and runs finish. Game time. A recycled or destroyed
-    // icon ends its flight without finish.
+    // in timeCollect (linear), then returns to its pool and runs finish. Game time. An icon disabled
+    // (recycled, its screen closed) or destroyed ends its flight without finish.
     void Jump(const platform::Vector3& collectPosition, const platform::Transform* point, float timeScaleUp,
               float timeCollect, std::function<void()> finish);
 
   protected:
-    void OnRecycled() override;
+    void OnDisable() override;
 
   private:
     platform::SequenceHandle flight_;

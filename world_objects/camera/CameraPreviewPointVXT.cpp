@@ -6,7 +6,7 @@
 ZOV_REGISTER_COMPONENT(CameraPreviewPointVXT, "CameraPreviewPointVXT");
 
 void CameraPreviewPointVXT::Start() {
-    platform::Log::Info("Preview");
+    platform::Log::Debug("Preview");
     if (VirtualCameraControllerVXT* controller = VirtualCameraControllerVXT::Ins())
         controller->SetCameraFollow(transform(), false);
 }

@@ -121,11 +121,13 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::Upload(const std::vector<DrawVertex>& vertices) {
+    verticesUploaded_ += vertices.size();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)),
                  vertices.data(), GL_STREAM_DRAW);
 }
 
 void GlRenderer::Draw() {
+    verticesUploaded_ = 0;
     glViewport(0, 0, width_, height_);
     Camera* cam = Runtime::TryCurrent() ? Camera::main() : nullptr;
     if (!cam) {

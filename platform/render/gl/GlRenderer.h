@@ -24,6 +24,8 @@ class GlRenderer final : public FrameSystem {
         height_ = height;
     }
     void Draw() override;
+    // The vertices the last Draw sent to the GPU (world triangles, lines and debug shapes).
+    size_t VerticesUploaded() const { return verticesUploaded_; }
 
   private:
     GlRenderer() = default;
@@ -41,6 +43,7 @@ class GlRenderer final : public FrameSystem {
     uint32_t debugListener_ = 0;
     std::vector<DebugDraw::Shape> debugShapes_;
     SceneDrawList list_;  // rebuilt in place every frame
+    size_t verticesUploaded_ = 0;
 };
 
 }  // namespace platform

@@ -9,7 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "play_flow/managers/DataManagerVXT.h"
-#include "tests/platform/math/MathExpect.h"
+#include "tests/support/Matchers.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ using platform::Quaternion;
 using platform::Transform;
 using platform::Vector2;
 using platform::Vector3;
-using platform::testing::Near;
-using platform::testing::SameRotation;
+using test_support::Near;
+using test_support::SameRotation;
 
 class RotatorTest : public ::testing::Test {
   protected:

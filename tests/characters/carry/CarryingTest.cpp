@@ -16,6 +16,7 @@
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "tests/characters/CharactersFixture.h"
 #include "tests/characters/carry/StandInWorker.h"
+#include "tests/support/Matchers.h"
 
 namespace characters::testing {
 namespace {
@@ -23,12 +24,6 @@ namespace {
 using platform::GameObject;
 using platform::Transform;
 using platform::Vector3;
-
-void ExpectNear(const Vector3& a, const Vector3& b, const char* what) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f) << what;
-    EXPECT_NEAR(a.y, b.y, 1e-4f) << what;
-    EXPECT_NEAR(a.z, b.z, 1e-4f) << what;
-}
 
 // A homing jump that lands only when the test says so.
 class HeldJumper : public platform::Component, public IHomingJumper {
@@ -101,12 +96,15 @@ TEST_F(CarryingTest, BackpackStacksBottomFirstAndTakesTheLowestOfARecord) {
     ItemVXT* c = Spawn(key);
     for (ItemVXT* item : {a, b, c}) backpack->AddItem(item);
     ASSERT_EQ(backpack->Items(), (std::vector<ItemVXT*>{a, b, c}));
-    ExpectNear(backpack->CollectPosition(), Vector3(0, 0.9f, 0), "the next place");
+    EXPECT_TRUE(test_support::Near(backpack->CollectPosition(), Vector3(0, 0.9f, 0), 1e-4f))
+        << "the next place";
     for (int i = 0; i < 3; ++i) {
         ItemVXT* item = backpack->Items()[i];
         EXPECT_EQ(item->transform()->parent(), back);
-        ExpectNear(item->transform()->localPosition(), StackPosition(item, i), "stacked");
-        ExpectNear(item->transform()->localScale(), item->backPackConfig.Scale, "backpack scale");
+        EXPECT_TRUE(test_support::Near(item->transform()->localPosition(), StackPosition(item, i), 1e-4f))
+            << "stacked";
+        EXPECT_TRUE(test_support::Near(item->transform()->localScale(), item->backPackConfig.Scale, 1e-4f))
+            << "backpack scale";
         EXPECT_FALSE(item->effect.Get()->activeSelf()) << "the backpack's effect state";
     }
 
@@ -114,8 +112,10 @@ TEST_F(CarryingTest, BackpackStacksBottomFirstAndTakesTheLowestOfARecord) {
     c->transform()->SetLocalEulerAngles(Vector3(0, 30, 0));
     EXPECT_EQ(backpack->TryPop(key->ID), a);
     EXPECT_EQ(backpack->Items(), (std::vector<ItemVXT*>{b, c}));
-    ExpectNear(b->transform()->localPosition(), StackPosition(b, 0), "closed up");
-    ExpectNear(c->transform()->localPosition(), StackPosition(c, 1), "closed up");
+    EXPECT_TRUE(test_support::Near(b->transform()->localPosition(), StackPosition(b, 0), 1e-4f))
+        << "closed up";
+    EXPECT_TRUE(test_support::Near(c->transform()->localPosition(), StackPosition(c, 1), 1e-4f))
+        << "closed up";
     EXPECT_NEAR(c->transform()->localEulerAngles().y, 30.0f, 1e-3f);
 
     EXPECT_EQ(backpack->PopLast(), c);
@@ -134,7 +134,8 @@ TEST_F(CarryingTest, BackpackStacksBottomFirstAndTakesTheLowestOfARecord) {
     EXPECT_EQ(backpack->Count(), 1);
     ItemVXT* d = Spawn(toolbox);
     backpack->AddItem(d);
-    ExpectNear(d->transform()->localPosition(), StackPosition(d, 1), "on top of the one left");
+    EXPECT_TRUE(test_support::Near(d->transform()->localPosition(), StackPosition(d, 1), 1e-4f))
+        << "on top of the one left";
     backpack->ClearItems();
     EXPECT_TRUE(c->IsInPool && d->IsInPool);
     EXPECT_EQ(backpack->Count(), 0);
@@ -143,7 +144,7 @@ TEST_F(CarryingTest, BackpackStacksBottomFirstAndTakesTheLowestOfARecord) {
 TEST_F(CarryingTest, AnimatedCollectsCountAtOnceAndLandInTheirPlaces) {
     int collects = 0;
     Own(backpack->OnCollectItem.Subscribe([&] { ++collects; }));
-    auto jumping = [this](ItemVXT* item) {
+    auto jumping = [](ItemVXT* item) {
         auto* j = item->gameObject()->AddComponent<HeldJumper>();
         item->Jumper = j;
         return j;
@@ -162,10 +163,12 @@ TEST_F(CarryingTest, AnimatedCollectsCountAtOnceAndLandInTheirPlaces) {
     // The second lands first, yet on top.
     jb->Land();
     EXPECT_EQ(b->transform()->parent(), back);
-    ExpectNear(b->transform()->localPosition(), StackPosition(b, 1), "second place");
+    EXPECT_TRUE(test_support::Near(b->transform()->localPosition(), StackPosition(b, 1), 1e-4f))
+        << "second place";
     EXPECT_TRUE(b->Mover.Get()->ScaleTween().IsActive()) << "the impress pulse";
     ja->Land();
-    ExpectNear(a->transform()->localPosition(), StackPosition(a, 0), "first place");
+    EXPECT_TRUE(test_support::Near(a->transform()->localPosition(), StackPosition(a, 0), 1e-4f))
+        << "first place";
 
     // Taken off while flying: it does not land back in the backpack.
     ItemVXT* c = Spawn(key);
@@ -181,7 +184,8 @@ TEST_F(CarryingTest, AnimatedCollectsCountAtOnceAndLandInTheirPlaces) {
     ItemVXT* d = Spawn(toolbox);
     backpack->Collect(d);
     EXPECT_EQ(d->transform()->parent(), back);
-    ExpectNear(d->transform()->localPosition(), StackPosition(d, 2), "third place");
+    EXPECT_TRUE(test_support::Near(d->transform()->localPosition(), StackPosition(d, 2), 1e-4f))
+        << "third place";
 }
 
 TEST_F(CarryingTest, HoldingReplacesTheHeldItemAndTakingFromTheBackpackLosesNothing) {
@@ -191,7 +195,8 @@ TEST_F(CarryingTest, HoldingReplacesTheHeldItemAndTakingFromTheBackpackLosesNoth
     holder->Hold(a);
     EXPECT_EQ(storage->HoldingItem(), a);
     EXPECT_EQ(a->transform()->parent(), hand);
-    ExpectNear(a->transform()->localPosition(), a->holdConfig.Position, "hand placement");
+    EXPECT_TRUE(test_support::Near(a->transform()->localPosition(), a->holdConfig.Position, 1e-4f))
+        << "hand placement";
     EXPECT_EQ(storage->CarryingType(), CarryType::None);
     holder->Hold(b);
     EXPECT_TRUE(a->IsInPool) << "the item held before is recycled";
@@ -277,8 +282,9 @@ TEST_F(CarryingTest, TheCollectorCarriesOneStolenWorkerAtMostAndReturnsItWhenThe
     EXPECT_FALSE(collector->Collect(nullptr));
     EXPECT_TRUE(collector->Collect(first));
     EXPECT_EQ(first->transform()->parent(), steal);
-    ExpectNear(first->transform()->localPosition(), Vector3::Zero(), "at the slot");
-    ExpectNear(first->transform()->localScale(), Vector3::One(), "unit scale");
+    EXPECT_TRUE(test_support::Near(first->transform()->localPosition(), Vector3::Zero(), 1e-4f))
+        << "at the slot";
+    EXPECT_TRUE(test_support::Near(first->transform()->localScale(), Vector3::One(), 1e-4f)) << "unit scale";
     EXPECT_FALSE(collector->Collect(second)) << "one stolen worker at most";
     EXPECT_EQ(second->transform()->parent(), nullptr);
     EXPECT_EQ(collector->CollectedWorker(), first);
@@ -293,7 +299,8 @@ TEST_F(CarryingTest, TheCollectorCarriesOneStolenWorkerAtMostAndReturnsItWhenThe
     EXPECT_FALSE(collector->HasCollectedWorker());
     GameObject* effect = GameObject::Find("Worker Disappear");
     ASSERT_NE(effect, nullptr);
-    ExpectNear(effect->transform()->position(), other->position(), "effect at the slot");
+    EXPECT_TRUE(test_support::Near(effect->transform()->position(), other->position(), 1e-4f))
+        << "effect at the slot";
     RunFor(0.5);
     EXPECT_FALSE(effect->activeSelf()) << "the effect recycles itself";
     EXPECT_EQ(collector->Pop(), nullptr);

@@ -8,6 +8,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "tests/characters/CharactersFixture.h"
+#include "tests/support/PlayerRig.h"
 
 namespace characters::testing {
 namespace {
@@ -22,8 +23,7 @@ using SCharacter::SCharacterControllerConfigVXT;
 using SCharacter::SimpleCharacterControllerVXT;
 
 constexpr int kWorldLayer = 0;
-constexpr int kPlayerLayer = 3;
-constexpr int kLadderLayer = 8;
+constexpr int kLadderLayer = test_support::PlayerRig::kLadderLayer;
 
 // The player's frame step, as far as the mover is concerned: movement, then the checks; nothing while a
 // ledge climb runs.
@@ -95,30 +95,21 @@ class ControllerTest : public CharactersTest {
         Box("Platform", Vector3(0, 1.5f, 10.5f), Vector3(4, 3, 1));
         Box("Ladder", Vector3(0, 1.8f, 9.9f), Vector3(1, 3.6f, 0.2f), kLadderLayer);
 
-        GameObject* body = GameObject::Create("Player");
-        body->SetLayer(kPlayerLayer);
-        capsule = body->AddComponent<CharacterController>();
-        capsule->height = 1.8f;
-        capsule->radius = 0.4f;
-        capsule->center = Vector3(0, 0.9f, 0);
-        capsule->collisionMask = ~((1 << kPlayerLayer) | (1 << kLadderLayer));
+        capsule = test_support::PlayerRig::Body();
+        GameObject* body = capsule->gameObject();
         mover = body->AddComponent<SimpleCharacterControllerVXT>();
         mover->configs = config;
         mover->CanClimb = true;
         driver = body->AddComponent<MoverDriver>();
         driver->mover = mover;
+        body->SetActive(true);
         Own(mover->OnEnterGround.Subscribe(
             [this](const platform::RaycastHit&, float v) { landings.push_back(v); }));
         Own(mover->OnStartClimb.Subscribe([this] { journal.push_back("start climb"); }));
         Own(mover->OnFinishClimb.Subscribe([this] { journal.push_back("finish climb"); }));
     }
-    BoxCollider* Box(const char* name, Vector3 centre, Vector3 size, int layer = kWorldLayer) {
-        GameObject* go = GameObject::Create(name);
-        go->SetLayer(layer);
-        go->transform()->SetPosition(centre);
-        auto* b = go->AddComponent<BoxCollider>();
-        b->size = size;
-        return b;
+    static BoxCollider* Box(const char* name, Vector3 centre, Vector3 size, int layer = kWorldLayer) {
+        return test_support::Box(name, centre, size, layer);
     }
     void Place(Vector3 p) { mover->SetPosition(p, Quaternion::Identity()); }
     void Own(platform::EventToken t) { tokens.push_back(std::move(t)); }

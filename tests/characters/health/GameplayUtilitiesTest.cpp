@@ -13,6 +13,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/tween/Tween.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/support/Matchers.h"
 
 namespace {
 
@@ -23,12 +24,6 @@ constexpr int kWallLayer = 8;
 constexpr int kWallMask = 1 << kWallLayer;
 constexpr float kRadius = 0.5f;
 constexpr float kHeight = 2.0f;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class GameplayUtilitiesTest : public ZOVExtension::testing::FrameworkTest {
   protected:
@@ -60,10 +55,12 @@ TEST_F(GameplayUtilitiesTest, PushVectorPointsTenUnitsAwayAndOneUp) {
                   {0, 1, 0}},
          }) {
         SCOPED_TRACE(c.name);
-        ExpectNear(GameplayUtilities::GetPushVector(c.target, c.agent), c.expected);
+        EXPECT_TRUE(
+            test_support::Near(GameplayUtilities::GetPushVector(c.target, c.agent), c.expected, 1e-3f));
     }
     GameObject* target = GameObject::Create("Target");
-    ExpectNear(GameplayUtilities::GetPushVector(target->transform(), nullptr), {0, 1, 0});
+    EXPECT_TRUE(test_support::Near(GameplayUtilities::GetPushVector(target->transform(), nullptr),
+                                   Vector3{0, 1, 0}, 1e-3f));
 }
 
 TEST_F(GameplayUtilitiesTest, PushEndStopsJustShortOfAWall) {
@@ -72,7 +69,7 @@ TEST_F(GameplayUtilitiesTest, PushEndStopsJustShortOfAWall) {
     // The capsule's front reaches the wall after 5 units of a 10.05 long push.
     const Vector3 end =
         GameplayUtilities::GetSafePushPosition({0, 0, 0}, {10.05f, 0, 0}, kRadius, kHeight, kWallMask);
-    ExpectNear(end, {4.99f, 0, 0});
+    EXPECT_TRUE(test_support::Near(end, Vector3{4.99f, 0, 0}, 1e-3f));
     EXPECT_TRUE(log.Contains("Safe distance Wall: 4.99"));
 
     // The knock-back's own vector, 1 up: the end still keeps the capsule outside the wall.
@@ -85,8 +82,9 @@ TEST_F(GameplayUtilitiesTest, PushEndStopsJustShortOfAWall) {
 
 TEST_F(GameplayUtilitiesTest, PushEndIsTheWholePushWhenNothingOfTheMaskIsInTheWay) {
     Wall(5.5f, /*layer=*/3);
-    ExpectNear(GameplayUtilities::GetSafePushPosition({1, 0, 1}, {10, 1, 0}, kRadius, kHeight, kWallMask),
-               {11, 1, 1});
+    EXPECT_TRUE(test_support::Near(
+        GameplayUtilities::GetSafePushPosition({1, 0, 1}, {10, 1, 0}, kRadius, kHeight, kWallMask),
+        Vector3{11, 1, 1}, 1e-3f));
 }
 
 TEST_F(GameplayUtilitiesTest, PushNeverGoesThroughAWallTheBodyAlreadyTouches) {
@@ -100,10 +98,12 @@ TEST_F(GameplayUtilitiesTest, PushNeverGoesThroughAWallTheBodyAlreadyTouches) {
 TEST_F(GameplayUtilitiesTest, PushThatIsNotFiniteEndsWhereItStarts) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    ExpectNear(GameplayUtilities::GetSafePushPosition({1, 2, 3}, {inf, 1, 0}, kRadius, kHeight, kWallMask),
-               {1, 2, 3});
-    ExpectNear(GameplayUtilities::GetSafePushPosition({1, 2, 3}, {0, nan, 0}, kRadius, kHeight, kWallMask),
-               {1, 2, 3});
+    EXPECT_TRUE(test_support::Near(
+        GameplayUtilities::GetSafePushPosition({1, 2, 3}, {inf, 1, 0}, kRadius, kHeight, kWallMask),
+        Vector3{1, 2, 3}, 1e-3f));
+    EXPECT_TRUE(test_support::Near(
+        GameplayUtilities::GetSafePushPosition({1, 2, 3}, {0, nan, 0}, kRadius, kHeight, kWallMask),
+        Vector3{1, 2, 3}, 1e-3f));
 }
 
 TEST_F(GameplayUtilitiesTest, SlideReachesTheEndAtItsSpeedAndReportsOnce) {
@@ -113,7 +113,7 @@ TEST_F(GameplayUtilitiesTest, SlideReachesTheEndAtItsSpeedAndReportsOnce) {
     EXPECT_TRUE(journal.empty());
     EXPECT_GT(bot->transform()->position().x, 1.0f);
     rt.Run(10);
-    ExpectNear(bot->transform()->position(), {5, 0, 0});
+    EXPECT_TRUE(test_support::Near(bot->transform()->position(), Vector3{5, 0, 0}, 1e-3f));
     rt.Run(20);
     EXPECT_EQ(journal, std::vector<std::string>{"done"});
 }
@@ -125,7 +125,7 @@ TEST_F(GameplayUtilitiesTest, TeleportOrDeactivationStopsTheSlideWhereItWasPut) 
     rt.Run(5);
     bot->transform()->SetPosition({-20, 0, 7});  // a respawn while still sliding
     rt.Run(100);
-    ExpectNear(bot->transform()->position(), {-20, 0, 7});
+    EXPECT_TRUE(test_support::Near(bot->transform()->position(), Vector3{-20, 0, 7}, 1e-3f));
     EXPECT_EQ(journal, std::vector<std::string>{"teleported"});
 
     GameplayUtilities::PushTo(bot->transform(), {0, 0, 7}, 10.0f,
@@ -134,7 +134,7 @@ TEST_F(GameplayUtilitiesTest, TeleportOrDeactivationStopsTheSlideWhereItWasPut) 
     bot->SetActive(false);
     const Vector3 stopped = bot->transform()->position();
     rt.Run(100);
-    ExpectNear(bot->transform()->position(), stopped);
+    EXPECT_TRUE(test_support::Near(bot->transform()->position(), stopped, 1e-3f));
     EXPECT_EQ(journal, (std::vector<std::string>{"teleported", "deactivated"}));
     EXPECT_EQ(platform::Tween::ActiveCount(), 0);
 }
@@ -145,7 +145,7 @@ TEST_F(GameplayUtilitiesTest, NewerPushReplacesTheRunningOne) {
     rt.Run(5);
     GameplayUtilities::PushTo(bot->transform(), {0, 0, -3}, 10.0f, [this] { journal.push_back("second"); });
     rt.Run(100);
-    ExpectNear(bot->transform()->position(), {0, 0, -3});
+    EXPECT_TRUE(test_support::Near(bot->transform()->position(), Vector3{0, 0, -3}, 1e-3f));
     EXPECT_EQ(journal, std::vector<std::string>{"second"});
 }
 

@@ -10,6 +10,7 @@
 #include "platform/content/Resources.h"
 #include "platform/core/GameObject.h"
 #include "tests/characters/CharactersFixture.h"
+#include "tests/support/Matchers.h"
 
 namespace characters::testing {
 namespace {
@@ -17,12 +18,6 @@ namespace {
 using platform::GameObject;
 using platform::Transform;
 using platform::Vector3;
-
-void ExpectNear(const Vector3& a, const Vector3& b, const char* what) {
-    EXPECT_NEAR(a.x, b.x, 1e-3f) << what;
-    EXPECT_NEAR(a.y, b.y, 1e-3f) << what;
-    EXPECT_NEAR(a.z, b.z, 1e-3f) << what;
-}
 
 // Notes each attack with its name and the boss it was given.
 class NotingAttachment : public ItemAttachmentVXT {
@@ -56,20 +51,24 @@ TEST_F(ItemsTest, ShippedItemsSitFreeInTheHandAndResetWhereTheyAreTold) {
     anchor->SetPosition(Vector3(3, 0, 3));
     item->Free(anchor);
     EXPECT_EQ(item->transform()->parent(), anchor);
-    ExpectNear(item->transform()->localPosition(), item->freeConfig.Position, "free placement");
+    EXPECT_TRUE(test_support::Near(item->transform()->localPosition(), item->freeConfig.Position, 1e-3f))
+        << "free placement";
     item->Free(Vector3(10, 0, 0));
     EXPECT_EQ(item->transform()->parent(), nullptr) << "no gameplay manager: loose at the root";
-    ExpectNear(item->transform()->position(), Vector3(10, 0, 0) + item->freeConfig.Position,
-               "free in the world");
+    EXPECT_TRUE(test_support::Near(item->transform()->position(),
+                                   Vector3(10, 0, 0) + item->freeConfig.Position, 1e-3f))
+        << "free in the world";
 
     Transform* hand = GameObject::Create("Hand")->transform();
     hand->SetPosition(Vector3(0, 1, 0));
     item->BeHold(hand);
-    ExpectNear(item->transform()->localPosition(), item->holdConfig.Position, "hand placement");
-    ExpectNear(item->transform()->localScale(), item->holdConfig.Scale, "hand scale");
+    EXPECT_TRUE(test_support::Near(item->transform()->localPosition(), item->holdConfig.Position, 1e-3f))
+        << "hand placement";
+    EXPECT_TRUE(test_support::Near(item->transform()->localScale(), item->holdConfig.Scale, 1e-3f))
+        << "hand scale";
     item->ResetTransform(hand);
-    ExpectNear(item->transform()->localPosition(), Vector3::Zero(), "reset");
-    ExpectNear(item->transform()->localScale(), Vector3::One(), "reset scale");
+    EXPECT_TRUE(test_support::Near(item->transform()->localPosition(), Vector3::Zero(), 1e-3f)) << "reset";
+    EXPECT_TRUE(test_support::Near(item->transform()->localScale(), Vector3::One(), 1e-3f)) << "reset scale";
 
     item->ToggleEffect(false);
     EXPECT_FALSE(item->effect.Get()->activeSelf());
@@ -126,7 +125,7 @@ TEST_F(ItemsTest, PulsesRestartFromTheCurrentScaleAndJumpsCutThem) {
     EXPECT_TRUE(mover->ScaleTween().IsActive());
     RunFor(0.55);
     EXPECT_TRUE(arrived);
-    ExpectNear(go->transform()->localPosition(), Vector3(2, 0, 0), "moved");
+    EXPECT_TRUE(test_support::Near(go->transform()->localPosition(), Vector3(2, 0, 0), 1e-3f)) << "moved";
     EXPECT_TRUE(mover->ScaleTween().IsActive()) << "the arrival pulse";
     RunFor(0.4);
 
@@ -140,7 +139,7 @@ TEST_F(ItemsTest, PulsesRestartFromTheCurrentScaleAndJumpsCutThem) {
     EXPECT_GT(GraphicScale(mover), 1.1f);
     RunFor(0.25);
     EXPECT_TRUE(landed);
-    ExpectNear(go->transform()->position(), Vector3(0, 0, 4), "landed");
+    EXPECT_TRUE(test_support::Near(go->transform()->position(), Vector3(0, 0, 4), 1e-3f)) << "landed";
     EXPECT_NEAR(GraphicScale(mover), 1.0f, 0.02f);
     EXPECT_FALSE(mover->ScaleTween().IsActive()) << "no pulse after a jump";
 

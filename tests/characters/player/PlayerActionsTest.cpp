@@ -26,6 +26,7 @@
 #include "publisher/remote_config/RemoteConfigManager.h"
 #include "tests/characters/carry/StandInWorker.h"
 #include "tests/publisher/PublisherFixture.h"
+#include "tests/support/PlayerRig.h"
 
 namespace characters::testing {
 namespace {
@@ -38,8 +39,7 @@ using platform::Quaternion;
 using platform::Transform;
 using platform::Vector3;
 
-constexpr int kPlayerLayer = 3;
-constexpr int kBotLayer = 9;
+constexpr int kBotLayer = test_support::PlayerRig::kBotLayer;
 constexpr double kFrame = 1.0 / 64.0;
 
 // A rival bot as the spin attack meets it: knocked back, it drops the worker it carries, which goes home.
@@ -77,41 +77,19 @@ class PlayerActionsTest : public API::testing::PublisherTest {
         platform::NavMeshWorld::Get().Clear();
 
         floor = Box("Floor", Vector3(0, -0.5f, 0), Vector3(60, 1, 60));
-        GameObject* body = GameObject::Create("Player");
-        body->SetLayer(kPlayerLayer);
-        body->SetTag("Player");
-        body->SetActive(false);
-        capsule = body->AddComponent<platform::CharacterController>();
-        capsule->height = 1.8f;
-        capsule->radius = 0.4f;
-        capsule->center = Vector3(0, 0.9f, 0);
-        capsule->collisionMask = ~(1 << kPlayerLayer);
-        mover = body->AddComponent<PlayerVXT::Mover>();
-        mover->configs = platform::Resources::Load<SCharacter::SCharacterControllerConfigVXT>(
-            "Configs/CharacterController");
-        GameObject* view = Child(body, "Graphic", Vector3::Zero());
-        graphic = view->AddComponent<CharacterGraphicVXT>();
-        graphic->main = view->transform();
-        mover->graphic = view->transform();
-        backpack = Child(view, "Back Point", Vector3(0, 0.95f, -0.34f))->AddComponent<BackPackVXT>();
-        backpack->distance = 0.32f;
-        holder = Child(view, "Hand Point", Vector3(0.32f, 0.85f, 0.3f))->AddComponent<ItemHolderVXT>();
-        storage = body->AddComponent<StorageManagerVXT>();
-        storage->backpack = backpack;
-        storage->holder = holder;
-        collector = body->AddComponent<WorkerCollector>();
-        collector->disapearEffect = platform::Resources::LoadTemplate("Prefabs/Effects/WorkerDisappear");
-        player = body->AddComponent<PlayerVXT>();
-        config = std::make_shared<PlayerConfigVXT>();
+        test_support::PlayerRig rig({.mover = true, .graphic = true, .carry = true, .collector = true});
+        capsule = rig.capsule;
+        mover = rig.mover;
+        graphic = rig.graphic;
+        backpack = rig.backpack;
+        holder = rig.holder;
+        storage = rig.storage;
+        collector = rig.collector;
+        player = rig.player;
+        config = rig.config;
         config->AttackRange = 2.5f;
         config->AttackLayer = 1 << kBotLayer;
-        player->configs = config;
-        player->graphic = graphic;
-        player->mover = mover;
-        player->storage = storage;
-        player->workerCollector = collector;
-        player->spinTimer.timeDelay = 0.8f;
-        body->SetActive(true);
+        rig.Activate();
 
         graphic->ChangeModel(platform::Resources::Load<SkinDataVXT>("Datas/Skins#Rookie"));
         ASSERT_NE(player->Animator(), nullptr);
@@ -127,19 +105,11 @@ class PlayerActionsTest : public API::testing::PublisherTest {
         platform::Resources::SetContentRoot(ZOV_CONTENT_DIR);
     }
 
-    BoxCollider* Box(const char* name, Vector3 centre, Vector3 size, int layer = 0) {
-        GameObject* go = GameObject::Create(name);
-        go->SetLayer(layer);
-        go->transform()->SetPosition(centre);
-        auto* b = go->AddComponent<BoxCollider>();
-        b->size = size;
-        return b;
+    static BoxCollider* Box(const char* name, Vector3 centre, Vector3 size, int layer = 0) {
+        return test_support::Box(name, centre, size, layer);
     }
     static GameObject* Child(GameObject* parent, const char* name, Vector3 at) {
-        GameObject* go = GameObject::Create(name);
-        go->transform()->SetParent(parent->transform(), false);
-        go->transform()->SetLocalPosition(at);
-        return go;
+        return test_support::PlayerRig::Child(parent, name, at);
     }
     // A rival bot standing at (x, 0, z) on the bots' layer, carrying a worker of its own when asked.
     StandInBot* Bot(const char* name, float x, float z, bool carrying = false) {

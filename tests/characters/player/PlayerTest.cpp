@@ -1,6 +1,6 @@
 // The player's own rules, on a floor built in code: move speeds, jumps and the double jump under a held
 // button, landings, flight, crouching, side-view zones, slide zones, grounds, activation and the developer
-// keys. The whole character on the content's test world is tested with the world objects (tests/content).
+// keys. The whole character on the content's test world is tested with the world objects (tests/town).
 
 #include "characters/player/PlayerVXT.h"
 
@@ -18,6 +18,7 @@
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
+#include "tests/support/PlayerRig.h"
 #include "tests/ui_framework/audio/AudioFixture.h"
 #include "ui_framework/input/ControlPositionJoyStick.h"
 
@@ -35,9 +36,6 @@ using platform::Vector2;
 using platform::Vector3;
 using ZOVExtension::Audio::testing::AudioManagerTest;
 using ZOVExtension::Audio::testing::SilentClip;
-
-constexpr int kPlayerLayer = 3;
-constexpr int kLadderLayer = 8;
 
 // Counts the dispatch calls and notes where they fall in the player's step.
 class TriggerCheckProbe : public platform::Component, public IPlayerTriggerCheck {
@@ -76,37 +74,17 @@ class PlayerTest : public AudioManagerTest {
         ground = floor->gameObject()->AddComponent<RecordingGround>();
         ground->journal = &journal;
 
-        GameObject* body = GameObject::Create("Player");
-        body->SetLayer(kPlayerLayer);
-        body->SetTag("Player");
-        body->SetActive(false);
-        capsule = body->AddComponent<platform::CharacterController>();
-        capsule->height = 1.8f;
-        capsule->radius = 0.4f;
-        capsule->center = Vector3(0, 0.9f, 0);
-        capsule->collisionMask = ~((1 << kPlayerLayer) | (1 << kLadderLayer));
-        mover = body->AddComponent<PlayerVXT::Mover>();
-        mover->configs = platform::Resources::Load<SCharacter::SCharacterControllerConfigVXT>(
-            "Configs/CharacterController");
-        mover->normalHeight = 1.8f;
-        mover->crouchHeight = 1.1f;
-        GameObject* view = GameObject::Create("Graphic");
-        view->transform()->SetParent(body->transform(), false);
-        graphic = view->AddComponent<CharacterGraphicVXT>();
-        graphic->main = view->transform();
-        mover->graphic = view->transform();
-        GameObject* pivot = GameObject::Create("Camera Pivot");
-        pivot->transform()->SetParent(body->transform(), false);
-        rotator = pivot->AddComponent<RotatorVXT>();
-        probe = body->AddComponent<TriggerCheckProbe>();
+        test_support::PlayerRig rig({.mover = true, .graphic = true, .rotator = true});
+        capsule = rig.capsule;
+        mover = rig.mover;
+        graphic = rig.graphic;
+        rotator = rig.rotator;
+        probe = rig.body->AddComponent<TriggerCheckProbe>();
         probe->journal = &journal;
         probe->mover = mover;
-        player = body->AddComponent<PlayerVXT>();
+        player = rig.player;
         player->configs = config;
         player->soundConfigs = sounds;
-        player->graphic = graphic;
-        player->mover = mover;
-        player->rotator = rotator;
         player->triggerManager = probe;
         config->JumpForce = 10.5f;
         config->HardLandingVelocity = -18.0f;
@@ -117,7 +95,7 @@ class PlayerTest : public AudioManagerTest {
         sounds->jumpSounds = {SilentClip("jump", 0.05)};
         sounds->landingSounds = {SilentClip("land", 0.05)};
         sounds->hardLandingSounds = {SilentClip("hard land", 0.05)};
-        body->SetActive(true);
+        rig.Activate();
         Own(player->OnLanded.Subscribe([this](float v) { landings.push_back(v); }));
         Own(PlayerVXT::OnJump.Subscribe([this] { ++jumps; }));
 
@@ -133,13 +111,8 @@ class PlayerTest : public AudioManagerTest {
         journal.clear();
     }
 
-    BoxCollider* Box(const char* name, Vector3 centre, Vector3 size, int layer = 0) {
-        GameObject* go = GameObject::Create(name);
-        go->SetLayer(layer);
-        go->transform()->SetPosition(centre);
-        auto* b = go->AddComponent<BoxCollider>();
-        b->size = size;
-        return b;
+    static BoxCollider* Box(const char* name, Vector3 centre, Vector3 size, int layer = 0) {
+        return test_support::Box(name, centre, size, layer);
     }
     void Own(platform::EventToken t) { tokens.push_back(std::move(t)); }
     // Frames with the joystick held at `move` (as the move-input hub sends it every frame).

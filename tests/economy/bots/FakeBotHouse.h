@@ -1,6 +1,7 @@
 #pragma once
-// A worker house for the rival-bot tests: slots that hold a record ID, a barrier counted on game time, and
-// a journal line for every purchase, sale, theft, return, delivery and lock.
+// A worker house for the rival-bot tests: the world's fake house (tests/support) with slots that hold a
+// record ID, a barrier counted on game time, and a journal line for every purchase, sale, theft, return,
+// delivery and lock.
 
 #include <algorithm>
 #include <memory>
@@ -15,7 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Time.h"
-#include "play_flow/managers/IWorldHouse.h"
+#include "tests/support/FakeWorldHouse.h"
 
 namespace economy::testing {
 
@@ -29,7 +30,7 @@ class StolenWorker : public WorkerVXT {
     void BackToLastSlot() override;
 };
 
-class FakeBotHouse : public platform::Component, public IBotHouse, public IWorldHouse {
+class FakeBotHouse : public test_support::FakeWorldHouse, public IBotHouse {
   public:
     struct Slot {
         std::shared_ptr<WorkerDataVXT> data;
@@ -42,7 +43,6 @@ class FakeBotHouse : public platform::Component, public IBotHouse, public IWorld
     platform::Handle<platform::Transform> start;
     platform::Handle<platform::Transform> steal;
     platform::Handle<platform::Transform> barrierPoint;
-    std::vector<std::string>* journal = nullptr;
     platform::Handle<PlayerVXT> stealingPlayer;
     // The barrier: locked until this game time; each lock adds baseLock from now.
     float lockedUntil = 0.0f;
@@ -70,15 +70,6 @@ class FakeBotHouse : public platform::Component, public IBotHouse, public IWorld
         lastUnlockTime = platform::Time::time();
     }
 
-    // ---- IWorldHouse
-    HouseType Type() const override { return type; }
-    void Empty() override { type = HouseType::Empty; }
-    void InitPlayerHouse() override { type = HouseType::Player; }
-    platform::Routine IEInitBotHouse(platform::Handle<platform::Component>,
-                                     std::vector<std::shared_ptr<ZOVExtension::BaseData>>) override {
-        type = HouseType::Bot;
-        co_return;
-    }
     // ---- both
     platform::Transform* StartPoint() const override { return start.Get(); }
     // ---- IBotHouse
@@ -147,9 +138,6 @@ class FakeBotHouse : public platform::Component, public IBotHouse, public IWorld
         Note("locked");
     }
     platform::Transform* BarrierMovePoint() const override { return barrierPoint.Get(); }
-
-  private:
-    HouseType type = HouseType::Empty;
 };
 
 inline void StolenWorker::BackToLastSlot() {

@@ -34,6 +34,7 @@
 #include "tests/economy/EconomyFixture.h"
 #include "tests/economy/bots/FakeBotHouse.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/support/PlayerRig.h"
 
 namespace economy::testing {
 namespace {
@@ -45,7 +46,7 @@ using platform::Vector3;
 using StealBot::PlayerBot;
 
 constexpr double kFrame = 1.0 / 64.0;
-constexpr int kBotLayer = 9;
+constexpr int kBotLayer = test_support::PlayerRig::kBotLayer;
 
 int Frames(double seconds) {
     return static_cast<int>(seconds / kFrame + 0.5);
@@ -75,21 +76,19 @@ class RivalBotTest : public ZOVExtension::testing::FrameworkTest {
         auto* data = GameObject::Create("DataManager")->AddComponent<DataManagerVXT>();
         ASSERT_TRUE(rt.RunUntil([&] { return data->IsLoaded(); }, 20));
 
-        GameObject* body = GameObject::Create("Player");
-        playerCollector = body->AddComponent<WorkerCollector>();
-        player = body->AddComponent<PlayerVXT>();
-        player->workerCollector = playerCollector;
-        auto config = std::make_shared<PlayerConfigVXT>();
-        config->AttackRange = 2.5f;
-        config->AttackLayer = 1 << kBotLayer;
-        player->configs = config;
+        test_support::PlayerRig rig({.collector = true});
+        playerCollector = rig.collector;
+        player = rig.player;
+        rig.config->AttackRange = 2.5f;
+        rig.config->AttackLayer = 1 << kBotLayer;
+        rig.Activate();
         PlacePlayer({25, 0, -25});
         gameplay = GameObject::Create("Gameplay")->AddComponent<GameplayManagerVXT>();
         gameplay->player = player;
 
         playerHouse = House("Player House", -1.0f);
         auto* world = GameObject::Create("World")->AddComponent<WorldManagerVXT>();
-        world->houses = {platform::Handle<platform::Component>(playerHouse)};
+        world->houses = {playerHouse};
 
         auto* start = GameObject::Create("Conveyor Start")->transform();
         start->SetPosition({-20, 0, 0});
@@ -325,8 +324,14 @@ TEST_F(RivalBotTest, AFrozenBotNeitherRelocksNorFightsEvenTheThiefUntilItsFreeze
     EXPECT_EQ(botHouse->locks, 0);
     EXPECT_FALSE(fought);
     EXPECT_FALSE(player->IsKnockedOut);
-    // Once the freeze is over: the barrier first, then the thief.
-    ASSERT_TRUE(RunUntil([&] { return botHouse->locks > 0; }, 2));
+    // Once the freeze is over: the barrier first (a walk from wherever its patrol took it), then the thief.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            fought = fought || InState("AttackState");
+            return botHouse->locks > 0;
+        },
+        6));
+    EXPECT_FALSE(fought) << "the barrier comes first";
     EXPECT_GE(Time::time(), botHouse->lastUnlockTime + bot->FreezeTime);
     EXPECT_TRUE(RunUntil([&] { return player->IsKnockedOut; }, 5));
 }

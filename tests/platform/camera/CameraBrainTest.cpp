@@ -6,10 +6,13 @@
 #include "platform/camera/CameraCollider.h"
 #include "platform/physics/BoxCollider.h"
 #include "tests/platform/camera/CameraRigFixture.h"
-#include "tests/platform/math/MathExpect.h"
+#include "tests/support/Matchers.h"
 
 namespace platform::testing {
 namespace {
+
+using test_support::Near;
+using test_support::SameRotation;
 
 // Frames of 1/60 s: the default blend of 0.5 s is 30 frames.
 constexpr int kBlendFrames = 30;

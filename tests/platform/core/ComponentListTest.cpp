@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/core/ComponentLists.h"
-#include "platform/core/InterfaceHandle.h"
 #include "tests/platform/core/RuntimeFixture.h"
 
 namespace platform::testing {
@@ -151,34 +150,6 @@ TEST_F(ComponentLists, ATypeFirstSearchedForLateFindsWhatExistedBefore) {
     EXPECT_EQ(second->GetComponent<LateProbe>(), older);
     auto* newer = GameObject::Create("Third")->AddComponent<LateProbe>();
     EXPECT_EQ(FindObjectsOfType<LateProbe>(true), (std::vector<LateProbe*>{inactive, older, newer}));
-}
-
-// A component's interface cast once: the component itself, or the first one on its object; none once that
-// component is gone, even while the one it was made from lives on.
-TEST_F(ComponentLists, AnInterfaceHandleReadsNoneOnceItsComponentIsGone) {
-    GameObject* go = GameObject::Create("House");
-    auto* name = go->AddComponent<LateProbe>();
-    auto* first = go->AddComponent<KeptProbe>(1);
-    go->AddComponent<KeptProbe>(2);
-    const auto itself =
-        InterfaceHandle<IKeptProbe>::Of(static_cast<Component*>(go->GetComponents<KeptProbe>()[1]));
-    const auto byObject = InterfaceHandle<IKeptProbe>::Of(name);
-    ASSERT_NE(itself.Get(), nullptr);
-    EXPECT_EQ(itself.Get()->Id(), 2);
-    ASSERT_NE(byObject.Get(), nullptr);
-    EXPECT_EQ(byObject.Get()->Id(), 1);
-    EXPECT_TRUE(byObject.MadeFrom(name));
-    EXPECT_FALSE(byObject.MadeFrom(first));
-    EXPECT_EQ(InterfaceHandle<IPlainProbe>::Of(name).Get(), nullptr);
-    Destroy(first);
-    rt.Step();
-    EXPECT_EQ(byObject.Get(), nullptr);
-    EXPECT_TRUE(byObject.MadeFrom(name));
-    EXPECT_EQ(itself.Get()->Id(), 2);
-    Destroy(go);
-    rt.Step();
-    EXPECT_EQ(itself.Get(), nullptr);
-    EXPECT_FALSE(byObject.MadeFrom(nullptr));  // a source gone counts as a change
 }
 
 }  // namespace

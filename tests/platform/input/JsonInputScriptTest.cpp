@@ -83,6 +83,14 @@ TEST_F(JsonInputScriptTest, ABadScriptSchedulesNothingAndNamesTheStep) {
         {R"({"steps": [{"frame": 0, "touch": "down"}]})", "\"position\""},
         {R"({"steps": [{"frame": 0, "touch": "wiggle", "position": [1, 1]}]})", "\"touch\" is"},
         {R"({"steps": [{"frame": 0}]})", "does nothing"},
+        // Steps past the last frame, whatever their size: none may wrap onto an early frame.
+        {R"({"steps": [{"frame": 0, "move": [1, 0]}, {"frame": 100000001, "move": [0, 0]}]})",
+         "steps[1]: the step lies too far ahead"},
+        {R"({"steps": [{"frame": 18446744073709551615, "move": [1, 0]}]})",
+         "steps[0]: the step lies too far"},
+        {R"({"steps": [{"time": 1666667, "move": [1, 0]}]})", "steps[0]: the step lies too far ahead"},
+        {R"({"steps": [{"time": 1e18, "move": [1, 0]}]})", "steps[0]: the step lies too far ahead"},
+        {R"({"steps": [{"time": 1e300, "move": [1, 0]}]})", "steps[0]: the step lies too far ahead"},
     };
     for (const Case& c : cases) {
         std::string error;

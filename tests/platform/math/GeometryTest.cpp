@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/math/MathExpect.h"
+#include "tests/support/Matchers.h"
 
 namespace platform {
 namespace {
 
-using testing::Near;
+using test_support::Near;
 
 TEST(Bounds, ContainsGrowsIntersectsAndClamps) {
     Bounds box{{0, 0, 0}, {1, 2, 3}};

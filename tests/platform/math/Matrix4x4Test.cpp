@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/math/MathExpect.h"
+#include "tests/support/Matchers.h"
 
 namespace platform {
 namespace {
 
-using testing::Near;
+using test_support::Near;
 
 TEST(Matrix4x4, TrsScalesThenRotatesThenMovesAndStoresColumnMajor) {
     Matrix4x4 m = Matrix4x4::TRS({10, 20, 30}, Quaternion::Euler(0, 90, 0), {2, 1, 1});

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "tests/platform/math/MathExpect.h"
+#include "tests/support/Matchers.h"
 
 namespace platform {
 namespace {
 
-using testing::Near;
-using testing::SameRotation;
+using test_support::Near;
+using test_support::SameRotation;
 
 TEST(Quaternion, EulerAnglesReadBackInRangeAndRebuildTheRotation) {
     struct Case {

@@ -5,12 +5,12 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
-#include "tests/platform/math/MathExpect.h"
+#include "tests/support/Matchers.h"
 
 namespace platform {
 namespace {
 
-using testing::Near;
+using test_support::Near;
 
 TEST(Vector, EqualityIsApproximate) {
     EXPECT_EQ(Vector3(1.0f, 2.0f, 3.0f), Vector3(1.0f, 2.0f, 3.0f + 5e-6f));

@@ -1,5 +1,7 @@
 #include "platform/prefs/DataDirectory.h"
 
+#include "tests/platform/prefs/TempDirectory.h"
+
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -27,6 +29,25 @@ TEST(DataDirectory, FollowsXdgRules) {
 
 TEST(DataDirectory, DefaultEndsInTheGameFolder) {
     EXPECT_EQ(DefaultDataDirectory().filename(), kDataDirectoryName);
+}
+
+// A second lock on one directory (a second copy of the game) is refused until the first goes.
+TEST(DataDirectory, OneLockHolderAtATime) {
+    testing::TempDirectory dir;
+    {
+        DataDirectoryLock first;
+        ASSERT_EQ(first.Acquire(dir.Path()), DataDirectoryLock::Result::Held);
+        DataDirectoryLock second;
+        EXPECT_EQ(second.Acquire(dir.Path()), DataDirectoryLock::Result::InUse);
+        EXPECT_FALSE(second.Held());
+    }
+    DataDirectoryLock again;
+    EXPECT_EQ(again.Acquire(dir.Path()), DataDirectoryLock::Result::Held);
+
+    std::string why;
+    DataDirectoryLock missing;
+    EXPECT_EQ(missing.Acquire(dir / "missing", &why), DataDirectoryLock::Result::Failed);
+    EXPECT_NE(why.find("game.lock"), std::string::npos) << why;
 }
 
 }  // namespace

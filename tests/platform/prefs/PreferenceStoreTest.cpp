@@ -1,10 +1,10 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 #include "platform/core/Log.h"
+#include "tests/platform/prefs/StoreFiles.h"
 #include "tests/platform/prefs/TempDirectory.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <bit>
 #include <functional>
@@ -16,37 +16,10 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::RawDatabase;
 using testing::ReadBytes;
 using testing::TempDirectory;
 using testing::WriteBytes;
-
-// A plain connection for arranging files the store did not write (foreign layouts, held locks).
-class RawDatabase {
-  public:
-    explicit RawDatabase(const fs::path& file) { EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK); }
-    ~RawDatabase() { sqlite3_close(db_); }
-    RawDatabase(const RawDatabase&) = delete;
-    RawDatabase& operator=(const RawDatabase&) = delete;
-
-    void Exec(const std::string& sql) {
-        char* error = nullptr;
-        EXPECT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
-            << (error ? error : "");
-        sqlite3_free(error);
-    }
-    std::string QueryText(const std::string& sql) {
-        sqlite3_stmt* statement = nullptr;
-        std::string out;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW)
-            out = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        sqlite3_finalize(statement);
-        return out;
-    }
-
-  private:
-    sqlite3* db_ = nullptr;
-};
 
 std::string GarbageBytes(uint32_t seed, size_t size) {
     std::mt19937 random(seed);
@@ -295,21 +268,7 @@ TEST_F(PreferenceFileTest, UnusableFileIsMovedAsideAndStoreStartsEmpty) {
 // later sets of such keys could never be read back. The full check at open catches it: the file is moved
 // aside untouched and the rows that can still be read start the new store.
 TEST_F(PreferenceFileTest, FileFailingTheFullCheckKeepsItsReadableRowsInTheNewStore) {
-    {
-        // Rows written in descending key order, then the schema told they are ascending.
-        RawDatabase db(File());
-        db.Exec(
-            "PRAGMA journal_mode = WAL;"
-            "CREATE TABLE prefs (key TEXT PRIMARY KEY DESC NOT NULL, kind INTEGER NOT NULL, value NOT NULL)"
-            " WITHOUT ROWID;"
-            "PRAGMA user_version = 1;"
-            "INSERT INTO prefs VALUES ('coins', 0, 250), ('volume', 1, " +
-            std::to_string(std::bit_cast<uint32_t>(0.5f)) +
-            "), ('name', 2, 'Zed'), ('broken', 0, 'not a number'), ('odd kind', 9, 1);"
-            "PRAGMA writable_schema = ON;"
-            "UPDATE sqlite_schema SET sql = 'CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER "
-            "NOT NULL, value NOT NULL) WITHOUT ROWID' WHERE name = 'prefs';");
-    }
+    testing::WriteOutOfOrderStore(File());
     {
         RawDatabase db(File());
         ASSERT_EQ(db.QueryText("PRAGMA quick_check"), "ok") << "the damage the quick check misses";
@@ -398,21 +357,22 @@ TEST_F(PreferenceFileTest, FallsBackToMemoryWhenNoFileCanBeMade) {
 }
 
 TEST_F(PreferenceFileTest, FailedSetIsLoggedWithoutTheValue) {
+    // A file whose table refuses one key: its sets fail for a reason other than a lock.
+    { PreferenceStore::OpenFile(File())->SetInt("good", 1); }
+    RawDatabase(File()).Exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'refused-key' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     auto store = PreferenceStore::OpenFile(File());
     LogCapture log;
-    {
-        RawDatabase other(File());
-        other.Exec("BEGIN IMMEDIATE");  // holds the write lock
-        store->SetString("locked-key", "secret-value");
-        other.Exec("ROLLBACK");
-    }
+    store->SetString("refused-key", "secret-value");
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
-    EXPECT_TRUE(log.Contains("locked-key"));
+    EXPECT_TRUE(log.Contains("refused-key"));
     EXPECT_FALSE(log.Contains("secret-value"));
-    EXPECT_EQ(store->GetString("locked-key", "none"), "none");
+    EXPECT_EQ(store->GetString("refused-key", "none"), "none");
+    EXPECT_EQ(store->PendingWrites(), 0u) << "only a lock makes a set wait";
 
-    store->SetString("locked-key", "written");
-    EXPECT_EQ(store->GetString("locked-key"), "written");
+    store->SetString("other-key", "written");
+    EXPECT_EQ(store->GetString("other-key"), "written");
 }
 
 TEST_F(PreferenceFileTest, MalformedRowsGiveTheDefault) {

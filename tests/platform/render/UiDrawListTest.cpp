@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Transform.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/UiDrawList.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
@@ -17,9 +21,12 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "tests/platform/core/RuntimeFixture.h"
+#include "tests/support/UiDrawQueries.h"
 
 namespace platform::testing {
 namespace {
+
+using test_support::Extent;
 
 class UiDrawListTest : public RuntimeTest {
   protected:
@@ -27,21 +34,7 @@ class UiDrawListTest : public RuntimeTest {
     ~UiDrawListTest() override { Screen::Reset(); }
 
     static std::vector<UiDrawCommand> Triangles(const std::vector<UiDrawCommand>& list) {
-        std::vector<UiDrawCommand> out;
-        std::copy_if(list.begin(), list.end(), std::back_inserter(out),
-                     [](const UiDrawCommand& c) { return c.kind == UiDrawCommand::Kind::Triangles; });
-        return out;
-    }
-    // Axis-aligned extent of a command's points.
-    static Rect Extent(const UiDrawCommand& c) {
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        for (const Vector2& p : c.points) {
-            x0 = std::min(x0, p.x);
-            y0 = std::min(y0, p.y);
-            x1 = std::max(x1, p.x);
-            y1 = std::max(y1, p.y);
-        }
-        return {x0, y0, x1 - x0, y1 - y0};
+        return test_support::OfKind(list, UiDrawCommand::Kind::Triangles);
     }
 };
 
@@ -181,6 +174,98 @@ TEST_F(UiDrawListTest, TextsClipsAndDisabledControls) {
     ASSERT_FALSE(tris.empty());
     EXPECT_LT(tris.back().color.a, 1.0f);
     EXPECT_LT(tris.back().color.r, 1.0f);
+}
+
+// An information bar over a worker seen from any side: it keeps the layout it has face-on (the same wrap
+// width, text size and line spacing, upright at its projected place), shrinks with distance, and goes when
+// too far or behind the camera.
+TEST_F(UiDrawListTest, WorldTextsKeepTheirLinesFromEverySide) {
+    GameObject* camGo = GameObject::Create("Camera");
+    camGo->SetTag("MainCamera");
+    camGo->AddComponent<Camera>()->fieldOfView = 60.0f;
+    GameObject* canvas = UIFactory::CreateCanvas("Info Bar", RenderMode::WorldSpace);
+    canvas->GetComponent<RectTransform>()->SetSizeDelta({400, 72});
+    canvas->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+    Text* name = UIFactory::CreateText("Name", canvas, "Sparky", {0, 18}, {400, 36});
+    name->fontSize = 32;
+    Text* price = UIFactory::CreateText("Price", canvas, "Price: 1.2K  Income: 20/s", {0, -18}, {400, 36});
+    price->fontSize = 28;
+
+    struct Layout {
+        Rect name, price;
+        float nameSize = 0, priceSize = 0;
+    };
+    auto layoutAt = [&](Vector3 position, Vector3 euler) -> std::optional<Layout> {
+        canvas->transform()->SetPosition(position);
+        canvas->transform()->SetEulerAngles(euler);
+        Layout l;
+        int texts = 0;
+        for (const UiDrawCommand& c : UiDrawList::Build()) {
+            if (c.kind != UiDrawCommand::Kind::Text) continue;
+            (c.text == "Sparky" ? l.name : l.price) = Extent(c);
+            (c.text == "Sparky" ? l.nameSize : l.priceSize) = c.fontSize;
+            ++texts;
+        }
+        if (texts != 2) return std::nullopt;
+        return l;
+    };
+    const auto face = layoutAt({0, 0, 5}, {});
+    ASSERT_TRUE(face);
+    // At 5 units with a 60 degree view on a 600 pixel high screen, 0.36 units are 37.4 pixels.
+    const float pixelsPerUnit = 600.0f / (2.0f * 5.0f * std::tan(Mathf::Deg2Rad * 30.0f)) * 0.01f;
+    EXPECT_NEAR(face->price.height, 36.0f * pixelsPerUnit, 0.05f);
+    EXPECT_NEAR(face->price.width, 400.0f * pixelsPerUnit, 0.05f);
+    EXPECT_NEAR(face->priceSize, 28.0f * pixelsPerUnit, 1e-3f);
+    EXPECT_NEAR(face->name.center().y - face->price.center().y, 36.0f * pixelsPerUnit, 0.05f);
+
+    // From the side, from behind, from above: the same layout.
+    for (const Vector3 euler : {Vector3(0, 60, 0), Vector3(0, 89, 0), Vector3(0, 90, 0), Vector3(0, 180, 0),
+                                Vector3(0, 270, 0), Vector3(80, 0, 0), Vector3(-90, 30, 0)}) {
+        SCOPED_TRACE(euler.x * 1000 + euler.y);
+        const auto side = layoutAt({0, 0, 5}, euler);
+        ASSERT_TRUE(side);
+        for (const auto& [got, want] :
+             {std::pair(side->name, face->name), std::pair(side->price, face->price)}) {
+            EXPECT_NEAR(got.x, want.x, 0.05f);
+            EXPECT_NEAR(got.y, want.y, 0.05f);
+            EXPECT_NEAR(got.width, want.width, 0.05f);  // wraps where it wraps face-on
+            EXPECT_NEAR(got.height, want.height, 0.05f);
+        }
+        EXPECT_NEAR(side->priceSize, face->priceSize, 1e-3f);
+    }
+    // Twice as far, half the size; far enough to be under the smallest readable size, none.
+    const auto farther = layoutAt({0, 0, 10}, {});
+    ASSERT_TRUE(farther);
+    EXPECT_NEAR(farther->priceSize, face->priceSize * 0.5f, 1e-3f);
+    const float readableUntil = 5.0f * face->priceSize / UiDrawList::kMinWorldTextPixels;
+    EXPECT_TRUE(layoutAt({0, 0, readableUntil * 0.98f}, {}));
+    EXPECT_FALSE(layoutAt({0, 0, readableUntil * 1.02f}, {}));
+    EXPECT_FALSE(layoutAt({0, 0, -5}, {}));
+    // Near the camera a big text is held to the largest size; a canvas the camera passes by is left out.
+    price->fontSize = 80;
+    const auto near = layoutAt({0, 0, UiDrawList::kMinWorldCanvasDepth + 0.01f}, {});
+    ASSERT_TRUE(near);
+    EXPECT_FLOAT_EQ(near->priceSize, UiDrawList::kMaxWorldTextPixels);
+    EXPECT_NEAR(near->nameSize, 32.0f * pixelsPerUnit * 5.0f / (UiDrawList::kMinWorldCanvasDepth + 0.01f),
+                1e-2f);
+    EXPECT_FALSE(layoutAt({0, 0, UiDrawList::kMinWorldCanvasDepth - 0.01f}, {}));
+    price->fontSize = 28;
+
+    // Signs at different distances: the nearer one is drawn over the farther one, whatever the scene order.
+    GameObject* sign = UIFactory::CreateCanvas("House Name", RenderMode::WorldSpace);
+    sign->GetComponent<RectTransform>()->SetSizeDelta({900, 120});
+    sign->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+    UIFactory::CreateText("Label", sign, "Nina", {}, {900, 120})->fontSize = 80;
+    auto order = [&](float barAt, float signAt) {
+        canvas->transform()->SetPosition({0, 0, barAt});
+        sign->transform()->SetPosition({0, 0.5f, signAt});
+        std::string texts;
+        for (const UiDrawCommand& c : UiDrawList::Build())
+            if (c.kind == UiDrawCommand::Kind::Text) texts += c.text.substr(0, 4) + " ";
+        return texts;
+    };
+    EXPECT_EQ(order(6, 12), "Nina Spar Pric ");
+    EXPECT_EQ(order(12, 6), "Spar Pric Nina ");
 }
 
 // The window keeps one list and rebuilds it in place each frame: reused commands must carry nothing over

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Transform.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInputSource.h"
 #include "platform/services/AdsPlaceholderOverlay.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UITestDriver.h"
@@ -62,6 +65,29 @@ TEST_F(AdsPlaceholderOverlayTest, RewardedCountsDownBeforeItCanBeClosed) {
     EXPECT_TRUE(UITestDriver::IsActive(Path(AdsPlaceholderOverlay::kClose)));
     EXPECT_TRUE(UITestDriver::Tap(Path(AdsPlaceholderOverlay::kClose)));
     EXPECT_EQ(calls, (std::vector<std::string>{"rewarded", "closed"}));
+}
+
+TEST_F(AdsPlaceholderOverlayTest, EscClosesLikeTheCloseButton) {
+    auto source = std::make_unique<ScriptedInputSource>();
+    ScriptedInputSource* keys = source.get();
+    InputSystem::Get().SetSource(std::move(source));
+    auto pressEsc = [&] {
+        keys->Push(InputEvent::KeyDown(Key::Escape));
+        rt.Step();
+        keys->Push(InputEvent::KeyUp(Key::Escape));
+        rt.Step();
+    };
+    // Refused while the reward counts down, as the button is hidden then.
+    ASSERT_TRUE(placeholder.Open(AdsPlaceholder::Screen::Rewarded, 3.0, Record()));
+    pressEsc();
+    EXPECT_EQ(placeholder.screen(), AdsPlaceholder::Screen::Rewarded);
+    placeholder.Update(3.0);
+    pressEsc();
+    EXPECT_EQ(placeholder.screen(), AdsPlaceholder::Screen::None);
+    ASSERT_TRUE(placeholder.Open(AdsPlaceholder::Screen::AppOpen, 0.0, Record()));
+    pressEsc();
+    EXPECT_EQ(placeholder.screen(), AdsPlaceholder::Screen::None);
+    EXPECT_EQ(calls, (std::vector<std::string>{"rewarded", "closed", "closed"}));
 }
 
 TEST_F(AdsPlaceholderOverlayTest, BannerFollowsTheBannerFlagAndThePlaceholderMayBeMissing) {

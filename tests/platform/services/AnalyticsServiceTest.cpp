@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Log.h"
 #include "platform/services/DesktopAnalyticsService.h"
 
 namespace platform {
@@ -42,6 +43,32 @@ TEST(DesktopAnalyticsServiceTest, AppendsJsonLinesWithParametersInOrderOnlyWhile
     again.SetAnalyticsCollectionEnabled(true);
     again.LogEvent("login", {});
     EXPECT_EQ(ReadLines(again.File()).size(), 4u);
+    std::filesystem::remove_all(dir);
+}
+
+// A data directory that cannot be written gives one error line per cause, not one per event.
+TEST(DesktopAnalyticsServiceTest, AnUnwritableFileIsReportedOncePerCause) {
+    const auto dir = std::filesystem::temp_directory_path() / "zov_analytics_unwritable_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "data") << "a file where the folder should be";
+    LogCapture log;
+    DesktopAnalyticsService service(dir / "data");
+    service.SetAnalyticsCollectionEnabled(true);
+    for (int i = 0; i < 20; ++i) service.LogEvent("tick", {});
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains((dir / "data" / "analytics.jsonl").string()));
+    EXPECT_TRUE(log.Contains("Not a directory"));
+
+    // Writable again: lines get through, and a later failure is reported anew.
+    std::filesystem::remove(dir / "data");
+    service.LogEvent("through", {});
+    EXPECT_EQ(ReadLines(service.File()).size(), 1u);
+    std::filesystem::remove_all(dir / "data");
+    std::ofstream(dir / "data") << "again";
+    service.LogEvent("lost", {});
+    service.LogEvent("lost", {});
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
     std::filesystem::remove_all(dir);
 }
 

@@ -345,6 +345,36 @@ TEST_F(TweenTest, EndlessSequenceReplaysEachLoop) {
     EXPECT_NEAR(t->localPosition().x, 0.5f, 1e-3f);
 }
 
+// A target destroyed between a sequence's steps: the later step is skipped rather than started on the gone
+// transform (which read through a null one), a finite sequence still ends at its end, an endless one ends.
+TEST_F(TweenTest, ASequenceWhoseTargetGoesBetweenItsStepsSkipsTheRestAndEnds) {
+    for (const bool endless : {false, true}) {
+        SCOPED_TRACE(endless ? "endless" : "once");
+        Transform* t = NewTransform();
+        Transform* other = NewTransform("Other");
+        int completions = 0, callbacks = 0;
+        auto seq = Tween::Sequence()
+                       .Append(Tween::Scale(t, 0.5f, 0.5f))
+                       .Insert(0.5f, Tween::Scale(t, 1.0f, 0.5f))
+                       .Join(Tween::MoveLocalX(other, 1.0f, 0.5f).SetEase(Ease::Linear))
+                       .AppendCallback([&] { ++callbacks; })
+                       .OnComplete([&] { ++completions; });
+        if (endless) seq.SetLoops(-1);
+        Seconds(0.25);
+        Destroy(t->gameObject());
+        Seconds(0.65);
+        EXPECT_NEAR(other->localPosition().x, 0.8f, 1e-3f) << "a step on a live target still plays";
+        Seconds(0.35);
+        EXPECT_EQ(callbacks, 1);
+        EXPECT_EQ(completions, endless ? 0 : 1);
+        EXPECT_EQ(seq.IsActive(), endless) << "an endless one plays on while a target of it lives";
+        Destroy(other->gameObject());
+        Seconds(1.5);
+        EXPECT_FALSE(seq.IsActive()) << "nothing left to play";
+        EXPECT_EQ(Tween::ActiveCount(), 0);
+    }
+}
+
 TEST_F(TweenTest, KillInsideTheLastUpdateOrStepCompleteFiresNothingMore) {
     enum class From { LastUpdate, LastUpdateById, LastStepComplete, SequenceLastUpdate, ChildLastUpdate };
     for (From from : {From::LastUpdate, From::LastUpdateById, From::LastStepComplete,

@@ -271,7 +271,7 @@ TEST_F(AppStartUpTest, AStoredWorldThatIsGoneStartsTheFirstWorldLogged) {
 }
 
 TEST_F(AppStartUpTest, WithoutAWorldListTheLoadingScreenSaysSoAndTheGameWaitsSafely) {
-    platform::Resources::SetContentRoot(PlayFlowTestContent("content_bad"));
+    platform::Resources::SetContentRoot(PlayFlowTestContent("fixtures_broken"));
     platform::LogCapture log;
     Boot();
     RunSeconds(30.0);

@@ -29,6 +29,7 @@ namespace play_flow::testing {
 namespace {
 
 using platform::Time;
+using test_support::FakeWorldHouse;
 
 // The rival bots' name record.
 class StubNames : public ZOVExtension::BaseData, public IBotNameList {
@@ -71,11 +72,11 @@ class WorldHandOverTest : public PlayFlowTest {
         loader->LoadWorld(World(id), nullptr);
         ASSERT_TRUE(rt->RunUntil([this] { return gameplay->RoomManager() != nullptr; }, 40));
     }
-    std::vector<StubHouse*> Houses() const { return platform::FindObjectsOfType<StubHouse>(); }
+    std::vector<FakeWorldHouse*> Houses() const { return platform::FindObjectsOfType<FakeWorldHouse>(); }
     // Each world's houses journal their emptying and their player's set-up.
     void JournalHouses() {
         configureWorld = [this](WorldManagerVXT& manager) {
-            for (const auto& h : manager.houses) static_cast<StubHouse*>(h.Get())->journal = &journal;
+            for (const auto& h : manager.houses) static_cast<FakeWorldHouse*>(h.Get())->journal = &journal;
         };
     }
     // A world record of its own (the test content's stays untouched) with the given lifetime earnings.
@@ -85,9 +86,9 @@ class WorldHandOverTest : public PlayFlowTest {
         world->SetTotalMoneyEarned(ZOVExtension::BigNumber(earned));
         return world;
     }
-    std::vector<StubHouse*> HousesOf(HouseType type) const {
-        std::vector<StubHouse*> out;
-        for (StubHouse* h : Houses())
+    std::vector<FakeWorldHouse*> HousesOf(HouseType type) const {
+        std::vector<FakeWorldHouse*> out;
+        for (FakeWorldHouse* h : Houses())
             if (h->type == type) out.push_back(h);
         return out;
     }
@@ -117,9 +118,9 @@ TEST_F(WorldHandOverTest, TheDefaultWorldEmptiesEveryHouseFirstAndThePlayerGetsO
 
     const auto houses = Houses();
     ASSERT_EQ(houses.size(), 3u);
-    auto* mine = dynamic_cast<StubHouse*>(gameplay->PlayerHouse());
+    auto* mine = dynamic_cast<FakeWorldHouse*>(gameplay->PlayerHouse());
     ASSERT_NE(mine, nullptr);
-    EXPECT_EQ(HousesOf(HouseType::Player), std::vector<StubHouse*>{mine});
+    EXPECT_EQ(HousesOf(HouseType::Player), std::vector<FakeWorldHouse*>{mine});
     EXPECT_EQ(mine->restored, (std::vector<std::string>{"w_cook", "", "w_chef"}));
     EXPECT_EQ(mine->name, "YOUR HOUSE");
     // Every house (left over as a bot's) emptied before any of them was handed out.
@@ -150,14 +151,14 @@ TEST_F(WorldHandOverTest, ThePlayersHouseIsARandomEmptyOneRepeatableFromTheSeed)
             platform::Random::Seed(seed);
             BuildWorld("Meadow");
             rt->Step();  // the world's first frame hands it over
-            auto* mine = dynamic_cast<StubHouse*>(gameplay->PlayerHouse());
+            auto* mine = dynamic_cast<FakeWorldHouse*>(gameplay->PlayerHouse());
             ASSERT_NE(mine, nullptr);
             seen.insert(mine->gameObject()->name());
             if (round == 0)
                 bySeed[seed] = mine->gameObject()->name();
             else
                 EXPECT_EQ(bySeed[seed], mine->gameObject()->name()) << "seed " << seed;
-            for (StubHouse* h : Houses()) platform::Destroy(h->gameObject());
+            for (FakeWorldHouse* h : Houses()) platform::Destroy(h->gameObject());
             platform::Destroy(gameplay->RoomManager()->gameObject());
             rt->Step();
         }
@@ -179,7 +180,7 @@ TEST_F(WorldHandOverTest, BotHousesAreFilledOneAfterAnotherThenTheGameIsReadyHal
         housesPerWorld = c.houses;
         botHouseNumb = c.botHouses;
         configureWorld = [](WorldManagerVXT& manager) {
-            for (const auto& h : manager.houses) static_cast<StubHouse*>(h.Get())->botWorkers = 2;
+            for (const auto& h : manager.houses) static_cast<FakeWorldHouse*>(h.Get())->botWorkers = 2;
         };
         platform::LogCapture log;
         Load("world_meadow");
@@ -190,7 +191,7 @@ TEST_F(WorldHandOverTest, BotHousesAreFilledOneAfterAnotherThenTheGameIsReadyHal
         auto bots = HousesOf(HouseType::Bot);
         ASSERT_EQ(static_cast<int>(bots.size()), c.expectedBots);
         std::sort(bots.begin(), bots.end(),
-                  [](StubHouse* a, StubHouse* b) { return a->fillStarted < b->fillStarted; });
+                  [](FakeWorldHouse* a, FakeWorldHouse* b) { return a->fillStarted < b->fillStarted; });
         float last = handedOver;
         for (size_t i = 0; i < bots.size(); ++i) {
             EXPECT_EQ(bots[i]->workerFrames.size(), 2u);
@@ -213,16 +214,16 @@ TEST_F(WorldHandOverTest, AHouseDestroyedWhileItFillsEndsItsFillAndTheNextHouseF
     housesPerWorld = 4;
     botHouseNumb = 3;
     configureWorld = [](WorldManagerVXT& manager) {
-        for (const auto& h : manager.houses) static_cast<StubHouse*>(h.Get())->botWorkers = 5;
+        for (const auto& h : manager.houses) static_cast<FakeWorldHouse*>(h.Get())->botWorkers = 5;
     };
     Load("world_meadow");
     ASSERT_TRUE(rt->RunUntil([this] { return !HousesOf(HouseType::Bot).empty(); }, 20));
-    StubHouse* filling = HousesOf(HouseType::Bot).front();
+    FakeWorldHouse* filling = HousesOf(HouseType::Bot).front();
     platform::Destroy(filling->gameObject());
     ASSERT_TRUE(rt->RunUntil([this] { return gameplay->IsInitialized(); }, 80));
     const auto bots = HousesOf(HouseType::Bot);
     EXPECT_EQ(bots.size(), 2u);
-    for (StubHouse* h : bots) EXPECT_EQ(h->workerFrames.size(), 5u);
+    for (FakeWorldHouse* h : bots) EXPECT_EQ(h->workerFrames.size(), 5u);
 }
 
 TEST_F(WorldHandOverTest, EachBotHouseGetsASpawnedBotAtItsStartAndOneNameForBoth) {
@@ -246,7 +247,7 @@ TEST_F(WorldHandOverTest, EachBotHouseGetsASpawnedBotAtItsStartAndOneNameForBoth
     const auto bots = HousesOf(HouseType::Bot);
     ASSERT_EQ(bots.size(), 3u);
     std::set<StubBot*> distinct;
-    for (StubHouse* house : bots) {
+    for (FakeWorldHouse* house : bots) {
         auto* bot = dynamic_cast<StubBot*>(house->owner.Get());
         ASSERT_NE(bot, nullptr);
         distinct.insert(bot);
@@ -269,7 +270,7 @@ TEST_F(WorldHandOverTest, EachBotHouseGetsASpawnedBotAtItsStartAndOneNameForBoth
     configureWorld = nullptr;
     Load("world_meadow");
     ASSERT_TRUE(rt->RunUntil([this] { return gameplay->IsInitialized(); }, 60));
-    for (StubHouse* house : HousesOf(HouseType::Bot)) {
+    for (FakeWorldHouse* house : HousesOf(HouseType::Bot)) {
         EXPECT_EQ(house->owner.Get(), nullptr);
         EXPECT_TRUE(house->name.empty());
         EXPECT_EQ(house->workerFrames.size(), 1u);
@@ -300,7 +301,7 @@ class StealCheckTest : public WorldHandOverTest {
     }
     std::vector<StubBot*> Stealing() const {
         std::vector<StubBot*> out;
-        for (StubHouse* h : HousesOf(HouseType::Bot))
+        for (FakeWorldHouse* h : HousesOf(HouseType::Bot))
             if (auto* bot = dynamic_cast<StubBot*>(h->owner.Get()); bot && bot->canSteal) out.push_back(bot);
         return out;
     }
@@ -319,7 +320,7 @@ TEST_F(StealCheckTest, BelowTheThresholdNoBotIsEverAllowedAndTheTimerIsLeftAlone
     RunSeconds(60);
     EXPECT_TRUE(decided.empty());
     EXPECT_TRUE(Stealing().empty());
-    for (StubHouse* h : HousesOf(HouseType::Bot)) EXPECT_EQ(h->barrierLocks, 0);
+    for (FakeWorldHouse* h : HousesOf(HouseType::Bot)) EXPECT_EQ(h->barrierLocks, 0);
     EXPECT_EQ(gameplay->RoomManager()->updateStealTimer.nextTime, mark) << "not consulted";
 
     // Earnings that reach it through the world's income open stealing at the next frame, on the old mark.
@@ -347,7 +348,7 @@ TEST_F(StealCheckTest, AtMostTheWorldsMaximumStealAndEachOfTheirBarriersLocks) {
         const auto stealing = Stealing();
         EXPECT_EQ(stealing.size(), c.expected);
         EXPECT_EQ(std::set<StubBot*>(stealing.begin(), stealing.end()).size(), c.expected) << "distinct bots";
-        for (StubHouse* h : HousesOf(HouseType::Bot)) {
+        for (FakeWorldHouse* h : HousesOf(HouseType::Bot)) {
             const auto* bot = dynamic_cast<StubBot*>(h->owner.Get());
             ASSERT_NE(bot, nullptr);
             EXPECT_EQ(h->barrierLocks, bot->canSteal ? 1 : 0) << "a stealing bot's own house stays shut";
@@ -423,7 +424,7 @@ TEST_F(WorldHandOverTest, AWorldThatGoesLeavesNoManagerOrHouseBehind) {
     housesPerWorld = 2;
     Load("world_meadow");
     ASSERT_NE(gameplay->PlayerHouse(), nullptr);
-    platform::Destroy(dynamic_cast<StubHouse*>(gameplay->PlayerHouse())->gameObject());
+    platform::Destroy(dynamic_cast<FakeWorldHouse*>(gameplay->PlayerHouse())->gameObject());
     rt->Step();
     EXPECT_EQ(gameplay->PlayerHouse(), nullptr);
     EXPECT_NE(gameplay->RoomManager(), nullptr);
@@ -451,7 +452,7 @@ TEST_F(WorldHandOverTest, AWorldSceneThatStartsBeforeTheDataDoesNothing) {
     BuildWorld("Early");
     rt->Step();
     EXPECT_EQ(gameplay->RoomManager(), nullptr);
-    for (StubHouse* h : Houses()) EXPECT_EQ(h->emptied, 0);
+    for (FakeWorldHouse* h : Houses()) EXPECT_EQ(h->emptied, 0);
     rt->Run(20);
     EXPECT_FALSE(gameplay->IsInitialized());
 }
@@ -489,7 +490,7 @@ TEST_F(WorldHandOverTest, RefreshPositionTakesThePlayerHomeUnlessItCarriesAWorke
 
     housesPerWorld = 3;
     Load("world_meadow");
-    auto* home = dynamic_cast<StubHouse*>(gameplay->PlayerHouse());
+    auto* home = dynamic_cast<FakeWorldHouse*>(gameplay->PlayerHouse());
     ASSERT_NE(home, nullptr);
     player->transform()->SetPosition(away);
     journal.clear();

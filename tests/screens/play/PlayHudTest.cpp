@@ -15,9 +15,6 @@
 
 #include "characters/player/PlayerVXT.h"
 #include "framework/common/DontDestroyTag.h"
-#include "platform/camera/CameraBrain.h"
-#include "platform/camera/CameraFollow.h"
-#include "platform/camera/VirtualCamera.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Log.h"
@@ -32,7 +29,6 @@
 #include "platform/ui/UITestDriver.h"
 #include "play_flow/managers/DataManagerVXT.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
-#include "play_flow/managers/IWorldHouse.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "play_flow/managers/WorldManagerVXT.h"
 #include "publisher/ads/AdManager.h"
@@ -46,6 +42,8 @@
 #include "screens/play/TimeDisplayWAJ.h"
 #include "screens/widgets/UITouchPanelVXT.h"
 #include "tests/publisher/PublisherFixture.h"
+#include "tests/support/CameraRig.h"
+#include "tests/support/FakeWorldHouse.h"
 #include "ui_framework/gui/GUIController.h"
 #include "world_objects/camera/VirtualCameraControllerVXT.h"
 
@@ -59,28 +57,6 @@ using ZOVExtension::BigNumber;
 using ZOVExtension::GUI::GUIController;
 
 constexpr double kFrame = 1.0 / 60.0;
-
-// A house of the world whose producers hold `waiting`.
-class MoneyHouse : public platform::Component, public IWorldHouse {
-  public:
-    HouseType Type() const override { return type; }
-    void Empty() override { type = HouseType::Empty; }
-    void InitPlayerHouse() override { type = HouseType::Player; }
-    platform::Transform* StartPoint() const override { return nullptr; }
-    platform::Routine IEInitBotHouse(platform::Handle<platform::Component>,
-                                     std::vector<std::shared_ptr<ZOVExtension::BaseData>>) override {
-        type = HouseType::Bot;
-        co_return;
-    }
-    BigNumber GetMoneyEarned() const override { return waiting; }
-    void ClearMoney() override {
-        waiting = BigNumber::Zero;
-        ++cleared;
-    }
-    HouseType type = HouseType::Empty;
-    BigNumber waiting;
-    int cleared = 0;
-};
 
 class PlayHudTest : public API::testing::PublisherTest {
   protected:
@@ -100,18 +76,7 @@ class PlayHudTest : public API::testing::PublisherTest {
         gameplay = Child<GameplayManagerVXT>(root, "Gameplay");
         ASSERT_TRUE(rt->RunUntil([this] { return data->IsLoaded(); }, 60));
 
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->AddComponent<platform::Camera>();
-        cam->AddComponent<platform::CameraBrain>();
-        GameObject* rig = GameObject::Create("Camera Controller");
-        rig->SetActive(false);
-        cameraController = rig->AddComponent<VirtualCameraControllerVXT>();
-        GameObject* vcam = GameObject::Create("Virtual Camera");
-        vcam->transform()->SetParent(rig->transform(), false);
-        cameraController->cameras.emplace_back(vcam->AddComponent<platform::VirtualCamera>());
-        vcam->AddComponent<platform::CameraFollow>()->cameraDistance = 9.0f;
-        rig->SetActive(true);
+        cameraController = test_support::CameraRig();
 
         platform::Instantiate(platform::Resources::LoadTemplate("Prefabs/TestWorld"));
         GameObject* body = platform::Instantiate(platform::Resources::LoadTemplate("Prefabs/Player"));
@@ -142,8 +107,8 @@ class PlayHudTest : public API::testing::PublisherTest {
     }
     void Seconds(double s) { rt->Run(static_cast<int>(std::lround(s / kFrame))); }
     // A world scene with one house, which the gameplay manager gives the player at the world's start.
-    MoneyHouse* HandOutHouse(double waiting) {
-        auto* house = GameObject::Create("House")->AddComponent<MoneyHouse>();
+    test_support::FakeWorldHouse* HandOutHouse(double waiting) {
+        auto* house = GameObject::Create("House")->AddComponent<test_support::FakeWorldHouse>();
         house->waiting = BigNumber(waiting);
         auto* world = GameObject::Create("World")->AddComponent<WorldManagerVXT>();
         world->houses.emplace_back(house);
@@ -262,7 +227,7 @@ TEST_F(PlayHudTest, MoneyWaitingAtHomeIsCollectedMultipliedOnlyAfterAnEarnedAd) 
     ASSERT_NE(world, nullptr);
     world->SetMoney(BigNumber(100));
     const BigNumber earnedBefore = world->TotalMoneyEarned();
-    MoneyHouse* house = HandOutHouse(120);
+    test_support::FakeWorldHouse* house = HandOutHouse(120);
     rt->Step();
     EXPECT_EQ(Text("Money Earned/Total Money"), "$120");
     EXPECT_EQ(Text("Money Earned/Get More/More Text"), "get x3") << "the template's multiplier";
@@ -304,7 +269,7 @@ TEST_F(PlayHudTest, WithoutAHouseTheGroupShowsNothingWaitingAndAnAdEndingAfterTh
     world->SetMoney(BigNumber(100));
     // Before any world has handed out its houses.
     EXPECT_EQ(Text("Money Earned/Total Money"), "$0");
-    MoneyHouse* house = HandOutHouse(50);
+    test_support::FakeWorldHouse* house = HandOutHouse(50);
     rt->Step();
     EXPECT_EQ(Text("Money Earned/Total Money"), "$50");
 

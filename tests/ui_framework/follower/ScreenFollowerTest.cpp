@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/support/Matchers.h"
 #include "ui_framework/follower/BasicFP.h"
 #include "ui_framework/follower/TransformFollowerManager.h"
 
@@ -66,10 +67,6 @@ class ScreenFollowerTest : public testing::FrameworkTest {
         const Vector3 screen = camera->WorldToScreenPoint(world);
         return {screen.x - 640.0f, screen.y - 360.0f};
     }
-    static void ExpectNear(Vector2 a, Vector2 b) {
-        EXPECT_NEAR(a.x, b.x, 0.01f);
-        EXPECT_NEAR(a.y, b.y, 0.01f);
-    }
     int ActiveFollowers() const {
         int count = 0;
         for (auto* child : layer->transform()->Children()) count += child->gameObject()->activeSelf() ? 1 : 0;
@@ -90,7 +87,7 @@ TEST_F(ScreenFollowerTest, FollowerStandsOverItsPointFromTheFrameItIsSpawned) {
     ASSERT_NE(follower, nullptr);
     EXPECT_EQ(follower->transform()->parent(), layer->transform());
     // Before any late frame has run.
-    ExpectNear(follower->Rect()->anchoredPosition(), Expected({2, 1, 0}));
+    EXPECT_TRUE(test_support::Near(follower->Rect()->anchoredPosition(), Expected({2, 1, 0}), 0.01f));
     EXPECT_GT(follower->Rect()->anchoredPosition().x, 0.0f) << "right of the centre";
     EXPECT_NEAR(follower->Rect()->anchoredPosition().y, 0.0f, 0.01f) << "level with the camera";
     EXPECT_EQ(point->Follower(), follower) << "asking again gives the same follower";
@@ -100,11 +97,11 @@ TEST_F(ScreenFollowerTest, FollowsTheTargetAndTheCameraEveryLateFrame) {
     auto* follower = point->Follower();
     point->transform()->SetPosition({-3, 2, 4});
     rt.Step();
-    ExpectNear(follower->Rect()->anchoredPosition(), Expected({-3, 2, 4}));
+    EXPECT_TRUE(test_support::Near(follower->Rect()->anchoredPosition(), Expected({-3, 2, 4}), 0.01f));
     camera->transform()->SetPosition({-3, 2, -6});
     rt.Step();
-    ExpectNear(follower->Rect()->anchoredPosition(), Vector2(0, 0));
-    ExpectNear(follower->TargetAnchorPos(), Vector2(0, 0));
+    EXPECT_TRUE(test_support::Near(follower->Rect()->anchoredPosition(), Vector2(0, 0), 0.01f));
+    EXPECT_TRUE(test_support::Near(follower->TargetAnchorPos(), Vector2(0, 0), 0.01f));
 }
 
 TEST_F(ScreenFollowerTest, FixedPointFollowerKeepsWhereItsTargetWas) {
@@ -113,8 +110,8 @@ TEST_F(ScreenFollowerTest, FixedPointFollowerKeepsWhereItsTargetWas) {
     const Vector2 at = follower->Rect()->anchoredPosition();
     point->transform()->SetPosition({-4, 0, 3});
     rt.Run(3);
-    ExpectNear(follower->Rect()->anchoredPosition(), at);
-    ExpectNear(at, Expected({2, 1, 0}));
+    EXPECT_TRUE(test_support::Near(follower->Rect()->anchoredPosition(), at, 0.01f));
+    EXPECT_TRUE(test_support::Near(at, Expected({2, 1, 0}), 0.01f));
 }
 
 TEST_F(ScreenFollowerTest, HidingThePointHidesTheSameFollower) {
@@ -161,7 +158,8 @@ TEST_F(ScreenFollowerTest, LostTargetParksAndADestroyedPointTakesItsFollower) {
     // A target gone with its follower still spawned: parked at (100, 100).
     orphan->SetFollowTarget(nullptr);
     rt.Step();
-    ExpectNear(orphan->Rect()->anchoredPosition(), TransformFollowerUI::kLostTargetPos);
+    EXPECT_TRUE(
+        test_support::Near(orphan->Rect()->anchoredPosition(), TransformFollowerUI::kLostTargetPos, 0.01f));
     platform::Destroy(point->gameObject());
     rt.Step();
     EXPECT_EQ(handle.Get(), nullptr) << "destroyed with the point, not recycled";
@@ -176,7 +174,7 @@ TEST_F(ScreenFollowerTest, WithoutACameraEveryMappingLooksAgain) {
     size_t looks = 0;
     for (const auto& line : log.Lines()) looks += line.text == "Get cam" ? 1 : 0;
     EXPECT_EQ(looks, 3u);
-    ExpectNear(follower->TargetAnchorPos(), Vector2(0, 0));
+    EXPECT_TRUE(test_support::Near(follower->TargetAnchorPos(), Vector2(0, 0), 0.01f));
 }
 
 TEST_F(ScreenFollowerTest, EmphasisScalesUpAndBack) {

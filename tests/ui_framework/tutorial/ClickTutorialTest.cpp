@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -153,6 +154,21 @@ TEST_F(ClickTutorialTest, HintUnderADestroyedCanvasReportsOnceAndTheNextShowingS
     shop->Click();
     EXPECT_EQ(journal, (std::vector<std::string>{"first", "second"}));
     Show(shop, "left showing at the end of the run");
+}
+
+// The template destroyed while its hand pulses (an endless sequence on real time): nothing plays on into
+// the gone objects, and the hint still reports its end.
+TEST_F(ClickTutorialTest, HintDestroyedWhileItsHandPulsesLeavesNothingRunning) {
+    Show(shop);
+    ClickTutorial* hint = Hint();
+    ASSERT_NE(hint, nullptr);
+    rt.Run(12);  // 0.2 s into the hand's first step
+    ASSERT_GT(platform::Tween::ActiveCount(), 0);
+    platform::Destroy(hint->gameObject());
+    rt.Run(60);  // past the step that grows the hand back
+    EXPECT_EQ(platform::Tween::ActiveCount(), 0);
+    EXPECT_EQ(journal, std::vector<std::string>{"finish"});
+    EXPECT_EQ(Manager()->numPaused, 0);
 }
 
 TEST_F(ClickTutorialTest, HintThatCannotShowEndsAtOnceAndReleasesThePause) {

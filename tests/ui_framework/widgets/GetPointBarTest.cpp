@@ -155,5 +155,34 @@ TEST_F(GetPointBarTest, ABarDestroyedMidBurstLeavesNoFlightBehind) {
     EXPECT_EQ(platform::Tween::ActiveCount(), tweensBefore) << "no tween left behind";
 }
 
+// A flying icon hidden (its screen closed) or destroyed mid-flight: its flight ends there, without finish,
+// and nothing moves it later; the pulse on a target destroyed mid-pulse ends with it.
+TEST_F(GetPointBarTest, AnIconOrTargetGoneMidFlightEndsItsSequence) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "hidden");
+        GameObject* iconObject = platform::UIFactory::CreateImage("Flying", bar->gameObject())->gameObject();
+        auto* icon = iconObject->AddComponent<JumpIcon>();
+        int finished = 0;
+        icon->Jump({0, 0, 0}, target->transform(), 0.2f, 0.5f, [&] { ++finished; });
+        rt.Run(20);  // into the move step
+        const Vector3 at = UIPosition::Get(icon->transform());
+        if (destroy)
+            platform::Destroy(iconObject);
+        else
+            iconObject->SetActive(false);
+        rt.Run(60);
+        EXPECT_EQ(finished, 0);
+        EXPECT_EQ(platform::Tween::ActiveCount(), 0);
+        if (!destroy) {
+            EXPECT_EQ(UIPosition::Get(icon->transform()), at) << "not moved while hidden";
+        }
+    }
+    Burst(1);
+    rt.Run(200);  // arrived: the target pulses
+    platform::Destroy(target->gameObject());
+    rt.Run(30);
+    EXPECT_EQ(platform::Tween::ActiveCount(), 0);
+}
+
 }  // namespace
 }  // namespace ZOVExtension::UI::testing

@@ -9,7 +9,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "play_flow/managers/DataManagerVXT.h"
 #include "tests/platform/camera/CameraRigFixture.h"
-#include "tests/platform/math/MathExpect.h"
+#include "tests/support/Matchers.h"
 #include "world_objects/camera/CameraPreviewPointVXT.h"
 #include "world_objects/camera/CameraRayVXT.h"
 #include "world_objects/camera/CameraViewGroupVXT.h"
@@ -25,7 +25,7 @@ using platform::GameObject;
 using platform::Transform;
 using platform::Vector3;
 using platform::VirtualCamera;
-using platform::testing::Near;
+using test_support::Near;
 
 class CameraControllerTest : public platform::testing::CameraRigTest {
   protected:
@@ -311,8 +311,7 @@ TEST_F(CameraControllerTest, PreviewPointsBillboardsAndFollowersTrackTheirTarget
     const Vector3 cameraAngles = camera->transform()->eulerAngles();
     EXPECT_NEAR(upright->transform()->eulerAngles().y, cameraAngles.y, 1e-3f);
     EXPECT_NEAR(upright->transform()->eulerAngles().z, 15.0f, 1e-3f) << "only the vertical axis turns";
-    EXPECT_TRUE(
-        platform::testing::SameRotation(facing->transform()->rotation(), camera->transform()->rotation()));
+    EXPECT_TRUE(test_support::SameRotation(facing->transform()->rotation(), camera->transform()->rotation()));
     EXPECT_TRUE(Near(follower->transform()->position(), {-1, 2, -3}));
 }
 

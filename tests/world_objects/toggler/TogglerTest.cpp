@@ -19,6 +19,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tween.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/support/Matchers.h"
 #include "ui_framework/animation/MaterialOffsetAnim.h"
 #include "world_objects/toggler/ActiveToggler.h"
 #include "world_objects/toggler/ChainTransformTogglerVXT.h"
@@ -49,12 +50,6 @@ class TogglerTest : public ZOVExtension::testing::FrameworkTest {
     }
     void Seconds(double s) { rt.Run(static_cast<int>(s / 0.05 + 0.5)); }
 };
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 // --- Instant members -------------------------------------------------------------------------------------
 
@@ -219,13 +214,14 @@ TEST_F(TogglerTest, TransformTogglerSwingsMainAndReportsOnceWhenTheMoveEnds) {
     Door d = MakeDoor();
     d.toggler->Open(Note("opened"));
     rt.Run(5);
-    ExpectNear(d.leaf->transform()->localPosition(), {0, 0, 1});  // linear by default
+    EXPECT_TRUE(test_support::Near(d.leaf->transform()->localPosition(), Vector3{0, 0, 1},
+                                   1e-3f));  // linear by default
     EXPECT_TRUE(journal.empty());
     rt.Run(5);
     EXPECT_EQ(journal, std::vector<std::string>{"opened"});
-    ExpectNear(d.leaf->transform()->localPosition(), {0, 0, 2});
-    ExpectNear(d.leaf->transform()->localEulerAngles(), {0, 90, 0});
-    ExpectNear(d.leaf->transform()->localScale(), {2, 2, 2});
+    EXPECT_TRUE(test_support::Near(d.leaf->transform()->localPosition(), Vector3{0, 0, 2}, 1e-3f));
+    EXPECT_TRUE(test_support::Near(d.leaf->transform()->localEulerAngles(), Vector3{0, 90, 0}, 1e-3f));
+    EXPECT_TRUE(test_support::Near(d.leaf->transform()->localScale(), Vector3{2, 2, 2}, 1e-3f));
     Seconds(1);
     EXPECT_EQ(Count("opened"), 1);
 }
@@ -239,9 +235,9 @@ TEST_F(TogglerTest, TransformTogglerReplayedMidSwingKillsTheRunningTweens) {
     EXPECT_EQ(journal, std::vector<std::string>{"closed"}) << "the cut swing never reports";
     Seconds(1);
     // Nothing of the open swing is left running to drag the leaf back open.
-    ExpectNear(d.leaf->transform()->localPosition(), {0, 0, 0});
-    ExpectNear(d.leaf->transform()->localEulerAngles(), {0, 0, 0});
-    ExpectNear(d.leaf->transform()->localScale(), {1, 1, 1});
+    EXPECT_TRUE(test_support::Near(d.leaf->transform()->localPosition(), Vector3{0, 0, 0}, 1e-3f));
+    EXPECT_TRUE(test_support::Near(d.leaf->transform()->localEulerAngles(), Vector3{0, 0, 0}, 1e-3f));
+    EXPECT_TRUE(test_support::Near(d.leaf->transform()->localScale(), Vector3{1, 1, 1}, 1e-3f));
     EXPECT_EQ(Count("closed"), 1);
 }
 
@@ -251,10 +247,10 @@ TEST_F(TogglerTest, TransformTogglerSetStatePosesItsOwnTransformAndStopsTheSwing
     rt.Run(3);
     const Vector3 leafThen = d.leaf->transform()->localPosition();
     d.toggler->SetState(true);
-    ExpectNear(d.hinge->transform()->localPosition(), {0, 0, 2});
-    ExpectNear(d.hinge->transform()->localEulerAngles(), {0, 90, 0});
+    EXPECT_TRUE(test_support::Near(d.hinge->transform()->localPosition(), Vector3{0, 0, 2}, 1e-3f));
+    EXPECT_TRUE(test_support::Near(d.hinge->transform()->localEulerAngles(), Vector3{0, 90, 0}, 1e-3f));
     Seconds(1);
-    ExpectNear(d.leaf->transform()->localPosition(), leafThen);
+    EXPECT_TRUE(test_support::Near(d.leaf->transform()->localPosition(), leafThen, 1e-3f));
     EXPECT_TRUE(journal.empty());
 }
 
@@ -267,9 +263,9 @@ TEST_F(TogglerTest, SpeedBasedMoveTakesDistanceOverSpeedWhileRotationTakesTheTim
     d.toggler->Open(Note("opened"));
     Seconds(1);
     EXPECT_EQ(journal, std::vector<std::string>{"opened"});
-    ExpectNear(d.leaf->transform()->localEulerAngles(), {0, 45, 0}, 0.1f);
+    EXPECT_TRUE(test_support::Near(d.leaf->transform()->localEulerAngles(), Vector3{0, 45, 0}, 0.1f));
     Seconds(1);
-    ExpectNear(d.leaf->transform()->localEulerAngles(), {0, 90, 0}, 0.1f);
+    EXPECT_TRUE(test_support::Near(d.leaf->transform()->localEulerAngles(), Vector3{0, 90, 0}, 0.1f));
 }
 
 // --- Light toggler -----------------------------------------------------------------------------------------
@@ -370,7 +366,7 @@ TEST_F(TogglerTest, ChainPlaysForwardToOpenBackwardToCloseAndACutChainStopsItsTw
     t->SetState(false);
     t->Open(Note("opened"));
     Seconds(0.55);
-    ExpectNear(gate->transform()->localPosition(), {0, 2, 0}, 0.25f);
+    EXPECT_TRUE(test_support::Near(gate->transform()->localPosition(), Vector3{0, 2, 0}, 0.25f));
     Seconds(0.45);
     EXPECT_NEAR(gate->transform()->localPosition().x, 1.0f, 0.25f)
         << "a quarter of the way along the long leg";
@@ -379,17 +375,17 @@ TEST_F(TogglerTest, ChainPlaysForwardToOpenBackwardToCloseAndACutChainStopsItsTw
     t->Close(Note("closed"));
     Seconds(1.2);
     EXPECT_EQ(journal, std::vector<std::string>{"closed"}) << "the cut chain never reports";
-    ExpectNear(gate->transform()->localPosition(), {0, 0, 0});
+    EXPECT_TRUE(test_support::Near(gate->transform()->localPosition(), Vector3{0, 0, 0}, 1e-3f));
     Seconds(1.0);
     SCOPED_TRACE("the cut leg's tween is not left running");
-    ExpectNear(gate->transform()->localPosition(), {0, 0, 0});
+    EXPECT_TRUE(test_support::Near(gate->transform()->localPosition(), Vector3{0, 0, 0}, 1e-3f));
 
     t->Open(Note("opened again"));
     Seconds(3.0);
     EXPECT_EQ(journal, (std::vector<std::string>{"closed", "opened again"}));
-    ExpectNear(gate->transform()->localPosition(), {4, 2, 0});
+    EXPECT_TRUE(test_support::Near(gate->transform()->localPosition(), Vector3{4, 2, 0}, 1e-3f));
     t->SetState(false);
-    ExpectNear(gate->transform()->localPosition(), {0, 0, 0});
+    EXPECT_TRUE(test_support::Near(gate->transform()->localPosition(), Vector3{0, 0, 0}, 1e-3f));
 }
 
 TEST_F(TogglerTest, ChainOfOneKeyframeAndChainOnAnInactiveObjectReportAtOnce) {
@@ -404,7 +400,7 @@ TEST_F(TogglerTest, ChainOfOneKeyframeAndChainOnAnInactiveObjectReportAtOnce) {
     gate->SetActive(false);
     t->Open(Note("inactive"));
     EXPECT_EQ(journal, (std::vector<std::string>{"one", "inactive"}));
-    ExpectNear(gate->transform()->localPosition(), {3, 0, 0});
+    EXPECT_TRUE(test_support::Near(gate->transform()->localPosition(), Vector3{3, 0, 0}, 1e-3f));
 }
 
 // --- Groups ------------------------------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #pragma once
-// A player (capsule 1.8 x 0.4, the player component and its trigger manager; no mover, so it only moves
-// when a test puts it somewhere) on the manual clock, and trigger boxes whose components note every call
-// of the dispatch in one journal.
+// A player (the template's body and capsule, the player component and its trigger manager; no mover, so it
+// only moves when a test puts it somewhere) on the manual clock, and trigger boxes whose components note
+// every call of the dispatch in one journal.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "tests/support/PlayerRig.h"
 #include "world_objects/trigger/IPlayerEnterTriggerVXT.h"
 #include "world_objects/trigger/IPlayerExitTriggerVXT.h"
 #include "world_objects/trigger/IPlayerStayTriggerVXT.h"
@@ -62,19 +63,15 @@ class TriggerTest : public ::testing::Test {
   protected:
     TriggerTest() : rt(std::make_unique<platform::ManualClock>(1.0 / 60.0)) {
         platform::PlayerPrefs::Install(nullptr);
-        platform::GameObject* body = platform::GameObject::Create("Player");
-        body->SetTag("Player");
-        body->SetLayer(3);
-        body->transform()->SetPosition(Away());
-        capsule = body->AddComponent<platform::CharacterController>();
-        capsule->height = 1.8f;
-        capsule->radius = 0.4f;
-        capsule->center = platform::Vector3(0, 0.9f, 0);
-        manager = body->AddComponent<PlayerTriggerManagerVXT>();
+        test_support::PlayerRig rig({});
+        rig.body->transform()->SetPosition(Away());
+        capsule = rig.capsule;
+        manager = rig.body->AddComponent<PlayerTriggerManagerVXT>();
         manager->controller = capsule;
-        player = body->AddComponent<PlayerVXT>();
+        player = rig.player;
         manager->player = player;
         player->triggerManager = manager;
+        rig.Activate();
     }
     ~TriggerTest() override { platform::PlayerPrefs::Install(nullptr); }
 

@@ -12,6 +12,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/render/Material.h"
+#include "tests/support/Matchers.h"
 #include "world_objects/tutorial/LineOffsetAnimationVXT.h"
 
 namespace world_objects::testing {
@@ -19,12 +20,6 @@ namespace {
 
 using platform::GameObject;
 using platform::Vector3;
-
-void ExpectNear(const Vector3& a, const Vector3& b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 class TutorialLineTest : public ::testing::Test {
   protected:
@@ -50,11 +45,12 @@ TEST_F(TutorialLineTest, TheLineRunsBetweenItsEndsRaisedAndEmptiesWhenAnEndIsGon
     line->SetTarget(from->transform(), to->transform());
     rt.Step();
     ASSERT_EQ(renderer->positionCount(), 2);
-    ExpectNear(renderer->GetPosition(0), Vector3(1, 0.2f, 2));
-    ExpectNear(renderer->GetPosition(1), Vector3(-4, 1.2f, 6));
+    EXPECT_TRUE(test_support::Near(renderer->GetPosition(0), Vector3(1, 0.2f, 2), 1e-4f));
+    EXPECT_TRUE(test_support::Near(renderer->GetPosition(1), Vector3(-4, 1.2f, 6), 1e-4f));
     to->transform()->SetPosition(Vector3(0, 0, 0));
     rt.Step();
-    ExpectNear(renderer->GetPosition(1), Vector3(0, 0.2f, 0));  // it follows its ends
+    EXPECT_TRUE(
+        test_support::Near(renderer->GetPosition(1), Vector3(0, 0.2f, 0), 1e-4f));  // it follows its ends
 
     platform::Destroy(to);
     rt.Step();
@@ -67,7 +63,7 @@ TEST_F(TutorialLineTest, TheLineRunsBetweenItsEndsRaisedAndEmptiesWhenAnEndIsGon
 
     line->Init({Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(1, 0, 1)});
     ASSERT_EQ(renderer->positionCount(), 3);
-    ExpectNear(renderer->GetPosition(2), Vector3(1, 0.2f, 1));
+    EXPECT_TRUE(test_support::Near(renderer->GetPosition(2), Vector3(1, 0.2f, 1), 1e-4f));
 }
 
 TEST_F(TutorialLineTest, TheTextureScrollsAlongTheLineOnGameTime) {

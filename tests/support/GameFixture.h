@@ -1,0 +1,80 @@
+#pragma once
+// The game as the executable boots it, for tests of the whole game: the publisher tests' scripted services
+// and in-memory store (API::testing::PublisherTest), the game's content, a 1280 x 720 screen, a scripted
+// input source whose touches reach the UI through the headless pointer bridge, and the first scene loaded
+// by the game's own boot (apps/game/Boot.h: the content scenes, the screens, a walkable mesh built on each
+// world load, "Main" and the start-up hook). Links every game layer and the game's parts.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "apps/game/Boot.h"
+#include "characters/player/PlayerVXT.h"
+#include "platform/content/ContentScenes.h"
+#include "platform/content/Resources.h"
+#include "platform/core/Runtime.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/ScreenTemplates.h"
+#include "platform/window/UiPointerBridge.h"
+#include "play_flow/managers/AppManagerVXT.h"
+#include "play_flow/managers/WorldLoaderVXT.h"
+#include "screens/GameScreens.h"
+#include "tests/publisher/PublisherFixture.h"
+
+namespace test_support {
+
+class GameTest : public API::testing::PublisherTest {
+  protected:
+    // The content scenes and the screens are registered from the start, so a test may also load a world
+    // scene of the content on its own.
+    explicit GameTest(double frame = 0.05) : PublisherTest(frame), frame_(frame) {
+        platform::Resources::SetContentRoot(ZOV_CONTENT_DIR);
+        platform::Screen::SetSize(1280, 720);
+        platform::RegisterContentScenes();
+        GameScreens::RegisterBuilders();
+        auto source = std::make_unique<platform::ScriptedInputSource>();
+        input = source.get();
+        platform::InputSystem::Get().SetSource(std::move(source));
+        rt->AddSystem(std::make_unique<platform::HeadlessPointerBridge>());
+        platform::EventSystem::Get();
+    }
+    ~GameTest() override {
+        platform::InputSystem::Get().SetSource(std::make_unique<platform::ScriptedInputSource>());
+        platform::ScreenTemplates::Clear();
+        platform::Screen::Reset();
+    }
+
+    // The game's boot: the first scene with its player (not yet in play).
+    void BootFirstScene() {
+        ASSERT_TRUE(game::Boot(*rt));
+        player = platform::FindObjectOfType<PlayerVXT>(true);
+        ASSERT_NE(player, nullptr);
+    }
+    // Steps the start-up (loading screen, data, the world loaded behind it, the app-open ad's limit) until
+    // play has begun in a world.
+    void StartPlay(double maxSeconds = 20.0) {
+        ASSERT_TRUE(rt->RunUntil([] { return AppManagerVXT::Ins()->IsInitialized(); }, Frames(maxSeconds)));
+        ASSERT_NE(WorldLoaderVXT::Ins()->currentWorld(), nullptr);
+    }
+    // Both: the game booted and in play.
+    void StartUp() {
+        BootFirstScene();
+        if (HasFatalFailure()) return;
+        StartPlay();
+    }
+
+    int Frames(double seconds) const { return static_cast<int>(seconds / frame_ + 0.5); }
+    double FrameSeconds() const { return frame_; }
+
+    platform::ScriptedInputSource* input = nullptr;
+    PlayerVXT* player = nullptr;
+
+  private:
+    double frame_;
+};
+
+}  // namespace test_support

@@ -1,0 +1,58 @@
+#pragma once
+// The game in play in the town (tests/support/GameFixture.h, started up): the player's house, the played
+// world's record, and the helpers the town's tests share: parking the player out of everything's way, the
+// cheapest worker on the belt, the notice last shown.
+
+#include <memory>
+#include <string>
+
+#include "economy/generator/WorkerGeneratorVXT.h"
+#include "economy/houses/WorkerHouseVXT.h"
+#include "economy/workers/WorkerVXT.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/ui/Text.h"
+#include "play_flow/datas/WorldDataVXT.h"
+#include "play_flow/managers/WorldLoaderVXT.h"
+#include "screens/menus/NotifyGUIVXT.h"
+#include "tests/support/GameFixture.h"
+
+namespace test_support {
+
+class TownTest : public GameTest {
+  protected:
+    explicit TownTest(double frame = 0.05) : GameTest(frame) {}
+
+    // Booted and in play, with the player's house and the played world at hand.
+    void StartUp() {
+        GameTest::StartUp();
+        if (HasFatalFailure()) return;
+        house = WorkerHouseVXT::PlayerHouse();
+        ASSERT_NE(house, nullptr);
+        world = WorldLoaderVXT::PlayedWorld();
+        ASSERT_NE(world, nullptr);
+    }
+    // Puts the player at a spot and lets one frame pass.
+    void Park(const platform::Vector3& at) {
+        player->SetPosition(at, platform::Quaternion::Identity());
+        rt->Step();
+    }
+    // A conveyor worker of the cheapest record on the belt, not yet bought; none on an empty belt.
+    static WorkerVXT* CheapestConveyorWorker() {
+        WorkerVXT* best = nullptr;
+        for (WorkerVXT* w : WorkerGeneratorVXT::Ins()->Workers())
+            if (w->Data() && !w->IsBought() && (!best || w->Data()->Price < best->Data()->Price)) best = w;
+        return best;
+    }
+    // The text of the notice screen, as last shown; empty before any.
+    static std::string LastNotice() {
+        auto* notice = platform::FindObjectOfType<NotifyGUIVXT>(true);
+        platform::Text* text = notice ? notice->contentText.Get() : nullptr;
+        return text ? text->text() : std::string();
+    }
+
+    WorkerHouseVXT* house = nullptr;
+    std::shared_ptr<WorldDataVXT> world;
+};
+
+}  // namespace test_support
