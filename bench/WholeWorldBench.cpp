@@ -122,10 +122,10 @@ void BM_WholeWorldFrameLate(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeWorldFrameLate)->Iterations(5 * 60 * 60)->Unit(benchmark::kMicrosecond);
 
-// The generated town with state.range(0) rival bots: half a minute of play (every house filled), then a
-// minute measured.
+// The generated town with state.range(0) rival bots: two minutes of play (every house filled, the belt's
+// pool grown to what the bots keep buying), then a minute measured.
 void BM_WholeWorldFrameRivals(benchmark::State& state) {
-    PlayThenMeasure(state, "rivals", 30.0, static_cast<int>(state.range(0)));
+    PlayThenMeasure(state, "rivals", 600.0, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_WholeWorldFrameRivals)
     ->Arg(1)

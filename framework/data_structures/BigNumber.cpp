@@ -412,9 +412,16 @@ std::string BigNumber::ToString() const {
 void BigNumber::AppendString(std::string& out) const {
     const size_t at = out.size();
     if (LetterForm(baseValue, exponent)) {
-        // Written in place, like ToString's: room first (a kept buffer has it), then the length once.
-        out.resize(at + 15);
-        out.erase(at + LetterChars(out.data() + at));
+        if (out.capacity() >= at + 15) {
+            // Written in place, like ToString's, when the buffer has the room (a kept one does): the
+            // length is set once.
+            out.resize(at + 15);
+            out.erase(at + LetterChars(out.data() + at));
+        } else {
+            // Otherwise through a copy, so that the buffer grows only for what the text needs.
+            char text[16];
+            out.append(text, LetterChars(text));
+        }
         return;
     }
     out += OtherText(baseValue, exponent);
