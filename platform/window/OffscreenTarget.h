@@ -1,12 +1,15 @@
 #pragma once
 // Drawing without a screen: an OpenGL 3.3 context of SDL's off-screen video driver (no display server
 // needed) and a framebuffer of its own, into which the window's renderers (GlRenderer for the world,
-// ImGuiUiLayer for the UI) draw a frame of the current runtime. For measuring the cost of drawing beside the
-// simulation (bench/); the game's window never uses this driver.
+// ImGuiUiLayer for the UI, the UI's figures by the world renderer) draw a frame of the current runtime. For
+// measuring the cost of drawing beside the simulation (bench/) and for tests of what is drawn; the game's
+// window never uses this driver.
 
 #include <cstddef>
 #include <memory>
 #include <string>
+
+#include "platform/math/Color.h"
 
 namespace platform {
 
@@ -25,6 +28,8 @@ class OffscreenTarget {
     void Draw();
     // The vertices the last Draw sent to the GPU for the world.
     size_t VerticesUploaded() const;
+    // The colour drawn at a pixel (from the bottom-left corner) by the last Draw; black outside the target.
+    Color PixelAt(int x, int y) const;
 
   private:
     OffscreenTarget() = default;

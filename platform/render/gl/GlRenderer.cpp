@@ -3,12 +3,15 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <SDL_opengl.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/render/SceneDrawList.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/FigureView.h"
 
 namespace platform {
 
@@ -115,6 +118,11 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
 
 GlRenderer::~GlRenderer() {
     DebugDraw::RemoveListener(debugListener_);
+    for (FigureTarget& t : figureTargets_) {
+        if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+        if (t.texture) glDeleteTextures(1, &t.texture);
+        if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+    }
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (program_) glDeleteProgram(program_);
@@ -148,7 +156,10 @@ void GlRenderer::Draw() {
     glClearColor(list.sky.r, list.sky.g, list.sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    const Matrix4x4 viewProj = cam->projectionMatrix() * cam->worldToCameraMatrix();
+    DrawList(list, cam->projectionMatrix() * cam->worldToCameraMatrix());
+}
+
+void GlRenderer::DrawList(const SceneDrawList& list, const Matrix4x4& viewProj) {
     glUseProgram(program_);
     glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, viewProj.data);
     glUniform3f(uLightDir_, list.lightDirection.x, list.lightDirection.y, list.lightDirection.z);
@@ -180,6 +191,80 @@ void GlRenderer::Draw() {
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     glUseProgram(0);
+}
+
+GlRenderer::FigureTarget* GlRenderer::TargetFor(const FigureView& view, int width, int height) {
+    const int frame = Runtime::TryCurrent() ? Time::frameCount() : 0;
+    FigureTarget* target = nullptr;
+    for (FigureTarget& t : figureTargets_)
+        if (t.view == view.GetInstanceID()) target = &t;
+    if (!target) {
+        // A target no view drew into lately is taken over; otherwise a new one.
+        for (FigureTarget& t : figureTargets_)
+            if (t.lastFrame < frame - 1) target = &t;
+        if (!target) target = &figureTargets_.emplace_back();
+        target->view = view.GetInstanceID();
+    }
+    target->lastFrame = frame;
+    if (target->fbo && target->width == width && target->height == height)
+        return target->complete ? target : nullptr;
+    if (!target->fbo) {
+        glGenFramebuffers(1, &target->fbo);
+        glGenTextures(1, &target->texture);
+        glGenRenderbuffers(1, &target->depth);
+    }
+    target->width = width;
+    target->height = height;
+    glBindTexture(GL_TEXTURE_2D, target->texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, target->depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target->depth);
+    target->complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (!target->complete) {
+        Log::Error("A figure's drawing target could not be made; the figure is not drawn");
+        return nullptr;
+    }
+    return target;
+}
+
+unsigned GlRenderer::DrawFigure(const FigureView& view, int width, int height) {
+    if (width <= 0 || height <= 0 || !Runtime::TryCurrent()) return 0;
+    // A figure larger than the window gains nothing.
+    width = std::min(width, 4096);
+    height = std::min(height, 4096);
+    // Whatever the frame is drawn into (the window's framebuffer or an off-screen one) is bound again after.
+    GLint drawnInto = 0;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    FigureTarget* target = TargetFor(view, width, height);
+    if (!target) {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
+        return 0;
+    }
+    SceneDrawList::BuildFigure(view, figureList_);
+    glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
+    glViewport(0, 0, width, height);
+    // Clear around the figure, so the rectangle shows what the UI drew under it.
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    // The count is the world's.
+    const size_t worldVertices = verticesUploaded_;
+    DrawList(figureList_, view.Projection(aspect) * view.FigureToView());
+    verticesUploaded_ = worldVertices;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    return target->texture;
 }
 
 }  // namespace platform
