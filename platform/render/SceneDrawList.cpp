@@ -12,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Shader.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/Camera.h"
@@ -21,21 +22,37 @@ namespace platform {
 
 namespace {
 
+constexpr std::string_view kEmissionColor = "_EmissionColor";
+constexpr std::string_view kEmissionKeyword = "_EMISSION";
+
 Color MainColor(const Renderer& r) {
     const auto m = r.sharedMaterial();
     return m ? m->color() : Color::White();
 }
 
-// A mesh surface's colour as its material's drawing mode shows it.
+// A mesh surface's colour as its material's drawing mode shows it, the renderer's own colour over it.
 Color SurfaceColor(const Renderer& r) {
     const auto m = r.sharedMaterial();
     if (!m) return Color::White();
-    Color c = m->color();
+    static const int colorId = Shader::PropertyToID(Material::kColor);
+    const MaterialPropertyBlock& block = r.propertyBlock();
+    Color c = block.HasColor(colorId) ? block.GetColor(colorId) : m->color();
     const int queue = m->renderQueue();
     if (queue >= 0 && queue < 2450) c.a = 1.0f;
     if (m->HasProperty(Material::kDissolveValue))
         c.a *= 1.0f - std::clamp(m->GetFloat(Material::kDissolveValue), 0.0f, 1.0f);
     return c;
+}
+
+// What a mesh surface gives off on its own: only materials with emission on, the renderer's own colour
+// over the material's.
+Vector3 SurfaceEmission(const Renderer& r) {
+    static const int emissionId = Shader::PropertyToID(kEmissionColor);
+    const auto m = r.sharedMaterial();
+    if (!m || !m->IsKeywordEnabled(kEmissionKeyword)) return Vector3::Zero();
+    const MaterialPropertyBlock& block = r.propertyBlock();
+    const Color e = block.HasColor(emissionId) ? block.GetColor(emissionId) : m->GetColor(kEmissionColor);
+    return Vector3(e.r, e.g, e.b);
 }
 
 // A transparent renderer's vertices: a stretch of the shared list of transparent vertices.
@@ -47,7 +64,8 @@ struct TransparentItem {
     size_t index;  // ties keep the scene order (a stable sort would allocate its buffer)
 };
 
-void AddMesh(std::vector<DrawVertex>& out, const Mesh& mesh, const Matrix4x4& model, Color color) {
+void AddMesh(std::vector<DrawVertex>& out, const Mesh& mesh, const Matrix4x4& model, Color color,
+             Vector3 emission) {
     const Matrix4x4 normalMatrix = model.Inverse().Transpose();
     const bool smooth = mesh.normals.size() == mesh.vertices.size();
     // Each vertex is shared by several triangles: transform it once.
@@ -64,7 +82,7 @@ void AddMesh(std::vector<DrawVertex>& out, const Mesh& mesh, const Matrix4x4& mo
         const Vector3 flat = smooth ? Vector3() : Vector3::Cross(p[1] - p[0], p[2] - p[0]).Normalized();
         for (int k = 0; k < 3; ++k) {
             const Vector3 n = smooth ? (*normals)[static_cast<size_t>(mesh.triangles[i + k])] : flat;
-            out[at++] = {p[k], n, color};
+            out[at++] = {p[k], n, color, emission};
         }
     }
 }
@@ -73,7 +91,7 @@ void AddQuad(std::vector<DrawVertex>& out, Vector3 a, Vector3 b, Vector3 c, Vect
              Color cc, Color cd) {
     for (auto v : {std::make_pair(a, ca), std::make_pair(b, cb), std::make_pair(c, cc), std::make_pair(a, ca),
                    std::make_pair(c, cc), std::make_pair(d, cd)})
-        out.push_back({v.first, Vector3::Zero(), v.second});
+        out.push_back({v.first, Vector3::Zero(), v.second, Vector3::Zero()});
 }
 
 // A camera-facing ribbon through the points.
@@ -150,7 +168,8 @@ void AddRenderers(SceneDrawList& list, const Matrix4x4* toSpace, Vector3 eye, Ve
             if (c.a <= 0.0f) return;
             const int queue = r->sharedMaterial() ? r->sharedMaterial()->renderQueue() : -1;
             AddMesh(c.a < 1.0f || queue >= 2450 ? item(*r, at) : list.opaque, *mesh,
-                    toSpace ? *toSpace * t->localToWorldMatrix() : t->localToWorldMatrix(), c);
+                    toSpace ? *toSpace * t->localToWorldMatrix() : t->localToWorldMatrix(), c,
+                    SurfaceEmission(*r));
         } else if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
             const Vector2 size = sr->size();
             if (size.x <= 0.0f || size.y <= 0.0f) return;

@@ -4,8 +4,10 @@
 // so tests can read it; the window's GL renderer only uploads and draws it.
 //
 // Lit vertices carry a unit normal; unlit ones (sprites, lines, trails, particles, debug shapes) a zero
-// normal. Opaque triangles come first in scene order; transparent ones (alpha below 1, sprites, effects)
-// are sorted by sorting layer, then order in layer, then far to near.
+// normal. A mesh whose material has the "_EMISSION" keyword carries its emission colour (the renderer's
+// property block's "_EmissionColor" when set, else the material's), added after lighting. Opaque triangles
+// come first in scene order; transparent ones (alpha below 1, sprites, effects) are sorted by sorting layer,
+// then order in layer, then far to near.
 
 #include <vector>
 
@@ -21,6 +23,7 @@ struct DrawVertex {
     Vector3 position;
     Vector3 normal;
     Color color;
+    Vector3 emission;  // red, green, blue added after lighting; zero for most surfaces
 };
 
 struct SceneDrawList {

@@ -21,12 +21,15 @@ const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec3 aEmission;
 uniform mat4 uViewProj;
 out vec3 vNormal;
 out vec4 vColor;
+out vec3 vEmission;
 void main() {
     vNormal = aNormal;
     vColor = aColor;
+    vEmission = aEmission;
     gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
 )";
@@ -34,6 +37,7 @@ void main() {
 const char* kFragmentShader = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vColor;
+in vec3 vEmission;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -41,11 +45,12 @@ out vec4 fragColor;
 void main() {
     // Unlit geometry (sprites, lines, effects) carries a zero normal.
     if (dot(vNormal, vNormal) < 0.25) {
-        fragColor = vColor;
+        fragColor = vec4(vColor.rgb + vEmission, vColor.a);
         return;
     }
     float diffuse = max(dot(normalize(vNormal), -uLightDir), 0.0);
-    fragColor = vec4(vColor.rgb * (uAmbient + uLightColor * diffuse), vColor.a);
+    // Emission glows on its own, after the light.
+    fragColor = vec4(vColor.rgb * (uAmbient + uLightColor * diffuse) + vEmission, vColor.a);
 }
 )";
 
@@ -109,6 +114,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
                           reinterpret_cast<void*>(offsetof(DrawVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                          reinterpret_cast<void*>(offsetof(DrawVertex, emission)));
     glBindVertexArray(0);
     GlRenderer* self = r.get();
     r->debugListener_ =
@@ -149,7 +157,7 @@ void GlRenderer::Draw() {
     SceneDrawList::Build(*cam, list);
     for (const auto& shape : debugShapes_) {
         for (const Vector3& p : DebugDraw::Outline(shape))
-            list.lines.push_back({p, Vector3::Zero(), shape.color});
+            list.lines.push_back({p, Vector3::Zero(), shape.color, Vector3::Zero()});
     }
     debugShapes_.clear();
 
