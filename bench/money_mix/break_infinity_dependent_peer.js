@@ -5,7 +5,7 @@
 // is what its operation adds to the round, each run the fastest of three (after a warm-up, so that the
 // compiler has settled). Prints the line of break_infinity_peer.js.
 //
-//   NODE_PATH=build/peer/node_modules node bench/money_mix/break_infinity_dependent_peer.js
+//   node break_infinity_dependent_peer.js      (beside an npm install of break_infinity.js@2.2.0)
 const Decimal = require('break_infinity.js');
 const N = 2_000_000;
 const growth = new Decimal(1.00001), raise = new Decimal(2);
