@@ -1,11 +1,11 @@
 // The worlds in play, headless and undrawn: the town with the rival bots and the scripted player of the soak
 // tests buying at the belt, collecting, selling, locking its barrier, tapping boosters and strolling, with
 // two boosters (speed and income) running with their countdowns on the play screen and the offers in play
-// (the player answers their popups), and the course with the same player at its base camp: the game as it
-// boots (first scene, loading, the world, its store in a data directory). Each benchmark iteration is one
-// frame of the runtime; the player's input for it is made before the clock starts. Reported: the median and
-// the 95th percentile of a frame, the simulated seconds per real second, and heap allocations per steady
-// frame (the policy's own excluded).
+// (the player answers their popups), and the course with the player standing in its police yard, chased by
+// two police: the game as it boots (first scene, loading, the world, its store in a data directory). Each
+// benchmark iteration is one frame of the runtime; the player's input for it is made before the clock
+// starts. Reported: the median and the 95th percentile of a frame, the simulated seconds per real second,
+// and heap allocations per steady frame (the policy's own excluded).
 //
 // Beside them, the town later in play (minutes 15 to 20, when the houses are full and the rivals steal), and
 // generated towns with 1 to 32 rival bots and their houses (GeneratedTown.h), each frame through FrameStats
@@ -27,8 +27,10 @@
 #include "bench/FrameStats.h"
 #include "bench/GeneratedTown.h"
 #include "bench/RunningBoosters.h"
+#include "characters/player/PlayerVXT.h"
 #include "economy/bots/PlayerBot.h"
 #include "platform/content/Resources.h"
+#include "hostile_bots/police/PoliceBotVXT.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/SoakGame.h"
 #include "tests/support/WorldTravel.h"
@@ -44,8 +46,50 @@ class StayingPlayer : public soak::ScriptedPlayer {
     std::optional<std::string> TravelDestination() override { return std::nullopt; }
 };
 
+// The player of the course's benchmark: it keeps walking back to its spot in the police yard (put back
+// there before the clock starts when a shove has carried it far off), and answers the popups and hints as
+// the soak's player does; no other errand, tap or travel.
+class YardPlayer : public StayingPlayer {
+  public:
+    YardPlayer(platform::ScriptedInputSource& input, uint32_t seed, platform::Vector3 spot)
+        : StayingPlayer(input, seed), spot_(spot) {}
+    void BeforeFrame(double frameSeconds) {
+        PlayerVXT* player = Player();
+        if (player && (player->transform()->position() - spot_).Magnitude() > 3.0f)
+            player->SetPosition(spot_, platform::Quaternion::Identity());
+        StayingPlayer::BeforeFrame(frameSeconds);
+    }
+
+  protected:
+    std::optional<soak::Errand> FightErrand() override { return std::nullopt; }
+    std::optional<soak::Errand> LockErrand() override { return std::nullopt; }
+    std::optional<soak::Errand> SellErrand() override { return std::nullopt; }
+    std::optional<soak::Errand> CollectErrand() override { return std::nullopt; }
+    std::optional<soak::Errand> AdErrand() override { return std::nullopt; }
+    std::optional<soak::Errand> PointErrand() override { return std::nullopt; }
+    std::optional<soak::Errand> BuyErrand() override { return std::nullopt; }
+    bool RewardTap() override { return false; }
+    bool BoosterTap() override { return false; }
+    // One errand that never ends: back to the spot, whenever a shove moved it.
+    soak::Errand StrollErrand() override {
+        soak::Errand errand;
+        errand.name = "stand in the yard";
+        errand.target = [spot = spot_] { return std::optional<platform::Vector3>(spot); };
+        errand.within = 0.0f;
+        errand.press.reset();
+        errand.timeoutSeconds = 1e12;
+        return errand;
+    }
+
+  private:
+    platform::Vector3 spot_;
+};
+
 // Each iteration one frame of the game, played by the player; the figures of the frames measured.
-void MeasureFrames(benchmark::State& state, soak::SoakGame& game, soak::ScriptedPlayer& player) {
+// afterFrame runs after each measured frame, off the clock.
+template <class Player, class AfterFrame = void (*)()>
+void MeasureFrames(
+    benchmark::State& state, soak::SoakGame& game, Player& player, AfterFrame afterFrame = [] {}) {
     std::vector<double> frames;
     frames.reserve(1 << 20);
     uint64_t allocations = 0;
@@ -64,6 +108,7 @@ void MeasureFrames(benchmark::State& state, soak::SoakGame& game, soak::Scripted
         state.SetIterationTime(seconds);
         real += seconds;
         if (frames.size() < frames.capacity()) frames.push_back(seconds);
+        afterFrame();
     }
     if (!frames.empty()) {
         std::sort(frames.begin(), frames.end());
@@ -75,8 +120,10 @@ void MeasureFrames(benchmark::State& state, soak::SoakGame& game, soak::Scripted
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
 }
 
-// Ten seconds of play first: the belt at its steady count and the player out on its errands.
-void WarmUp(soak::SoakGame& game, soak::ScriptedPlayer& player) {
+// Ten seconds of play first: the belt at its steady count, the player out on its errands (or the police
+// after it).
+template <class Player>
+void WarmUp(soak::SoakGame& game, Player& player) {
     for (int i = 0; i < 600; ++i) {
         player.BeforeFrame(game.FrameSeconds());
         game.Step();
@@ -117,9 +164,10 @@ void BM_WholeWorldFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeWorldFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The course in play, entered through the screens as a person enters it: its base camp's belt and house
-// with the same player on its errands, and the whole route running beside it (the moving platforms, the
-// rainbow sign, the lamps, the camera's see-through sweep).
+// The course in play, entered through the screens as a person enters it, with the player standing where the
+// police yard's west and east watches meet: both police chase and shove it (it walks back, and is put back
+// before a frame when a shove has carried it far off), and the whole route runs beside them (the moving
+// platforms, the rainbow sign, the lamps, the camera's see-through sweep, the base camp's belt).
 void BM_CourseWorldFrame(benchmark::State& state) {
     const std::filesystem::path dir = BenchDir("zov-bench-course");
     {
@@ -137,9 +185,16 @@ void BM_CourseWorldFrame(benchmark::State& state) {
             state.SkipWithError("the course was not entered");
             return;
         }
-        StayingPlayer player(game.Input(), 7);
-        WarmUp(game, player);
-        MeasureFrames(state, game, player);
+        YardPlayer yard(game.Input(), 7, platform::Vector3(0.0f, 0.05f, 245.0f));
+        WarmUp(game, yard);
+        int chasing = 0;
+        MeasureFrames(state, game, yard, [&] {
+            for (const PoliceBotVXT* police : platform::FindObjectsOfType<PoliceBotVXT>())
+                chasing += police->stateMachine &&
+                           police->stateMachine->CurrentStateName.find("ChaseStateVXT") != std::string::npos;
+        });
+        const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        state.counters["police_chasing"] = static_cast<double>(chasing) / n;
     }
     std::filesystem::remove_all(dir);
 }

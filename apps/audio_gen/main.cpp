@@ -142,6 +142,61 @@ platform::WavData MusicLoop() {
     });
 }
 
+platform::WavData Whistle() {
+    // A guard's two short blasts of a pea whistle: a high tone warbled fast, twice.
+    const double len = 0.5, blast = 0.18, gap = 0.3;
+    return Render(22050, len, [=](double t) {
+        const bool second = t >= gap;
+        const double local = second ? t - gap : t;
+        if (local > blast) return 0.0;
+        const double pitch = 2600.0 + 180.0 * std::sin(kTau * 28.0 * t);
+        const double phase = pitch * t;
+        return 0.4 * Triangle(phase) * Edges(local, blast, 0.01);
+    });
+}
+
+platform::WavData Shove() {
+    // A quick whoosh into a soft thump: filtered noise rising, then a low sine falling away.
+    const double len = 0.3;
+    uint32_t state = 0x9E3779B9u;
+    double low = 0.0;
+    return Render(22050, len, [=](double t) mutable {
+        state = state * 1664525u + 1013904223u;
+        const double white = static_cast<double>(state >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
+        low += 0.12 * (white - low);
+        const double whoosh = t < 0.12 ? 2.2 * low * (t / 0.12) : 0.0;
+        const double thump =
+            t >= 0.1 ? std::sin(kTau * (110.0 - 120.0 * (t - 0.1)) * (t - 0.1)) * std::exp(-(t - 0.1) * 22.0)
+                     : 0.0;
+        return (whoosh + 0.8 * thump) * Edges(t, len);
+    });
+}
+
+platform::WavData Fall() {
+    // A falling "whoa": a buzzing tone sliding down an octave and fading.
+    const double len = 0.6;
+    return Render(22050, len, [=](double t) {
+        // The phase of a pitch falling exponentially from 440 Hz, halving over the sound's length.
+        const double k = std::log(2.0) / len;
+        const double phase = 440.0 * (1.0 - std::exp(-k * t)) / k;
+        const double buzz = 2.0 * (phase - std::floor(phase)) - 1.0;
+        return 0.35 * (0.6 * Triangle(phase) + 0.4 * buzz) * (1.0 - t / len) * Edges(t, len);
+    });
+}
+
+platform::WavData Shot() {
+    // A toy gun's pop: a short noise crack over a fast downward chirp.
+    const double len = 0.12;
+    uint32_t state = 0x1B873593u;
+    return Render(22050, len, [=](double t) mutable {
+        state = state * 1664525u + 1013904223u;
+        const double white = static_cast<double>(state >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
+        const double phase = 1500.0 * t - 0.5 * (1200.0 / len) * t * t;
+        return (0.5 * white * std::exp(-t * 60.0) + 0.5 * Triangle(phase) * std::exp(-t * 25.0)) *
+               Edges(t, len, 0.001);
+    });
+}
+
 bool Write(const std::filesystem::path& file, const platform::WavData& wav) {
     const std::vector<uint8_t> bytes = platform::WavFile::Encode(wav);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -162,6 +217,10 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     bool ok = true;
+    ok &= Write(dir / "whistle.wav", Whistle());
+    ok &= Write(dir / "shove.wav", Shove());
+    ok &= Write(dir / "fall.wav", Fall());
+    ok &= Write(dir / "shot.wav", Shot());
     ok &= Write(dir / "click.wav", Click());
     ok &= Write(dir / "coin.wav", Coin());
     ok &= Write(dir / "jump.wav", Jump());

@@ -88,6 +88,12 @@ platform::TweenHandle GameplayUtilities::PushTo(platform::Transform* body, Vecto
     }
     const std::string id = PushId(body);
     platform::Tween::Kill(id);
+    // No speed to slide at: there at once, rather than a slide that never ends or runs backwards.
+    if (!(speed > 0.0f) || !std::isfinite(speed)) {
+        body->SetPosition(end);
+        if (finish) finish();
+        return {};
+    }
     struct Slide {
         platform::TweenHandle tween;
         Vector3 last;

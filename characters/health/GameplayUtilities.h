@@ -29,7 +29,8 @@ class GameplayUtilities {
     // Slides `body` to `end` at `speed` units per second of game time; a newer push of the same body
     // replaces this one (which then does not report). The slide stops where it is when the body is
     // deactivated or put somewhere else meanwhile (a teleport, a respawn), so it never drags the body back;
-    // finish (may be empty) runs once, when the slide ends or stops that way.
+    // finish (may be empty) runs once, when the slide ends or stops that way. A speed that is not above 0
+    // puts the body there at once. A body destroyed meanwhile ends its slide silently.
     static platform::TweenHandle PushTo(platform::Transform* body, platform::Vector3 end, float speed,
                                         std::function<void()> finish);
     static void KillPush(const platform::Transform* body);

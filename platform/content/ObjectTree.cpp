@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -210,6 +211,39 @@ std::shared_ptr<Prefab> LoadInstanceTemplate(const nlohmann::json& node, ReadCon
     }
 }
 
+// The component types on the root a template builds (following a placed root into its own template).
+std::vector<std::string> RootComponentTypes(const Prefab& prefab) {
+    const nlohmann::json* root = &prefab.tree();
+    for (int depth = 0; IsInstance(*root) && (*root)["template"].is_string(); ++depth) {
+        if (depth >= kMaxTemplateNesting) return {};
+        root = &Resources::LoadTemplateOrThrow((*root)["template"].get<std::string>())->tree();
+    }
+    std::vector<std::string> types;
+    if (!root->is_object() || !root->contains("components") || !(*root)["components"].is_array())
+        return types;
+    for (const auto& entry : (*root)["components"])
+        if (entry.is_object() && entry.contains("type") && entry["type"].is_string())
+            types.push_back(entry["type"].get<std::string>());
+    return types;
+}
+
+// The placing node's "fields": {"<component type>": {<fields>}, ...}, each a component of the placed root.
+const nlohmann::json* PlacedFields(const nlohmann::json& node, ReadContext& ctx) {
+    if (!node.contains("fields")) return nullptr;
+    const nlohmann::json& fields = node["fields"];
+    if (!fields.is_object()) {
+        FieldScope scope(ctx, "fields");
+        ctx.Fail("expected {\"<component type>\": {<fields>}}");
+    }
+    return &fields;
+}
+
+const TypeInfo* PlacedFieldsType(const std::string& type, ReadContext& ctx) {
+    const TypeInfo* info = TypeRegistry::Instance().Find(TypeKind::Component, type);
+    if (!info) ctx.Fail("unknown component type '" + type + "'");
+    return info;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -237,12 +271,25 @@ void CheckTrees(const std::string& file, const std::vector<TreeRoot>& roots) {
                     ctx.Fail("a placed template takes no components of its own");
                 }
                 const auto placed = LoadInstanceTemplate(node, ctx);
-                FieldScope scope(ctx, "template");
-                // The checked file itself, by its content path ("Prefabs/Row.json" -> "Prefabs/Row").
-                std::string self = file;
-                if (self.size() > 5 && self.ends_with(".json")) self.resize(self.size() - 5);
-                std::vector<std::string> chain{self};
-                CheckPlacedCycle(*placed, chain, ctx);
+                {
+                    FieldScope scope(ctx, "template");
+                    // The checked file itself, by its content path ("Prefabs/Row.json" -> "Prefabs/Row").
+                    std::string self = file;
+                    if (self.size() > 5 && self.ends_with(".json")) self.resize(self.size() - 5);
+                    std::vector<std::string> chain{self};
+                    CheckPlacedCycle(*placed, chain, ctx);
+                }
+                if (const nlohmann::json* fields = PlacedFields(node, ctx)) {
+                    const std::vector<std::string> types = RootComponentTypes(*placed);
+                    FieldScope fieldsScope(ctx, "fields");
+                    for (const auto& [type, values] : fields->items()) {
+                        FieldScope typeScope(ctx, type);
+                        const TypeInfo* info = PlacedFieldsType(type, ctx);
+                        if (std::find(types.begin(), types.end(), type) == types.end())
+                            ctx.Fail("the placed template's root has no " + type);
+                        info->DecodeFields(nullptr, values, ctx);
+                    }
+                }
                 return;
             }
             ForEachComponent(node, ctx, [&](const ComponentEntry& c) {
@@ -311,6 +358,25 @@ GameObject* BuildInstance(const nlohmann::json& node, Transform* parent, ReadCon
     }
     if (node.contains("active")) go->SetActive(h.active);
     if (h.id) locals[*h.id] = go;
+    // Field values the placing file gives the root's components: read with the file's other fields, after
+    // the template's own (so they win) and with the file's ids.
+    if (const nlohmann::json* fields = PlacedFields(node, ctx)) {
+        FieldScope fieldsScope(ctx, "fields");
+        for (const auto& [type, values] : fields->items()) {
+            FieldScope typeScope(ctx, type);
+            const TypeInfo* info = PlacedFieldsType(type, ctx);
+            Component* target = nullptr;
+            for (const auto& c : go->Components()) {
+                const Component& component = *c;
+                if (std::type_index(typeid(component)) == info->type) {
+                    target = c.get();
+                    break;
+                }
+            }
+            if (!target) ctx.Fail("the placed template's root has no " + type);
+            pending.push_back({info, Handle<Component>(target), &values, ctx.field});
+        }
+    }
     BuildChildren(node, go, ctx, locals, pending, created);
     return go;
 }

@@ -14,8 +14,11 @@
 // A tree (or a scene) may place another template: {"template": "Prefabs/House", "name": "House 2",
 // "transform": {"position": [8, 0, 0]}, "active": true, "id": 9, "children": [...]}. The placed template
 // keeps its own ids; the placing node gives only the root's name, tag, layer, the parts of its pose it
-// names, its active flag and extra children, has no components, and its id refers to the placed root (so
-// {"ref": 9} also gives that root's components). Placing nests at most 8 deep.
+// names, its active flag, extra children and root field values (below), has no components, and its id
+// refers to the placed root (so {"ref": 9} also gives that root's components). Placing nests at most 8
+// deep. Root field values go by component type, "fields": {"PoliceBotVXT": {"defaultReady": false,
+// "patrolArea": {"ref": 12}}}: they are read after the template's own (so they win) and refer to the
+// placing file's ids; a type the root does not carry fails the check.
 //
 // Templates made at run time are live objects: Instantiate(GameObject*) clones them through the same field
 // descriptions.

@@ -80,6 +80,8 @@ TEST_F(NavmeshAgentControllerTest, WalksToAReachableDestinationAndStopsWithinSto
     rt.Run(5);
     controller->SetSpeed(16.0f);  // the velocity walked at 8 is half the new top speed
     EXPECT_NEAR(controller->SpeedPercent(), 0.5f, 0.01f);
+    controller->SetSpeed(0.0f);  // still moving at 8: no division by the zero top speed
+    EXPECT_EQ(controller->SpeedPercent(), 0.0f);
     EXPECT_FLOAT_EQ(controller->InteractionRange(), 3.5f);
 }
 

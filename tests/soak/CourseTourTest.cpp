@@ -1,6 +1,7 @@
 // The course from boot, seeded and headless as CI plays it: the course's input script
 // (tests/town/input/CourseTour.json, which CI replays in the game) goes from play through the settings and
-// the world selection into the course and along its route to the rail hall's end; and travelling from the
+// the world selection into the course and along its route, past the rail hall's end and through the police
+// yard, chased and shoved on the way, to the yard's north wall; and travelling from the
 // town to the course and back through the screens keeps each world's money and the town's slots.
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "economy/houses/WorkerHouseVXT.h"
 #include "economy/slots/WorkerSlotVXT.h"
 #include "framework/extensions/PrefsExtension.h"
+#include "hostile_bots/police/PoliceBotVXT.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/JsonInputScript.h"
@@ -28,8 +30,9 @@ namespace {
 using ZOVExtension::BigNumber;
 
 const std::string kScript = std::string(ZOV_CONTENT_DIR) + "/../tests/town/input/CourseTour.json";
-// The end of the rail hall, the last station the tour walks.
+// The end of the rail hall, and the police yard's north end, the last station the tour walks.
 constexpr float kHallEndZ = 221.0f;
+constexpr float kYardEndZ = 262.0f;
 
 std::shared_ptr<WorldDataVXT> World() {
     return WorldLoaderVXT::Ins() ? WorldLoaderVXT::Ins()->currentWorld() : nullptr;
@@ -41,25 +44,35 @@ std::shared_ptr<WorldDataVXT> Record(const std::string& id) {
 
 class CourseTourTest : public soak::testing::DataDirTest {};
 
-TEST_F(CourseTourTest, TheCourseScriptReachesTheRailHallsEndFromBootWithinTwoMinutes) {
+TEST_F(CourseTourTest, TheCourseScriptCrossesThePoliceYardFromBootWithinTwoMinutes) {
     soak::SoakGame game({dataDir, 1});
     std::string error;
     ASSERT_TRUE(platform::JsonInputScript::LoadFile(kScript, platform::InputSystem::Get(),
                                                     game.FrameSeconds(), game.Input(), &error))
         << error;
     const int frames = static_cast<int>(120.0 / game.FrameSeconds());
-    double inCourse = -1.0, atHallEnd = -1.0;
-    for (int f = 0; f < frames && atHallEnd < 0.0; ++f) {
+    double inCourse = -1.0, atHallEnd = -1.0, atYardEnd = -1.0;
+    int chased = 0;  // frames with a police chasing
+    for (int f = 0; f < frames && atYardEnd < 0.0; ++f) {
         game.Step();
         const auto world = World();
         const PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>();
         if (!world || world->ID != "world_course" || WorldLoaderVXT::Ins()->IsLoading() || !player) continue;
         if (inCourse < 0.0) inCourse = f * game.FrameSeconds();
-        if (player->transform()->position().z >= kHallEndZ) atHallEnd = f * game.FrameSeconds();
+        const float z = player->transform()->position().z;
+        if (z >= kHallEndZ && atHallEnd < 0.0) atHallEnd = f * game.FrameSeconds();
+        if (z >= kYardEndZ) atYardEnd = f * game.FrameSeconds();
+        for (const PoliceBotVXT* police : platform::FindObjectsOfType<PoliceBotVXT>())
+            chased += police->stateMachine &&
+                      police->stateMachine->CurrentStateName.find("ChaseStateVXT") != std::string::npos;
     }
     ASSERT_GE(inCourse, 0.0) << "the settings' Worlds button and the course's row were tapped";
     ASSERT_GE(atHallEnd, 0.0) << "the player did not reach the rail hall's end";
-    std::printf("in the course at %.1f s, at the hall's end at %.1f s\n", inCourse, atHallEnd);
+    ASSERT_GE(atYardEnd, 0.0) << "the player did not cross the police yard";
+    EXPECT_GT(chased, 0) << "the yard's police chased the player on the way";
+    std::printf(
+        "in the course at %.1f s, at the hall's end at %.1f s, across the yard at %.1f s, chased %d frames\n",
+        inCourse, atHallEnd, atYardEnd, chased);
     for (const soak::CapturedLine& l : game.Lines())
         EXPECT_NE(l.line.level, platform::LogLevel::Error) << l.line.text;
 }

@@ -23,9 +23,12 @@
 #include "platform/ui/ScreenTemplates.h"
 #include "platform/ui/UITestDriver.h"
 #include "platform/window/UiPointerBridge.h"
+#include "play_flow/datas/WorldDataVXT.h"
 #include "play_flow/managers/AppManagerVXT.h"
+#include "play_flow/managers/DataManagerVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "screens/GameScreens.h"
+#include "screens/tutorial/ButtonTutorialVXT.h"
 #include "tests/publisher/PublisherFixture.h"
 
 namespace test_support {
@@ -73,6 +76,24 @@ class GameTest : public API::testing::PublisherTest {
         BootFirstScene();
         if (HasFatalFailure()) return;
         StartPlay();
+    }
+    // In play in the town as a returning player, who answered the first-time hints (each holds the game
+    // until answered) in an earlier run.
+    void StartReturning() {
+        StartUp();
+        if (HasFatalFailure()) return;
+        ButtonTutorialVXT::SetDoneFor("buy_worker");
+        ButtonTutorialVXT::SetDoneFor("collect_money");
+    }
+    // The world `id` loaded as the world selection loads it, then half a second of play.
+    void LoadWorld(const std::string& id) {
+        WorldLoaderVXT* loader = WorldLoaderVXT::Ins();
+        auto world = DataManagerVXT::Ins()->Worlds()->GetData(id);
+        ASSERT_NE(world, nullptr) << id;
+        loader->LoadWorld(std::dynamic_pointer_cast<WorldDataVXT>(world), nullptr);
+        ASSERT_TRUE(rt->RunUntil([loader] { return !loader->IsLoading(); }, Frames(10)));
+        ASSERT_EQ(loader->currentWorld()->ID, id);
+        rt->Run(Frames(0.5));
     }
 
     int Frames(double seconds) const { return static_cast<int>(seconds / frame_ + 0.5); }

@@ -35,14 +35,14 @@ std::string Text(const BigNumber& n) {
 }
 
 // Inside the world being played: the town is 80 x 80 units around the origin, its ground a little below
-// y 0; the course runs from its base camp (x -25 to 17, z from -25) along +z to its route's end (z 223),
-// its pits 4 deep. Nothing stands above 30.
+// y 0; the course runs from its base camp (x -25 to 17, z from -25) along +z to its police yard's north
+// wall (z 264.5), its pits 4 deep. Nothing stands above 30.
 bool InWorld(const Vector3& p) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z) || p.y > 30.0f) return false;
     const auto world = World();
     const std::string id = world ? world->ID : std::string();
     if (id == "world_course")
-        return p.x >= -25.0f && p.x <= 17.0f && p.z >= -25.0f && p.z <= 223.0f && p.y >= -5.0f;
+        return p.x >= -25.0f && p.x <= 17.0f && p.z >= -25.0f && p.z <= 265.0f && p.y >= -5.0f;
     return std::abs(p.x) <= 40.0f && std::abs(p.z) <= 40.0f && p.y >= -2.0f;
 }
 

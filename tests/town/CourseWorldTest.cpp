@@ -15,10 +15,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/InputEvent.h"
 #include "platform/physics/Collider.h"
-#include "play_flow/managers/DataManagerVXT.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
-#include "screens/tutorial/ButtonTutorialVXT.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Matchers.h"
 #include "world_objects/camera/CameraBlockObjectVXT.h"
@@ -39,29 +37,13 @@ class CourseWorldTest : public test_support::GameTest {
   protected:
     CourseWorldTest() : GameTest(1.0 / 60.0) {}
 
-    // In play in the town as a returning player, who answered the first-time hints (each holds the game
-    // until answered) in an earlier run.
-    void StartReturning() {
-        StartUp();
-        if (HasFatalFailure()) return;
-        ButtonTutorialVXT::SetDoneFor("buy_worker");
-        ButtonTutorialVXT::SetDoneFor("collect_money");
-    }
-    // Then in the course, loaded as the world selection loads it.
+    // In play in the course, loaded as the world selection loads it.
     void StartInTheCourse() {
         StartReturning();
         if (HasFatalFailure()) return;
         Load("world_course");
     }
-    void Load(const std::string& id) {
-        WorldLoaderVXT* loader = WorldLoaderVXT::Ins();
-        auto world = DataManagerVXT::Ins()->Worlds()->GetData(id);
-        ASSERT_NE(world, nullptr) << id;
-        loader->LoadWorld(std::dynamic_pointer_cast<WorldDataVXT>(world), nullptr);
-        ASSERT_TRUE(rt->RunUntil([loader] { return !loader->IsLoading(); }, Frames(10)));
-        ASSERT_EQ(loader->currentWorld()->ID, id);
-        rt->Run(Frames(0.5));
-    }
+    void Load(const std::string& id) { LoadWorld(id); }
     void Place(Vector3 at) {
         player->SetPosition(at, Quaternion::Identity());
         rt->Step();

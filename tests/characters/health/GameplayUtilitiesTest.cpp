@@ -118,6 +118,25 @@ TEST_F(GameplayUtilitiesTest, SlideReachesTheEndAtItsSpeedAndReportsOnce) {
     EXPECT_EQ(journal, std::vector<std::string>{"done"});
 }
 
+TEST_F(GameplayUtilitiesTest, SlideWithoutSpeedArrivesAtOnceAndOneWhoseBodyGoesEndsWithIt) {
+    GameObject* bot = GameObject::Create("Bot");
+    for (float speed : {0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(speed);
+        journal.clear();
+        bot->transform()->SetPosition({0, 0, 0});
+        GameplayUtilities::PushTo(bot->transform(), {0, 1, 4}, speed, [this] { journal.push_back("done"); });
+        EXPECT_TRUE(test_support::Near(bot->transform()->position(), Vector3{0, 1, 4}, 1e-4f));
+        EXPECT_EQ(journal, std::vector<std::string>{"done"});
+        EXPECT_EQ(platform::Tween::ActiveCount(), 0);
+    }
+    GameplayUtilities::PushTo(bot->transform(), {20, 0, 0}, 10.0f, [this] { journal.push_back("gone"); });
+    rt.Run(5);
+    platform::Destroy(bot);
+    rt.Run(100);
+    EXPECT_EQ(platform::Tween::ActiveCount(), 0);
+    EXPECT_EQ(journal, std::vector<std::string>{"done"}) << "nothing reports for a body that is gone";
+}
+
 TEST_F(GameplayUtilitiesTest, TeleportOrDeactivationStopsTheSlideWhereItWasPut) {
     GameObject* bot = GameObject::Create("Bot");
     GameplayUtilities::PushTo(bot->transform(), {10, 0, 0}, 10.0f,

@@ -279,6 +279,26 @@ TEST_F(ContentTest, PlacedTemplatesKeepTheirOwnIdsAndTakeTheRootValuesOfThePlaci
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "left.Awake"), 2);
 }
 
+TEST_F(ContentTest, PlacingFileGivesRootFieldsThatWinAndReferToItsOwnIds) {
+    GameObject* row = Instantiate(Resources::LoadTemplate("Prefabs/PostRow"));
+    ASSERT_TRUE(row);
+    GameObject* plain = row->transform()->Find("Plain")->gameObject();
+    GameObject* told = row->transform()->Find("Told")->gameObject();
+    GameObject* mark = row->transform()->Find("Mark")->gameObject();
+    auto* a = plain->GetComponent<TestPointer>();
+    auto* b = told->GetComponent<TestPointer>();
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->label, "post");
+    EXPECT_EQ(b->label, "told") << "the placing file's value wins";
+    EXPECT_EQ(b->count, 3) << "what it leaves out stays the template's";
+    EXPECT_EQ(b->anchor.Get(), told->transform()->Find("Flag")) << "the template's own ids stay its own";
+    EXPECT_EQ(b->other.Get(), mark);
+    ASSERT_EQ(b->points.size(), 2u);
+    EXPECT_EQ(b->points[0].Get(), mark->transform());
+    EXPECT_EQ(b->points[1].Get(), told->transform()) << "the placed id names the placed root";
+    EXPECT_EQ(a->other.Get(), nullptr);
+}
+
 TEST_F(ContentTest, BadPlacedTemplatesNameTheFileAndTheField) {
     struct Case {
         const char* path;
@@ -286,7 +306,11 @@ TEST_F(ContentTest, BadPlacedTemplatesNameTheFileAndTheField) {
         const char* says;
     };
     for (const Case& c : {Case{"Prefabs/SelfPlacing", "children[0].template", "places itself"},
-                          Case{"Prefabs/PlacedWithComponents", "children[0].components", "no components"}}) {
+                          Case{"Prefabs/PlacedWithComponents", "children[0].components", "no components"},
+                          Case{"Prefabs/PlacedWithWrongFields", "children[0].fields.TestUnknownKind",
+                               "unknown component type"},
+                          Case{"Prefabs/PlacedWithMissingComponent", "children[0].fields.TestPointer",
+                               "root has no TestPointer"}}) {
         SCOPED_TRACE(c.path);
         LogCapture log;
         EXPECT_FALSE(Resources::LoadTemplate(c.path));
