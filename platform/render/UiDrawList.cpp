@@ -46,7 +46,10 @@ class Builder {
     void Canvas(const platform::Canvas& canvas) {
         camera_ = canvas.renderMode == RenderMode::WorldSpace ? canvas.EventCamera() : nullptr;
         if (canvas.renderMode == RenderMode::WorldSpace && !(camera_ && FaceOn(canvas))) return;
-        Node(canvas.gameObject());
+        GameObject* root = canvas.gameObject();
+        // The groups above the canvas count too; below it, each node's alpha comes from its parent's.
+        const GameObject* above = root->ParentObject();
+        Node(root, nullptr, above ? CanvasGroup::EffectiveAlpha(above) : 1.0f);
     }
 
   private:
@@ -76,24 +79,26 @@ class Builder {
         const float unit = std::fabs(t->lossyScale().y) * 100.0f;
         const Vector3 top = camera_->WorldToScreenPoint(at + camera_->transform()->up() * unit);
         if (s.z < UiDrawList::kMinWorldCanvasDepth || top.z <= 0.0f || !(unit > 0.0f)) return false;
-        canvasT_ = t;
+        toCanvas_ = t->worldToLocalMatrix();
         origin_ = {s.x, s.y};
         scale_ = Vector2(top.x - s.x, top.y - s.y).Magnitude() / 100.0f;
         return true;
     }
 
-    bool Corners(const RectTransform& rt, Quad& q) const {
-        Vector3 c[4];
-        rt.GetWorldCorners(c);
+    void Corners(const RectTransform::Layout& layout, Quad& q) const {
+        const Rect& r = layout.rect;
+        const Vector3 c[4] = {layout.world.MultiplyPoint3x4({r.xMin(), r.yMin(), 0}),
+                              layout.world.MultiplyPoint3x4({r.xMin(), r.yMax(), 0}),
+                              layout.world.MultiplyPoint3x4({r.xMax(), r.yMax(), 0}),
+                              layout.world.MultiplyPoint3x4({r.xMax(), r.yMin(), 0})};
         for (int i = 0; i < 4; ++i) {
             if (camera_) {
-                const Vector3 local = canvasT_->InverseTransformPoint(c[i]);
+                const Vector3 local = toCanvas_.MultiplyPoint3x4(c[i]);
                 q.p[i] = origin_ + Vector2(local.x, local.y) * scale_;
             } else {
                 q.p[i] = {c[i].x, c[i].y};
             }
         }
-        return true;
     }
 
     void Fill(const Quad& q, Color color) {
@@ -154,8 +159,8 @@ class Builder {
         }
     }
 
-    void AddText(const Text& text, const RectTransform& rt, const Quad& q, Color color) {
-        const float localH = rt.rect().height;
+    void AddText(const Text& text, const Rect& local, const Quad& q, Color color) {
+        const float localH = local.height;
         float fontSize = static_cast<float>(text.fontSize);
         if (localH > 0.0f) fontSize *= (q.p[1] - q.p[0]).Magnitude() / localH;
         if (camera_) {
@@ -171,14 +176,22 @@ class Builder {
         cmd.fontSize = fontSize;
     }
 
-    void Node(GameObject* go) {
+    // `parent`: the layout of the parent node's rectangle (null when the parent has none); `alphaAbove`: the
+    // groups' alpha over the parent (CanvasGroup::EffectiveAlpha).
+    void Node(GameObject* go, const RectTransform::Layout* parent, float alphaAbove) {
         if (!go->activeInHierarchy()) return;
+        float alpha = alphaAbove;
+        if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled())
+            alpha = g->ignoreParentGroups ? g->alpha() : alpha * g->alpha();
         auto* rt = go->GetComponent<RectTransform>();
+        RectTransform::Layout layout;
         Quad q;
-        const bool onScreen = rt && Corners(*rt, q);
-        const float alpha = CanvasGroup::EffectiveAlpha(go);
+        if (rt) {
+            layout = rt->LayoutUnder(parent);
+            Corners(layout, q);
+        }
         bool clipped = false;
-        if (onScreen && alpha > 0.0f) {
+        if (rt && alpha > 0.0f) {
             // A control that cannot be used shows dimmed, like a disabled colour tint.
             Color tint = Color::White();
             if (auto* s = go->GetComponent<Selectable>(); s && s->enabled() && !s->IsInteractable())
@@ -204,11 +217,14 @@ class Builder {
             }
             if (auto* text = go->GetComponent<Text>(); text && text->enabled() && !text->text().empty()) {
                 const Color color = text->color() * tint;
-                if (color.a > 0.0f) AddText(*text, *rt, q, color);
+                if (color.a > 0.0f) AddText(*text, layout.rect, q, color);
             }
             if (auto* scroll = go->GetComponent<ScrollRect>(); scroll && scroll->enabled()) {
                 Quad view = q;
-                if (RectTransform* vp = scroll->viewport.Get()) Corners(*vp, view);
+                if (RectTransform* vp = scroll->viewport.Get()) {
+                    const RectTransform::Layout viewport = vp->LayoutUnder(nullptr);
+                    Corners(viewport, view);
+                }
                 float x0 = view.p[0].x, x1 = view.p[0].x, y0 = view.p[0].y, y1 = view.p[0].y;
                 for (const Vector2& p : view.p) {
                     x0 = std::min(x0, p.x);
@@ -223,7 +239,8 @@ class Builder {
         // A fully transparent group hides its whole subtree.
         if (alpha > 0.0f) {
             const Transform* t = go->transform();
-            for (int i = 0; i < t->childCount(); ++i) Node(t->GetChild(i)->gameObject());
+            for (int i = 0; i < t->childCount(); ++i)
+                Node(t->GetChild(i)->gameObject(), rt ? &layout : nullptr, alpha);
         }
         if (clipped) Next(UiDrawCommand::Kind::PopClip);
     }
@@ -231,8 +248,8 @@ class Builder {
     std::vector<UiDrawCommand>& out_;
     size_t count_ = 0;
     Camera* camera_ = nullptr;
-    // The world canvas being drawn: its transform, its pivot on screen and pixels per canvas unit.
-    const Transform* canvasT_ = nullptr;
+    // The world canvas being drawn: world to its local space, its pivot on screen and pixels per canvas unit.
+    Matrix4x4 toCanvas_;
     Vector2 origin_;
     float scale_ = 1.0f;
 };

@@ -38,11 +38,21 @@ Rect RectTransform::rect() const {
     if (IsScreenRoot(*this, &c)) {
         size = c->ScreenSizeInUnits();
     } else if (RectTransform* p = parentRect()) {
-        const Rect pr = p->rect();
-        size = {pr.width * (anchorMax.x - anchorMin.x) + sizeDelta_.x,
-                pr.height * (anchorMax.y - anchorMin.y) + sizeDelta_.y};
+        size = SizeIn(p->rect());
     }
     return Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::SizeIn(const Rect& pr) const {
+    return {pr.width * (anchorMax.x - anchorMin.x) + sizeDelta_.x,
+            pr.height * (anchorMax.y - anchorMin.y) + sizeDelta_.y};
+}
+
+Vector2 RectTransform::PivotIn(const Rect& pr) const {
+    const Vector2 amin{pr.x + pr.width * anchorMin.x, pr.y + pr.height * anchorMin.y};
+    const Vector2 amax{pr.x + pr.width * anchorMax.x, pr.y + pr.height * anchorMax.y};
+    const Vector2 ref{amin.x + (amax.x - amin.x) * pivot.x, amin.y + (amax.y - amin.y) * pivot.y};
+    return ref + anchoredPosition_;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
@@ -55,11 +65,7 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
 Vector2 RectTransform::LocalPivotPosition() const {
     const RectTransform* p = parentRect();
     if (!p) return anchoredPosition_;
-    const Rect pr = p->rect();
-    const Vector2 amin{pr.x + pr.width * anchorMin.x, pr.y + pr.height * anchorMin.y};
-    const Vector2 amax{pr.x + pr.width * anchorMax.x, pr.y + pr.height * anchorMax.y};
-    const Vector2 ref{amin.x + (amax.x - amin.x) * pivot.x, amin.y + (amax.y - amin.y) * pivot.y};
-    return ref + anchoredPosition_;
+    return PivotIn(p->rect());
 }
 
 Rect RectTransform::RectInParentSpace() const {
@@ -87,6 +93,17 @@ Matrix4x4 RectTransform::WorldMatrix() const {
     if (gameObject()->GetComponent<Canvas>()) return transform()->localToWorldMatrix();
     // A loose node with no canvas: its pivot stands at its anchored position.
     return LocalMatrix();
+}
+
+RectTransform::Layout RectTransform::LayoutUnder(const Layout* parent) const {
+    if (!parent) return {rect(), WorldMatrix()};
+    // A node under a parent node is never a canvas root: rect() and LocalMatrix() with the parent's rect.
+    const Vector2 size = SizeIn(parent->rect);
+    const Vector2 p = PivotIn(parent->rect);
+    const Transform* t = transform();
+    return {Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y},
+            parent->world *
+                Matrix4x4::TRS({p.x, p.y, t->localPosition().z}, t->localRotation(), t->localScale())};
 }
 
 void RectTransform::GetWorldCorners(Vector3 out[4]) const {

@@ -82,8 +82,23 @@ void OffscreenTarget::Draw() {
     glFinish();
 }
 
-size_t OffscreenTarget::VerticesUploaded() const {
-    return world_ ? world_->VerticesUploaded() : 0;
+size_t OffscreenTarget::StaticVerticesUploaded() const {
+    return world_ ? world_->StaticVerticesUploaded() : 0;
+}
+
+size_t OffscreenTarget::DynamicVerticesUploaded() const {
+    return world_ ? world_->DynamicVerticesUploaded() : 0;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void OffscreenTarget::ReadPixels(std::vector<unsigned char>& rgb) const {
+    rgb.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 3);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
 }
 
 }  // namespace platform

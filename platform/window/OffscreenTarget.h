@@ -2,11 +2,12 @@
 // Drawing without a screen: an OpenGL 3.3 context of SDL's off-screen video driver (no display server
 // needed) and a framebuffer of its own, into which the window's renderers (GlRenderer for the world,
 // ImGuiUiLayer for the UI) draw a frame of the current runtime. For measuring the cost of drawing beside the
-// simulation (bench/); the game's window never uses this driver.
+// simulation (bench/) and for tests that look at what is drawn; the game's window never uses this driver.
 
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -23,8 +24,14 @@ class OffscreenTarget {
 
     // Draws the world through the main camera, then the UI, and waits until the GPU has finished them.
     void Draw();
-    // The vertices the last Draw sent to the GPU for the world.
-    size_t VerticesUploaded() const;
+    // The last drawn frame's pixels: red, green, blue bytes, rows from the bottom up.
+    void ReadPixels(std::vector<unsigned char>& rgb) const;
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // The vertices the last Draw sent to the GPU for the world: of meshes (new to the GPU or changed), and
+    // made that frame (sprites, ribbons, particles, debug shapes).
+    size_t StaticVerticesUploaded() const;
+    size_t DynamicVerticesUploaded() const;
 
   private:
     OffscreenTarget() = default;
