@@ -1,4 +1,5 @@
-// The worker generator's choice for one spawn, on the town's own catalogue with a few workers bought.
+// The worker generator's choice for one spawn, on the town's own catalogue with a few workers bought; and
+// the loading of that catalogue, with every record, variant, lucky box and look the worlds name.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "play_flow/datas/ListWorldDataVXT.h"
 #include "play_flow/managers/DataManagerVXT.h"
 
 namespace {
@@ -32,5 +34,16 @@ void BM_WorkerChoice(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_WorkerChoice);
+
+void BM_WorldCatalogueLoad(benchmark::State& state) {
+    platform::PlayerPrefs::Install(nullptr);
+    platform::Resources::SetContentRoot(ZOV_CONTENT_DIR);
+    platform::Runtime rt(std::make_unique<platform::ManualClock>());
+    for (auto _ : state) {
+        platform::Resources::ClearCache();
+        benchmark::DoNotOptimize(platform::Resources::Load<ListWorldDataVXT>("Datas/_List/Worlds"));
+    }
+}
+BENCHMARK(BM_WorldCatalogueLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace

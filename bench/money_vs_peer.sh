@@ -1,34 +1,38 @@
 #!/usr/bin/env bash
-# Runs the money mix (zov_bench_money_mix) and the peer number library's script on the same operations,
-# alternately, and prints each line, the median of every figure and how many times faster ours is.
+# Runs the money mix (zov_bench_money_mix) and the peer number library's script
+# (bench/money_mix/break_infinity_peer.js, the same operations) alternately, and prints each line, the median
+# of every figure and how many times faster ours is.
 #
-#   bench/money_vs_peer.sh [runs]            (default 5; from the project root, after a release build)
+#   bench/money_vs_peer.sh [runs]            (default 5; after a release build)
 #
-# The peer (break_infinity.js 2.2.0 under node) is optional: it is looked for in build/peer, where the
-# shared bench README installs it, or in $ZOV_PEER_DIR. Without node or the peer only our figures are
-# printed and the script still succeeds, so CI can run it anywhere.
+# The peer (break_infinity.js 2.2.0 under node) is installed with npm into a scratch folder of its own,
+# removed at the end. Without node, npm or the package only our figures are printed and the script still
+# succeeds, so CI can run it anywhere.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs="${1:-5}"
-ours="${ZOV_MONEY_MIX:-build/release/bench/zov_bench_money_mix}"
-peer_dir="${ZOV_PEER_DIR:-build/peer}"
-peer_script="$peer_dir/break_infinity_peer.js"
+[[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "money_vs_peer: runs is a whole number of at least 1" >&2; exit 2; }
+ours=build/release/bench/zov_bench_money_mix
 
 if [ ! -x "$ours" ]; then
   echo "money_vs_peer: $ours is missing; build the release preset first" >&2
   exit 1
 fi
 
-with_peer=1
-if ! command -v node >/dev/null 2>&1; then
-  echo "money_vs_peer: node is not installed; showing our figures only"
-  with_peer=0
-elif [ ! -f "$peer_script" ] || [ ! -d "$peer_dir/node_modules/break_infinity.js" ]; then
-  echo "money_vs_peer: no peer in $peer_dir (see the shared bench README: npm i break_infinity.js@2.2.0" \
-    "there and copy break_infinity_peer.js next to it); showing our figures only"
-  with_peer=0
+with_peer=0
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+  echo "money_vs_peer: node or npm is not installed; showing our figures only"
+elif ! (cd "$scratch" && npm init -y >/dev/null 2>&1 &&
+        timeout 300 npm install --no-audit --no-fund --silent break_infinity.js@2.2.0 >/dev/null 2>&1); then
+  echo "money_vs_peer: the peer package could not be installed; showing our figures only"
+else
+  cp bench/money_mix/break_infinity_peer.js "$scratch/"
+  with_peer=1
 fi
+peer_script="$scratch/break_infinity_peer.js"
 
 ours_lines=()
 peer_lines=()

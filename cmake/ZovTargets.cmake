@@ -1,7 +1,12 @@
 # Shared compile settings for every target of the project.
 add_library(zov_options INTERFACE)
 target_include_directories(zov_options INTERFACE ${PROJECT_SOURCE_DIR})
-target_compile_options(zov_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+target_compile_options(zov_options INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wsuggest-override)
+# A local that hides another local: GCC says so for locals alone; clang's nearest check also covers hidden
+# members and globals, so it stays off there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(zov_options INTERFACE -Wshadow=local)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   # GCC 12 reports "literal" + std::string as an overlapping memcpy at -O3 (a known false positive).
   target_compile_options(zov_options INTERFACE -Wno-restrict)
@@ -67,9 +72,10 @@ macro(zov_read_layers file)
   endforeach()
 endmacro()
 
-# zov_test(name DIR folder DEPS ...): one GoogleTest executable of every .cpp under the folder.
+# zov_test(name DIR folder DEPS ... [LABELS ...]): one GoogleTest executable of every .cpp under the
+# folder; each of its tests carries the labels.
 function(zov_test name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;LABELS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -78,6 +84,10 @@ function(zov_test name)
   target_link_libraries(${name} PRIVATE zov_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   # CI has no network: a probe page set in the developer's own environment never reaches the tests (the
   # tests of the probe give it a local server).
+  set(properties ENVIRONMENT "ZOV_NETWORK_PROBE_URL=")
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                       PROPERTIES ENVIRONMENT "ZOV_NETWORK_PROBE_URL=")
+                       PROPERTIES ${properties})
 endfunction()

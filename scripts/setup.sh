@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git locales clang-format
+  build-essential clang cmake ninja-build pkg-config git locales clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libsqlite3-dev
   libsdl2-dev libsdl2-mixer-dev libgl-dev

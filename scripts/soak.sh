@@ -4,11 +4,10 @@
 # one column per rival bot where present) and renders it with scripts/plot-soak.sh.
 #   scripts/soak.sh [--hours 8] [--seed 1] [--csv build/soak.csv] [--png build/soak.png]
 set -euo pipefail
-cd "$(dirname "$0")/.."
 
 hours=8
 seed=1
-csv=build/soak.csv
+csv=
 png=
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -22,6 +21,11 @@ while [ $# -gt 0 ]; do
 done
 [[ "$hours" =~ ^[0-9]+([.][0-9]+)?$ ]] || { echo "soak.sh: --hours takes a number" >&2; exit 2; }
 [[ "$seed" =~ ^[0-9]+$ ]] || { echo "soak.sh: --seed takes a whole number" >&2; exit 2; }
+# Paths are the caller's: resolved before moving to the repository.
+if [ -n "$csv" ]; then csv=$(realpath -m -- "$csv"); fi
+if [ -n "$png" ]; then png=$(realpath -m -- "$png"); fi
+cd "$(dirname "$0")/.."
+[ -n "$csv" ] || csv="$PWD/build/soak.csv"
 
 if [ ! -x build/release/tests/soak/tests_soak ]; then
   cmake --preset release >/dev/null

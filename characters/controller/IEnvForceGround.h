@@ -1,6 +1,7 @@
 #pragma once
 // A ground that moves what stands on it (conveyors, slides). Declared here because the controller reads the
-// ground under it while the grounds themselves belong to the world objects, a layer above.
+// ground under it while the grounds themselves belong to the world objects, a layer above. Implemented by
+// the world objects' EnvForceGroundVXT (not built yet).
 
 #include "platform/math/Vector3.h"
 

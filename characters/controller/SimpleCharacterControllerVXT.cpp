@@ -83,7 +83,7 @@ Transform* SimpleCharacterControllerVXT::Graphic() const {
 }
 
 const IEnvForceGround* SimpleCharacterControllerVXT::StandingForceGround() const {
-    return dynamic_cast<const IEnvForceGround*>(standingForceGround.Get());
+    return standingForceGround.Get();
 }
 
 Vector3 SimpleCharacterControllerVXT::Velocity() const {
@@ -173,9 +173,7 @@ void SimpleCharacterControllerVXT::CheckGround() {
     const bool deep = r.IsHit && position.y - r.Hit.point.y >= 0.3f;
     if (grounded) {
         standingForceGround.Reset();
-        if (r.Hit.collider)
-            if (auto* ground = r.Hit.collider->gameObject()->GetComponent<IEnvForceGround>())
-                standingForceGround = dynamic_cast<platform::Component*>(ground);
+        if (r.Hit.collider) standingForceGround = platform::InterfaceRef<IEnvForceGround>::Of(r.Hit.collider);
         IsJumping = false;
         minFallVelocity = Velocity().y;
         UpdateEdgeFall(r.Hit.point);

@@ -9,6 +9,7 @@
 
 #include "characters/controller/IEnvForceGround.h"
 #include "characters/controller/SCharacterControllerConfigVXT.h"
+#include "platform/content/InterfaceRef.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
@@ -103,7 +104,7 @@ class SimpleCharacterControllerVXT : public platform::RegisteredComponent<Simple
 
     platform::Handle<platform::CharacterController> controller;
     platform::Vector3 envForce_;
-    platform::Handle<platform::Component> standingForceGround;
+    platform::InterfaceRef<IEnvForceGround> standingForceGround;
     platform::Handle<platform::Collider> standingGroundCollider;
     platform::TweenHandle climbTween;
     platform::TweenHandle moveTween;

@@ -1,6 +1,7 @@
 #pragma once
 // The homing jump that flies a collected item into the backpack. The jumper is a world object, above the
-// characters, so items know it only through this; a world object implements it.
+// characters, so items know it only through this. Implemented by the world objects' JumpObjectVXT (not
+// built yet).
 
 #include <functional>
 

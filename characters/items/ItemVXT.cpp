@@ -20,7 +20,7 @@ using platform::Transform;
 using platform::Vector3;
 
 IHomingJumper* ItemVXT::HomingJumper() const {
-    return dynamic_cast<IHomingJumper*>(Jumper.Get());
+    return Jumper.Get();
 }
 
 void ItemVXT::ToggleEffect(bool on) {

@@ -13,6 +13,7 @@
 #include "characters/items/MovingCTransformVXT.h"
 #include "framework/common/TransformConfigs.h"
 #include "framework/pool/RecyclableObject.h"
+#include "platform/content/InterfaceRef.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
@@ -26,8 +27,8 @@ class ItemVXT : public platform::RegisteredComponent<ItemVXT, ZOVExtension::Recy
     ::CarryType CarryType = ::CarryType::None;
     std::shared_ptr<ItemDataVXT> Data;
     platform::Handle<MovingCTransformVXT> Mover;
-    // The homing jump of the backpack's animated collect: a component implementing IHomingJumper.
-    platform::Handle<platform::Component> Jumper;
+    // The homing jump of the backpack's animated collect.
+    platform::InterfaceRef<IHomingJumper> Jumper;
     bool Replace = false;  // not read
     platform::Handle<platform::GameObject> effect;
     TransformConfigs freeConfig;

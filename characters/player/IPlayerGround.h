@@ -1,7 +1,8 @@
 #pragma once
 // What the player tells the ground it lands and stands on. The grounds (collapsing floors, springs,
 // glass...) belong to the world objects, a layer above the characters, so the contract is declared here
-// and the world objects' IGroundObjectVXT carries it.
+// and the world objects' IGroundObjectVXT carries it. Implemented, through IGroundObjectVXT, by the world
+// objects' grounds (CollapseGroundVXT, SpringVXT, GlassVXT and the others; not built yet).
 
 class PlayerVXT;
 

@@ -96,7 +96,7 @@ float PlayerVXT::GlidingFill() const {
 }
 
 IPlayerGround* PlayerVXT::StandingGround() const {
-    return dynamic_cast<IPlayerGround*>(standingGround.Get());
+    return standingGround.Get();
 }
 
 CharacterAnimatorVXT* PlayerVXT::Animator() const {
@@ -116,7 +116,7 @@ AnimationState PlayerVXT::CurrentAnimationState() const {
 }
 
 IPlayerTriggerCheck* PlayerVXT::TriggerCheck() const {
-    return dynamic_cast<IPlayerTriggerCheck*>(triggerManager.Get());
+    return triggerManager.Get();
 }
 
 // ---- lifecycle
@@ -325,7 +325,7 @@ void PlayerVXT::OnEnterGround(const platform::RaycastHit& hit, float landingVelo
     if (IsFlying()) return;
     SetJumpCount(0);
     platform::Collider* collider = hit.collider;
-    if (IPlayerGround* ground = collider ? collider->gameObject()->GetComponent<IPlayerGround>() : nullptr) {
+    if (IPlayerGround* ground = platform::FindInterface<IPlayerGround>(collider)) {
         ground->OnPlayerLanded(this);
         if (ground->IsSkipPlayerLanded(this)) return;
     }
@@ -370,9 +370,8 @@ void PlayerVXT::StandingGroundStep() {
     const Mover* m = mover.Get();
     platform::Collider* collider = m ? m->StandingGroundCollider() : nullptr;
     if (!collider) return;
-    IPlayerGround* ground = collider->gameObject()->GetComponent<IPlayerGround>();
-    standingGround = dynamic_cast<platform::Component*>(ground);
-    if (ground) ground->OnPlayerStanding(this);
+    standingGround = platform::InterfaceRef<IPlayerGround>::Of(collider);
+    if (IPlayerGround* ground = standingGround.Get()) ground->OnPlayerStanding(this);
 }
 
 void PlayerVXT::UpdateAnimationState() {

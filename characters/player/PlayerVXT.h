@@ -22,9 +22,12 @@
 #include "characters/carry/WorkerCollector.h"
 #include "characters/controller/SimpleCharacterControllerVXT.h"
 #include "characters/graphic/CharacterGraphicVXT.h"
+#include "characters/player/IPlayerGround.h"
+#include "characters/player/IPlayerTriggerCheck.h"
 #include "characters/player/PlayerConfigVXT.h"
 #include "characters/player/PlayerSoundConfigVXT.h"
 #include "framework/common/FixedCooldownTimer.h"
+#include "platform/content/InterfaceRef.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
@@ -43,8 +46,6 @@ struct RaycastHit;
 }  // namespace platform
 
 class BossVXT;
-class IPlayerGround;
-class IPlayerTriggerCheck;
 class ItemVXT;
 
 // The play flow (world loader, application and gameplay managers) sits below the characters and drives the
@@ -85,8 +86,8 @@ class PlayerVXT : public platform::RegisteredComponent<PlayerVXT>, public IPlayF
     platform::Handle<platform::GameObject> shield;
     platform::Handle<Mover> mover;
     platform::Handle<RotatorVXT> rotator;
-    // The trigger manager (any component implementing IPlayerTriggerCheck).
-    platform::Handle<platform::Component> triggerManager;
+    // The trigger manager, which dispatches the player's trigger contacts each step.
+    platform::InterfaceRef<IPlayerTriggerCheck> triggerManager;
     platform::Handle<StorageManagerVXT> storage;
     platform::Handle<WorkerCollector> workerCollector;
     ZOVExtension::FixedCooldownTimer spinTimer;
@@ -126,7 +127,7 @@ class PlayerVXT : public platform::RegisteredComponent<PlayerVXT>, public IPlayF
     bool CanAction() const;
     // The storage carries nothing special (its carrying type is None).
     bool IsCarryingNormal() const;
-    bool IsCarryingWorker() const;
+    bool IsCarryingWorker() const override;
     int maxJumpCount() const { return DoubleJumpOn ? 2 : 1; }
     int JumpCount() const { return jumpCountVar.Value(); }
     float SpeedPercent() const;
@@ -248,7 +249,7 @@ class PlayerVXT : public platform::RegisteredComponent<PlayerVXT>, public IPlayF
     platform::InputAction* downAction = nullptr;
     platform::InputAction* upAction = nullptr;
     platform::InputAction* attackAction = nullptr;
-    platform::Handle<platform::Component> standingGround;
+    platform::InterfaceRef<IPlayerGround> standingGround;
     // Set by a jump made with "Jump" held, cleared when it is released: air jumps need a new press.
     bool jumpHeldSinceJump_ = false;
 };

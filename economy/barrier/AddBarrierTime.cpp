@@ -19,12 +19,13 @@ ZOV_CONTENT_REGISTRAR(AddBarrierTime) = platform::TypeRegistry::Instance()
 
 namespace {
 
-ZOVExtension::GUI::IWorldButtonPoint* AsPoint(const platform::Handle<platform::Component>& handle) {
-    return dynamic_cast<ZOVExtension::GUI::IWorldButtonPoint*>(handle.Get());
+ZOVExtension::GUI::IWorldButtonPoint* AsPoint(
+    const platform::InterfaceRef<ZOVExtension::GUI::IWorldButtonPoint>& button) {
+    return button.Get();
 }
 
-void Show(const platform::Handle<platform::Component>& handle, bool shown) {
-    if (platform::Component* c = handle.Get()) c->gameObject()->SetActive(shown);
+void Show(const platform::InterfaceRef<ZOVExtension::GUI::IWorldButtonPoint>& button, bool shown) {
+    if (platform::Component* c = button.GetComponent()) c->gameObject()->SetActive(shown);
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ platform::Routine AddBarrierTime::IEReadRemoteTime() {
 }
 
 bool AddBarrierTime::RingShown() const {
-    const platform::Component* c = addTimeButton.Get();
+    const platform::Component* c = addTimeButton.GetComponent();
     return c && c->gameObject()->activeSelf();
 }
 

@@ -5,6 +5,7 @@
 
 #include "economy/barrier/HouseLockerVXT.h"
 #include "economy/barrier/TypeWatchAds.h"
+#include "platform/content/InterfaceRef.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
@@ -24,8 +25,8 @@ class AddBarrierTime : public platform::RegisteredComponent<AddBarrierTime>,
     platform::Handle<platform::Text> timeText;  // under a world-space canvas
     platform::Handle<HouseLockerVXT> locker;
     // The stand-on ring point and the click point (screens points, reached through IWorldButtonPoint).
-    platform::Handle<platform::Component> addTimeButton;
-    platform::Handle<platform::Component> watchAds;
+    platform::InterfaceRef<ZOVExtension::GUI::IWorldButtonPoint> addTimeButton;
+    platform::InterfaceRef<ZOVExtension::GUI::IWorldButtonPoint> watchAds;
     TypeWatchAds typeWatchAds = TypeWatchAds::TriggerAds;
     int timeAdd = 7;  // minutes
 

@@ -12,7 +12,7 @@ ZOV_CONTENT_REGISTRAR(HouseLockerVXT) = platform::TypeRegistry::Instance()
                                             .Field("movePoint", &HouseLockerVXT::movePoint);
 
 ZOVExtension::GUI::IWorldButtonPoint* HouseLockerVXT::UnlockButton() const {
-    return dynamic_cast<ZOVExtension::GUI::IWorldButtonPoint*>(unlockButton.Get());
+    return unlockButton.Get();
 }
 
 void HouseLockerVXT::Start() {

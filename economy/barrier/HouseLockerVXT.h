@@ -6,6 +6,7 @@
 // Lockers: the lock plate (base time), the add-time point (minutes for an ad), a rival bot relocking its
 // own barrier, the bot-house fill (RandLock) and the world manager sending a bot out to steal.
 
+#include "platform/content/InterfaceRef.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
@@ -22,7 +23,7 @@ class HouseLockerVXT : public platform::RegisteredComponent<HouseLockerVXT> {
     float baseLockTime = 60.0f;              // seconds
     platform::Handle<TogglerGroup> toggler;  // the barrier's objects: shown while locked
     // The watch-ads point that breaks the barrier (a screens point, reached through IWorldButtonPoint).
-    platform::Handle<platform::Component> unlockButton;
+    platform::InterfaceRef<ZOVExtension::GUI::IWorldButtonPoint> unlockButton;
     platform::Handle<platform::Transform> movePoint;  // where a bot stands to relock
 
     // Run-time state.

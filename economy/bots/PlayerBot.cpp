@@ -52,16 +52,6 @@ ZOV_CONTENT_REGISTRAR(PlayerBot) = ZOVExtension::RecyclableObject::RegisterField
                                        .Field("ownColors", &PlayerBot::ownColors)
                                        .Field("colorMarker", &PlayerBot::colorMarker);
 
-namespace {
-
-IBotHouse* AsBotHouse(platform::Component* component) {
-    if (!component) return nullptr;
-    if (auto* h = dynamic_cast<IBotHouse*>(component)) return h;
-    return component->gameObject()->GetComponent<IBotHouse>();
-}
-
-}  // namespace
-
 // ---- creation and set-up
 
 void PlayerBot::Awake() {
@@ -119,11 +109,11 @@ void PlayerBot::WearOwnColor() {
 }
 
 void PlayerBot::SetHouse(IBotHouse* house) {
-    house_ = dynamic_cast<platform::Component*>(house);
+    house_ = platform::InterfaceRef<IBotHouse>::Of(dynamic_cast<platform::Component*>(house));
 }
 
 void PlayerBot::SetHouse(platform::Component& house) {
-    SetHouse(AsBotHouse(&house));
+    house_ = platform::InterfaceRef<IBotHouse>::Of(&house);
 }
 
 void PlayerBot::SetName(const std::string& name) {
@@ -134,7 +124,7 @@ void PlayerBot::SetName(const std::string& name) {
 // ---- queries
 
 IBotHouse* PlayerBot::House() const {
-    return AsBotHouse(house_.Get());
+    return house_.Get();
 }
 
 IBotHouse* PlayerBot::TargetHouse() const {

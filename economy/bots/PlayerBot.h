@@ -25,6 +25,7 @@
 #include "framework/common/StateMachine.h"
 #include "framework/data_structures/Pair.h"
 #include "framework/pool/RecyclableObject.h"
+#include "platform/content/InterfaceRef.h"
 #include "platform/content/Prefab.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Handle.h"
@@ -166,7 +167,7 @@ class PlayerBot : public platform::RegisteredComponent<PlayerBot, ZOVExtension::
     void WearOwnColor();
 
     platform::Handle<NavmeshAgentControllerVXT> agentController;
-    platform::Handle<platform::Component> house_;
+    platform::InterfaceRef<IBotHouse> house_;
     platform::Handle<TutorialLineVXT> guideLine_;
     std::unique_ptr<ZOVExtension::StateMachine<PlayerBot>> stateMachine;
     std::string name_;

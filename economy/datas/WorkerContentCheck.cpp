@@ -15,6 +15,7 @@
 namespace {
 
 using platform::ContentError;
+using ZOVExtension::BigNumber;
 
 // ---------------------------------------------------------------------------------------------------------
 // Reporting
@@ -67,6 +68,8 @@ void CheckRecord(const WorkerDataVXT& data, Report& report) {
                        "is " + std::to_string(variant->Index) + " but it stands in for '" + data.ID +
                            "' at position " + std::to_string(data.Index));
     }
+    if (data.luckyWorkers.empty() && !(data.Income > BigNumber::Zero))
+        report.Add(data, "Income", "is " + data.Income.ToString() + "; every worker earns something");
     if (data.halloweenWorker && data.halloweenWorker->Index != data.Index)
         report.Add(*data.halloweenWorker, "Index",
                    "is " + std::to_string(data.halloweenWorker->Index) + " but it stands in for '" + data.ID +
@@ -132,6 +135,40 @@ void CheckConveyor(const ListWorkerDataVXT& workers, Report& report) {
     }
 }
 
+// A variant stands in for its base on the belt, where the generator chose the base by its price: it costs
+// at least the base and less than the record two places up (where the ladder has one).
+void CheckVariantPrice(const WorkerDataVXT& variant, const WorkerDataVXT& base,
+                       const ListWorkerDataVXT& workers, Report& report) {
+    if (variant.Price < base.Price) {
+        report.Add(variant, "Price",
+                   variant.Price.ToString() + " is below the " + base.Price.ToString() + " of '" + base.ID +
+                       "', whose place it takes; buying it would mark '" + base.ID + "' as bought for less");
+        return;
+    }
+    const size_t up = static_cast<size_t>(base.Index) + 2;
+    if (base.Index < 0 || up >= workers.Datas.size() || !workers.Datas[up]) return;
+    const WorkerDataVXT& bound = *workers.Datas[up];
+    if (variant.Price >= bound.Price)
+        report.Add(variant, "Price",
+                   variant.Price.ToString() + " is not below the " + bound.Price.ToString() + " of '" +
+                       bound.ID + "', two places above '" + base.ID + "', whose place it takes");
+}
+
+void CheckLadder(const ListWorkerDataVXT& workers, Report& report) {
+    const WorkerDataVXT* previous = nullptr;
+    for (const auto& data : workers.Datas) {
+        if (!data) continue;
+        if (previous && !(data->Price > previous->Price))
+            report.Add(*data, "Price",
+                       data->Price.ToString() + " is not above the " + previous->Price.ToString() + " of '" +
+                           previous->ID + "' before it; the conveyor goes by rising price");
+        previous = data.get();
+        for (const auto& variant : data->otherWorkers)
+            if (variant) CheckVariantPrice(*variant, *data, workers, report);
+        if (data->halloweenWorker) CheckVariantPrice(*data->halloweenWorker, *data, workers, report);
+    }
+}
+
 void CheckLuckyBoxes(const ListWorkerDataVXT& luckys, Report& report) {
     const WorkerDataVXT* previous = nullptr;
     for (const auto& box : luckys.Datas) {
@@ -176,6 +213,7 @@ std::vector<ContentError> WorkerContentCheck::CheckWorld(const WorldDataVXT& wor
     std::unordered_set<const WorkerDataVXT*> seen;
     if (workers) {
         CheckConveyor(*workers, report);
+        CheckLadder(*workers, report);
         for (const auto& data : workers->Datas) Collect(data, records, seen);
     }
     if (luckys) {

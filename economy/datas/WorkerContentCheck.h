@@ -5,6 +5,13 @@
 //   a missing or empty list             - nothing spawns from it (no lucky boxes for an empty AllLuckys)
 //   an empty entry                      - skipped
 //   Index not the conveyor position     - reported only; queries use Index
+//   a conveyor price not above the one  - reported only; the buying-power walk assumes rising prices
+//     before it
+//   a worker that earns nothing         - reported only (a record with lucky outcomes is a box, and
+//                                         earns nothing)
+//   a rare or seasonal variant priced   - reported only; one cheaper than its base marks the base as
+//     below its base, or at or above      bought for less, one past two levels up is out of reach where it
+//     the record two places up            is shown
 //   SpawnConfigs.DistancePower <= 0     - read as 1
 //   SpawnConfigs.HighestOffset outside  - the expected worker is clamped to the list
 //   more than four rare variants        - only the first four appear

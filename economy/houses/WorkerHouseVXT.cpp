@@ -76,7 +76,7 @@ int WorkerHouseVXT::BotWorkerCount(int freeCount) {
     return platform::Random::Range(kBotMinWorkers, high);
 }
 
-platform::Routine WorkerHouseVXT::IEInitBotHouse(platform::Handle<platform::Component> bot,
+platform::Routine WorkerHouseVXT::IEInitBotHouse(platform::InterfaceRef<IRivalBot> bot,
                                                  std::vector<WorkerPtr> buyableWorkers) {
     for (const auto& s : slots)
         if (WorkerSlotVXT* slot = s.Get()) slot->gameObject()->SetActive(true);
@@ -102,7 +102,7 @@ platform::Routine WorkerHouseVXT::IEInitBotHouse(platform::Handle<platform::Comp
 }
 
 platform::Routine WorkerHouseVXT::IEInitBotHouse(
-    platform::Handle<platform::Component> bot,
+    platform::InterfaceRef<IRivalBot> bot,
     std::vector<std::shared_ptr<ZOVExtension::BaseData>> buyableWorkers) {
     std::vector<WorkerPtr> workers;
     workers.reserve(buyableWorkers.size());

@@ -63,18 +63,18 @@ class WorkerHouseVXT : public platform::RegisteredComponent<WorkerHouseVXT>,
     platform::Transform* StartPoint() const override { return startPoint.Get(); }
     platform::Transform* StealPoint() const override { return stealPoint.Get(); }
     // The rival that owns the house; none for the player's or an empty house.
-    platform::Component* OwnerBot() const override { return ownerBot_.Get(); }
+    IRivalBot* OwnerBot() const override { return ownerBot_.Get(); }
 
     // Set-up.
     void Empty() override;
     void SetName(const std::string& name) override;
     void InitPlayerHouse() override;
     // Fills a rival bot's house, one worker a frame, from the world's bot window.
-    platform::Routine IEInitBotHouse(platform::Handle<platform::Component> bot,
+    platform::Routine IEInitBotHouse(platform::InterfaceRef<IRivalBot> bot,
                                      std::vector<WorkerPtr> buyableWorkers);
     // The managers' form: the records come as their base; anything that is not a worker record is skipped.
     platform::Routine IEInitBotHouse(
-        platform::Handle<platform::Component> bot,
+        platform::InterfaceRef<IRivalBot> bot,
         std::vector<std::shared_ptr<ZOVExtension::BaseData>> buyableWorkers) override;
     // The barrier for its base lock time (a bot let out to steal keeps its own house shut).
     void LockBarrier() override;
@@ -127,5 +127,5 @@ class WorkerHouseVXT : public platform::RegisteredComponent<WorkerHouseVXT>,
     WorkerSlotVXT* SlotAt(int slot) const;
 
     HouseType type_ = HouseType::Empty;
-    platform::Handle<platform::Component> ownerBot_;
+    platform::InterfaceRef<IRivalBot> ownerBot_;
 };

@@ -24,8 +24,8 @@ using ZOVExtension::GUI::IWorldButtonPoint;
 
 namespace {
 
-IWorldButtonPoint* Point(const platform::Handle<platform::Component>& c) {
-    return dynamic_cast<IWorldButtonPoint*>(c.Get());
+IWorldButtonPoint* Point(const platform::InterfaceRef<IWorldButtonPoint>& c) {
+    return c.Get();
 }
 
 void ShowObject(const platform::Handle<platform::GameObject>& object, bool shown) {

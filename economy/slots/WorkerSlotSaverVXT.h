@@ -9,10 +9,12 @@
 #include "economy/slots/MoneyProducerVXT.h"
 #include "economy/slots/WorkerSlotVXT.h"
 #include "framework/data_structures/BigNumber.h"
+#include "platform/content/InterfaceRef.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "play_flow/datas/WorldDataVXT.h"
+#include "ui_framework/follower/IWorldButtonPoint.h"
 
 class WorkerSlotSaverVXT : public platform::RegisteredComponent<WorkerSlotSaverVXT> {
   public:
@@ -30,7 +32,7 @@ class WorkerSlotSaverVXT : public platform::RegisteredComponent<WorkerSlotSaverV
     platform::Handle<MoneyProducerVXT> producer;
     platform::Handle<platform::GameObject> lockGroup;
     // World button point of the screens, reached through IWorldButtonPoint.
-    platform::Handle<platform::Component> unlockButton;
+    platform::InterfaceRef<ZOVExtension::GUI::IWorldButtonPoint> unlockButton;
 
     // The stored values of this slot in worldId; each write stores at once.
     std::string WorkerID() const;

@@ -55,8 +55,8 @@ void SpawnEffect(const std::shared_ptr<platform::Prefab>& effect, const platform
 
 }  // namespace
 
-IWorldButtonPoint* WorkerSlotVXT::Point(const platform::Handle<platform::Component>& c) {
-    return dynamic_cast<IWorldButtonPoint*>(c.Get());
+IWorldButtonPoint* WorkerSlotVXT::Point(const platform::InterfaceRef<IWorldButtonPoint>& c) {
+    return c.Get();
 }
 
 WorkerHouseVXT* WorkerSlotVXT::House() const {
@@ -81,7 +81,7 @@ bool WorkerSlotVXT::Stealable() const {
 
 void WorkerSlotVXT::Awake() {
     platform::Handle<WorkerSlotVXT> self(this);
-    auto bind = [&self](const platform::Handle<platform::Component>& c, void (WorkerSlotVXT::*action)()) {
+    auto bind = [&self](const platform::InterfaceRef<IWorldButtonPoint>& c, void (WorkerSlotVXT::*action)()) {
         if (IWorldButtonPoint* p = Point(c)) {
             p->SetOnClickEvent([self, action] {
                 if (WorkerSlotVXT* slot = self.Get()) (slot->*action)();

@@ -19,6 +19,7 @@
 #include "economy/slots/MoneyProducerVXT.h"
 #include "framework/data_structures/BigNumber.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/content/InterfaceRef.h"
 #include "platform/content/Prefab.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Event.h"
@@ -48,10 +49,10 @@ class WorkerSlotVXT : public platform::RegisteredComponent<WorkerSlotVXT> {
     platform::Handle<platform::Transform> vfxPoint;
     platform::Handle<MoneyProducerVXT> moneyProducer;
     // World button points of the screens, reached through IWorldButtonPoint.
-    platform::Handle<platform::Component> sellButton;
-    platform::Handle<platform::Component> randomButton;
-    platform::Handle<platform::Component> skipWaitButton;
-    platform::Handle<platform::Component> stealButton;
+    platform::InterfaceRef<ZOVExtension::GUI::IWorldButtonPoint> sellButton;
+    platform::InterfaceRef<ZOVExtension::GUI::IWorldButtonPoint> randomButton;
+    platform::InterfaceRef<ZOVExtension::GUI::IWorldButtonPoint> skipWaitButton;
+    platform::InterfaceRef<ZOVExtension::GUI::IWorldButtonPoint> stealButton;
     std::shared_ptr<platform::Prefab> vfxBegin;
     std::shared_ptr<platform::Prefab> skipTimeVfx;
     std::shared_ptr<platform::AudioClip> sellSound;
@@ -127,7 +128,8 @@ class WorkerSlotVXT : public platform::RegisteredComponent<WorkerSlotVXT> {
     void ClearSpawn();
     void SetButtons(bool sell, bool steal, bool random, bool skipWait);
     void LuckyReady(platform::Handle<WorkerVXT> box);
-    static ZOVExtension::GUI::IWorldButtonPoint* Point(const platform::Handle<platform::Component>& c);
+    static ZOVExtension::GUI::IWorldButtonPoint* Point(
+        const platform::InterfaceRef<ZOVExtension::GUI::IWorldButtonPoint>& c);
 
     platform::Handle<WorkerHouseVXT> house_;
     platform::Handle<PlayerVXT> stealingPlayer_;

@@ -59,7 +59,7 @@ std::string WorkerInforBarVXT::ReadyTimeText(float seconds) {
 }
 
 ZOVExtension::GUI::ICountDownGroup* WorkerInforBarVXT::CountDownGroup() const {
-    return dynamic_cast<ZOVExtension::GUI::ICountDownGroup*>(countDown.Get());
+    return countDown.Get();
 }
 
 void WorkerInforBarVXT::SetData(const WorkerDataVXT& workerData) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "economy/datas/WorkerDataVXT.h"
+#include "platform/content/InterfaceRef.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -28,7 +29,7 @@ class WorkerInforBarVXT : public platform::RegisteredComponent<WorkerInforBarVXT
     platform::Handle<platform::Text> rarityText;
     platform::Handle<platform::GameObject> godText;
     platform::Handle<platform::GameObject> halloweenText;
-    platform::Handle<platform::Component> countDown;
+    platform::InterfaceRef<ZOVExtension::GUI::ICountDownGroup> countDown;
     // Seconds a lucky box waits before it can be opened; 0 for an ordinary worker.
     float timeReady = 0.0f;
 

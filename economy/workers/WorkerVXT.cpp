@@ -35,7 +35,7 @@ void Notify(const char* text) {
 }  // namespace
 
 ZOVExtension::GUI::IWorldButtonPoint* WorkerVXT::BuyButton() const {
-    return dynamic_cast<ZOVExtension::GUI::IWorldButtonPoint*>(buyButton.Get());
+    return buyButton.Get();
 }
 
 WorkerSlotVXT* WorkerVXT::CurrentSlot() const {

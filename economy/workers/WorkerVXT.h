@@ -21,6 +21,7 @@
 #include "economy/workers/WorkerInforBarVXT.h"
 #include "framework/pool/RecyclableObject.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/content/InterfaceRef.h"
 #include "platform/content/Prefab.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Handle.h"
@@ -48,7 +49,7 @@ class WorkerVXT : public platform::RegisteredComponent<WorkerVXT, ZOVExtension::
     // The character view that shows the record's skin model.
     platform::Handle<CharacterGraphicVXT> graphic;
     // The buy button's point (a world button of the screens, reached through its interface).
-    platform::Handle<platform::Component> buyButton;
+    platform::InterfaceRef<ZOVExtension::GUI::IWorldButtonPoint> buyButton;
     // The trigger area of the buy button: switched off once the worker is bought, so seated workers add
     // no trigger contacts to the slots around them.
     platform::Handle<platform::Collider> buyArea;

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/ContentContext.h"
+#include "platform/content/InterfaceRef.h"
 #include "platform/content/ScriptableObject.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
@@ -43,6 +44,8 @@ void RemapValueStruct(std::type_index type, void* target, const RemapContext& ct
 // The referenced local object, converted to what the handle holds; throws when it is not one.
 Object* ResolveLocalRef(const nlohmann::json& value, ReadContext& ctx);
 std::string DescribeType(std::type_index type);
+// "object 'Name'" or "component Type of object 'Name'", for errors.
+std::string DescribeObject(const Object& object);
 
 void ReadFloats(const nlohmann::json& value, float* out, int count, ReadContext& ctx);
 }  // namespace detail
@@ -198,6 +201,34 @@ struct FieldCodec<Handle<T>> {
             if (auto* go = dynamic_cast<GameObject*>(object)) return go->GetComponent<T>();
         }
         return nullptr;
+    }
+};
+
+// An interface some component implements (InterfaceRef.h): an object reference takes the first of the
+// object's components that implements it, a component reference that component; anything else fails the
+// field.
+template <class I>
+struct FieldCodec<InterfaceRef<I>> {
+    static void Decode(const nlohmann::json& value, InterfaceRef<I>& out, ReadContext& ctx) {
+        out.Reset();
+        if (value.is_null()) return;
+        Object* target = detail::ResolveLocalRef(value, ctx);
+        if (!ctx.locals) return;  // only checking
+        const bool wholeObject = dynamic_cast<GameObject*>(target) || dynamic_cast<Transform*>(target);
+        if (wholeObject) {
+            out = InterfaceRef<I>::Of(target);
+            if (!out)
+                ctx.Fail(detail::DescribeObject(*target) + " has no component implementing " +
+                         detail::DescribeType(typeid(I)));
+            return;
+        }
+        if (!dynamic_cast<I*>(target))
+            ctx.Fail(detail::DescribeObject(*target) + " does not implement " +
+                     detail::DescribeType(typeid(I)));
+        out = InterfaceRef<I>::Of(target);
+    }
+    static void Remap(InterfaceRef<I>& value, const RemapContext& ctx) {
+        if (Object* copy = ctx.Find(value.GetComponent())) value = InterfaceRef<I>::Of(copy);
     }
 };
 

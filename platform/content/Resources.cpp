@@ -36,6 +36,10 @@ struct ContentState {
     // outermost load fails, everything it added goes too, since those may hold the broken object.
     int depth = 0;
     std::vector<std::pair<bool, std::string>> added;  // (is template, key)
+    // Record files read during the current load, by file: a load that pulls in many records of one file
+    // (a world's catalogue) reads and parses it once. Dropped when the outermost load ends, so a later
+    // load sees the file as it is then.
+    std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> documents;
 };
 
 ContentState& State() {
@@ -53,10 +57,14 @@ auto InSession(F&& load) {
     ++s.depth;
     try {
         auto result = load();
-        if (--s.depth == 0) s.added.clear();
+        if (--s.depth == 0) {
+            s.added.clear();
+            s.documents.clear();
+        }
         return result;
     } catch (...) {
         if (--s.depth == 0) {
+            s.documents.clear();
             for (const auto& [isTemplate, key] : s.added) {
                 if (isTemplate)
                     s.templates.erase(key);
@@ -152,7 +160,11 @@ std::shared_ptr<ScriptableObject> Resources::LoadRecordOrThrow(std::string_view 
     if (auto it = s.records.find(key); it != s.records.end()) return it->second;
 
     return InSession([&] {
-        const nlohmann::json doc = ReadContentFile(file);
+        std::shared_ptr<const nlohmann::json>& read = s.documents[file];
+        if (!read) read = std::make_shared<const nlohmann::json>(ReadContentFile(file));
+        // Held here: the records it pulls in may add files to the map while this one's fields are read.
+        const std::shared_ptr<const nlohmann::json> held = read;
+        const nlohmann::json& doc = *held;
         ReadContext ctx;
         ctx.file = FileName(file);
         if (!doc.is_object()) ctx.Fail("expected a record object");

@@ -1,5 +1,10 @@
 #include "platform/content/TypeRegistry.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
@@ -103,7 +108,23 @@ std::string DescribeType(std::type_index type) {
     if (type == typeid(GameObject)) return "GameObject";
     if (type == typeid(Transform)) return "Transform";
     std::string name = TypeRegistry::Instance().NameOf(type);
-    return name.empty() ? std::string(type.name()) : name;
+    if (!name.empty()) return name;
+    // Not registered (an interface): the C++ name, without its namespaces.
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                 std::free);
+    name = status == 0 && plain ? plain.get() : type.name();
+    const size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+std::string DescribeObject(const Object& object) {
+    if (const auto* go = dynamic_cast<const GameObject*>(&object)) return "object '" + go->name() + "'";
+    if (const auto* c = dynamic_cast<const Component*>(&object)) {
+        const std::string owner = c->gameObject() ? c->gameObject()->name() : std::string();
+        return "component " + DescribeType(typeid(*c)) + " of object '" + owner + "'";
+    }
+    return "the referenced object";
 }
 
 void ReadFloats(const nlohmann::json& value, float* out, int count, ReadContext& ctx) {

@@ -28,11 +28,7 @@ ZOV_REGISTER_COMPONENT(GameplayManagerVXT, "GameplayManagerVXT")
 using platform::PlayerPrefs;
 
 IPlayFlowPlayer* GameplayManagerVXT::Player() const {
-    platform::Component* component = player.Get();
-    if (!component) return nullptr;
-    if (auto* p = dynamic_cast<IPlayFlowPlayer*>(component)) return p;
-    // The player template placed in the scene is referred to by its object, which gives its transform.
-    return component->gameObject()->GetComponent<IPlayFlowPlayer>();
+    return player.Get();
 }
 
 WorldManagerVXT* GameplayManagerVXT::RoomManager() const {
@@ -40,7 +36,7 @@ WorldManagerVXT* GameplayManagerVXT::RoomManager() const {
 }
 
 IWorldHouse* GameplayManagerVXT::PlayerHouse() const {
-    return WorldManagerVXT::AsHouse(playerHouse_.Get());
+    return playerHouse_.Get();
 }
 
 ViewConfigs GameplayManagerVXT::GetViewConfig(bool /*isTPS*/) const {
@@ -120,9 +116,8 @@ void GameplayManagerVXT::DeveloperKeys() {
 
 void GameplayManagerVXT::InitMap(WorldManagerVXT& roomManager) {
     roomManager_ = &roomManager;
-    platform::Component* houseComponent = roomManager.GetEmptyHouse();
-    playerHouse_ = houseComponent;
-    if (IWorldHouse* house = WorldManagerVXT::AsHouse(houseComponent)) {
+    playerHouse_ = platform::InterfaceRef<IWorldHouse>::Of(roomManager.GetEmptyHouse());
+    if (IWorldHouse* house = playerHouse_.Get()) {
         house->InitPlayerHouse();
         if (IPlayFlowPlayer* p = Player())
             if (platform::Transform* start = house->StartPoint()) p->SetPosition(*start);
@@ -136,7 +131,7 @@ void GameplayManagerVXT::InitMap(WorldManagerVXT& roomManager) {
 }
 
 void GameplayManagerVXT::ResetPlayerParent() {
-    if (platform::Component* p = player.Get()) p->transform()->SetParent(transform());
+    if (platform::Component* p = player.GetComponent()) p->transform()->SetParent(transform());
 }
 
 void GameplayManagerVXT::RefreshPosition() {

@@ -15,6 +15,7 @@
 
 #include "framework/common/Singleton.h"
 #include "framework/datas/BaseData.h"
+#include "platform/content/InterfaceRef.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -45,9 +46,8 @@ class GameplayManagerVXT
     static inline BoosterUser UseBooster;
 
     // Scene fields.
-    // The player's component or object; the component implementing IPlayFlowPlayer there is the player
-    // (none: every player step is skipped).
-    platform::Handle<platform::Component> player;
+    // The player (none: every player step is skipped).
+    platform::InterfaceRef<IPlayFlowPlayer> player;
     std::shared_ptr<GameConfigsVXT> configs;
     std::shared_ptr<VehicleDataVXT> flyVehicle;
     // The shield booster record used by Revive.
@@ -75,7 +75,7 @@ class GameplayManagerVXT
 
     // The player as the play flow drives it; none without a player. Valid until the end of the frame.
     IPlayFlowPlayer* Player() const;
-    platform::Component* PlayerComponent() const { return player.Get(); }
+    platform::Component* PlayerComponent() const { return player.GetComponent(); }
     // The current world's manager and the player's house there; none before the first InitMap, and none
     // again once that world's scene is gone.
     WorldManagerVXT* RoomManager() const;
@@ -125,6 +125,6 @@ class GameplayManagerVXT
     void DeveloperKeys();
 
     platform::Handle<WorldManagerVXT> roomManager_;
-    platform::Handle<platform::Component> playerHouse_;
+    platform::InterfaceRef<IWorldHouse> playerHouse_;
     bool isInitialized_ = false;
 };

@@ -1,7 +1,6 @@
 #pragma once
-// A house of the world as the world and gameplay managers see it. The houses are the economy's (a higher
-// layer): a house component implements this and the world manager's `houses` field refers to those
-// components.
+// A house of the world as the world and gameplay managers see it. Implemented by the economy's
+// WorkerHouseVXT (a higher layer); the world manager's `houses` field refers to the houses of its scene.
 
 #include <memory>
 #include <string>
@@ -9,11 +8,11 @@
 
 #include "framework/data_structures/BigNumber.h"
 #include "framework/datas/BaseData.h"
-#include "platform/core/Component.h"
-#include "platform/core/Handle.h"
+#include "platform/content/InterfaceRef.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Transform.h"
 #include "play_flow/datas/HouseType.h"
+#include "play_flow/managers/IRivalBot.h"
 
 class IWorldHouse {
   public:
@@ -31,17 +30,16 @@ class IWorldHouse {
     virtual ZOVExtension::BigNumber GetMoneyEarned() const { return ZOVExtension::BigNumber::Zero; }
     virtual void ClearMoney() {}
 
-    // Fills the house for a rival bot, to its end: the bot (a component implementing IRivalBot; none until
-    // rival bots exist) becomes its owner, kind Bot, togglers closed, random workers of buyableWorkers (the
-    // world's worker records a bot may buy) placed one per frame, barrier locked for a random time.
+    // Fills the house for a rival bot, to its end: the bot (none when the world has no bot template)
+    // becomes its owner, kind Bot, togglers closed, random workers of buyableWorkers (the world's worker
+    // records a bot may buy) placed one per frame, barrier locked for a random time.
     virtual platform::Routine IEInitBotHouse(
-        platform::Handle<platform::Component> bot,
+        platform::InterfaceRef<IRivalBot> bot,
         std::vector<std::shared_ptr<ZOVExtension::BaseData>> buyableWorkers) = 0;
     // Shows the owner's name over the house (a rival bot's name).
     virtual void SetName(const std::string& /*name*/) {}
-    // The component of the rival bot owning the house (it implements IRivalBot); none for an empty or the
-    // player's house. Valid for this frame.
-    virtual platform::Component* OwnerBot() const { return nullptr; }
+    // The rival bot owning the house; none for an empty or the player's house. Valid for this frame.
+    virtual IRivalBot* OwnerBot() const { return nullptr; }
     // Locks the house's barrier for its base lock time (a bot let out to steal keeps its own house shut).
     virtual void LockBarrier() {}
 

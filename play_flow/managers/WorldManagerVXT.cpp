@@ -26,19 +26,6 @@ ZOV_REGISTER_COMPONENT(WorldManagerVXT, "WorldManagerVXT")
 
 using ZOVExtension::BaseData;
 
-IWorldHouse* WorldManagerVXT::AsHouse(platform::Component* component) {
-    if (!component) return nullptr;
-    if (auto* house = dynamic_cast<IWorldHouse*>(component)) return house;
-    // A placed house template is referred to by its object, which gives the object's transform.
-    return component->gameObject()->GetComponent<IWorldHouse>();
-}
-
-IRivalBot* WorldManagerVXT::AsBot(platform::Component* component) {
-    if (!component) return nullptr;
-    if (auto* bot = dynamic_cast<IRivalBot*>(component)) return bot;
-    return component->gameObject()->GetComponent<IRivalBot>();
-}
-
 void WorldManagerVXT::Start() {
     CheckSceneValues();
     RefreshStealOpen();
@@ -50,7 +37,7 @@ void WorldManagerVXT::Start() {
     const DataManagerVXT* dataManager = DataManagerVXT::Ins();
     if (!dataManager || !dataManager->IsLoaded()) return;
     for (const auto& h : houses)
-        if (IWorldHouse* house = AsHouse(h.Get())) house->Empty();
+        if (IWorldHouse* house = h.Get()) house->Empty();
     if (GameplayManagerVXT* gameplay = GameplayManagerVXT::Ins())
         gameplay->InitMap(*this);
     else
@@ -89,15 +76,15 @@ void WorldManagerVXT::Update() {
 int WorldManagerVXT::EmptyCount() const {
     int count = 0;
     for (const auto& h : houses)
-        if (IWorldHouse* house = AsHouse(h.Get()); house && house->Type() == HouseType::Empty) ++count;
+        if (IWorldHouse* house = h.Get(); house && house->Type() == HouseType::Empty) ++count;
     return count;
 }
 
 std::vector<platform::Component*> WorldManagerVXT::EmptyHouses() const {
     std::vector<platform::Component*> out;
     for (const auto& h : houses)
-        if (IWorldHouse* house = AsHouse(h.Get()); house && house->Type() == HouseType::Empty)
-            out.push_back(h.Get());
+        if (IWorldHouse* house = h.Get(); house && house->Type() == HouseType::Empty)
+            out.push_back(h.GetComponent());
     return out;
 }
 
@@ -110,16 +97,16 @@ platform::Component* WorldManagerVXT::GetEmptyHouse() const {
 std::vector<platform::Component*> WorldManagerVXT::GetBotHouses() const {
     std::vector<platform::Component*> out;
     for (const auto& h : houses)
-        if (IWorldHouse* house = AsHouse(h.Get()); house && house->Type() == HouseType::Bot)
-            out.push_back(h.Get());
+        if (IWorldHouse* house = h.Get(); house && house->Type() == HouseType::Bot)
+            out.push_back(h.GetComponent());
     return out;
 }
 
 bool WorldManagerVXT::HasStealingBot() const {
     for (const auto& h : houses) {
-        IWorldHouse* house = AsHouse(h.Get());
+        IWorldHouse* house = h.Get();
         if (!house || house->Type() != HouseType::Bot) continue;
-        if (const IRivalBot* bot = AsBot(house->OwnerBot()); bot && bot->StealAllowed()) return true;
+        if (const IRivalBot* bot = house->OwnerBot(); bot && bot->StealAllowed()) return true;
     }
     return false;
 }
@@ -135,7 +122,7 @@ platform::Routine WorldManagerVXT::IEInitBot() {
     const auto* catalogue = world ? dynamic_cast<const IWorkerCatalogue*>(world->Workers.get()) : nullptr;
     if (catalogue) buyable = catalogue->BotBuyableWorkers();
     for (int i = 0; i < count; ++i) {
-        platform::Handle<platform::Component> house(GetEmptyHouse());
+        auto house = platform::InterfaceRef<IWorldHouse>::Of(GetEmptyHouse());
         if (!house) break;
         co_await platform::WaitForRoutine(StartCoroutine(InitBotHouse(house, buyable)));
         co_await platform::WaitForEndOfFrame();
@@ -144,39 +131,38 @@ platform::Routine WorldManagerVXT::IEInitBot() {
     if (GameplayManagerVXT* gameplay = GameplayManagerVXT::Ins()) gameplay->SetInitialized();
 }
 
-platform::Routine WorldManagerVXT::InitBotHouse(platform::Handle<platform::Component> botHouse,
+platform::Routine WorldManagerVXT::InitBotHouse(platform::InterfaceRef<IWorldHouse> botHouse,
                                                 std::vector<std::shared_ptr<BaseData>> buyableWorkers) {
     // The bot: pooled under this object, placed at the house's start point, given the house.
-    platform::Handle<platform::Component> bot;
+    platform::InterfaceRef<IRivalBot> bot;
     if (botTemplate) {
-        bot = ZOVExtension::PoolObjects::Ins()->Spawn<platform::Component>(
+        auto* spawned = ZOVExtension::PoolObjects::Ins()->Spawn<platform::Component>(
             botTemplate, platform::Handle<platform::Transform>(transform()));
-        if (IRivalBot* rival = AsBot(bot.Get())) {
-            IWorldHouse* house = AsHouse(botHouse.Get());
+        bot = platform::InterfaceRef<IRivalBot>::Of(spawned);
+        if (IRivalBot* rival = bot.Get()) {
+            IWorldHouse* house = botHouse.Get();
             platform::Transform* start = house ? house->StartPoint() : nullptr;
             rival->Init(start ? start->position() : transform()->position());
-            if (platform::Component* h = botHouse.Get()) rival->SetHouse(*h);
-        } else if (bot) {
-            platform::Log::Error("World manager: the bot template '" + bot->gameObject()->name() +
+            if (platform::Component* h = botHouse.GetComponent()) rival->SetHouse(*h);
+        } else if (spawned) {
+            platform::Log::Error("World manager: the bot template '" + spawned->gameObject()->name() +
                                  "' has no rival bot");
-            bot = {};
         }
         co_await platform::WaitForEndOfFrame();
     }
 
     // The house's own fill, to its end; a house gone with its scene meanwhile is skipped.
     // Hosted on the house, so that a house destroyed mid-fill ends its own fill.
-    if (IWorldHouse* house = AsHouse(botHouse.Get())) {
-        auto* host = dynamic_cast<platform::Component*>(house);
-        co_await platform::WaitForRoutine(
-            (host ? host : this)->StartCoroutine(house->IEInitBotHouse(bot, buyableWorkers)));
+    if (IWorldHouse* house = botHouse.Get()) {
+        platform::Component* host = botHouse.GetComponent();
+        co_await platform::WaitForRoutine(host->StartCoroutine(house->IEInitBotHouse(bot, buyableWorkers)));
     }
 
     const auto* names = dynamic_cast<const IBotNameList*>(nameData.get());
     if (!names || names->BotNames().empty()) co_return;
     const std::string name = ZOVExtension::ListExtension::RandomElement(names->BotNames());
-    if (IWorldHouse* house = AsHouse(botHouse.Get())) house->SetName(name);
-    if (IRivalBot* rival = AsBot(bot.Get())) rival->SetName(name);
+    if (IWorldHouse* house = botHouse.Get()) house->SetName(name);
+    if (IRivalBot* rival = bot.Get()) rival->SetName(name);
 }
 
 void WorldManagerVXT::CheckSteal() {
@@ -189,8 +175,9 @@ void WorldManagerVXT::CheckSteal() {
     }
     const auto chosen = ZOVExtension::ListExtension::RandomElements(GetBotHouses(), maxBotSteal, false);
     for (platform::Component* component : chosen) {
-        IWorldHouse* house = AsHouse(component);
-        if (IRivalBot* bot = AsBot(house->OwnerBot())) bot->AllowSteal(true);
+        IWorldHouse* house = platform::FindInterface<IWorldHouse>(component);
+        if (!house) continue;
+        if (IRivalBot* bot = house->OwnerBot()) bot->AllowSteal(true);
         house->LockBarrier();
     }
     if (chosen.empty()) return;

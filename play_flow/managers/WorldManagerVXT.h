@@ -14,6 +14,7 @@
 
 #include "framework/common/RandomCooldownTimer.h"
 #include "framework/data_structures/BigNumber.h"
+#include "platform/content/InterfaceRef.h"
 #include "platform/content/Prefab.h"
 #include "platform/content/ScriptableObject.h"
 #include "platform/content/TypeRegistry.h"
@@ -39,8 +40,8 @@ class WorldManagerVXT : public platform::RegisteredComponent<WorldManagerVXT> {
 
     // Scene fields.
     std::shared_ptr<WorldDataVXT> data;
-    // Every house of the world, in scene order: components that implement IWorldHouse.
-    std::vector<platform::Handle<platform::Component>> houses;
+    // Every house of the world, in scene order.
+    std::vector<platform::InterfaceRef<IWorldHouse>> houses;
     // Pooled template of a rival bot (its object carries a component implementing IRivalBot); none: bot
     // houses are filled without a bot.
     std::shared_ptr<platform::Prefab> botTemplate;
@@ -63,12 +64,6 @@ class WorldManagerVXT : public platform::RegisteredComponent<WorldManagerVXT> {
     std::vector<platform::Component*> GetBotHouses() const;
     // The owner bot of some bot house may steal.
     bool HasStealingBot() const;
-    // The house behind a component of `houses` (the component itself, or the house on its object); none
-    // when there is no house there.
-    static IWorldHouse* AsHouse(platform::Component* component);
-    // The rival bot behind a component or object; none when there is none.
-    static IRivalBot* AsBot(platform::Component* component);
-
     // Starts IEInitBot on this component.
     void InitBot();
     // Fills up to botHouseNumb empty houses with rival bots, one house after the other with a frame between
@@ -76,7 +71,7 @@ class WorldManagerVXT : public platform::RegisteredComponent<WorldManagerVXT> {
     platform::Routine IEInitBot();
     // Sets up one rival house to its end: the bot spawned under this object at the house's start point and
     // given the house, one frame, the house's own fill, then one random name for the house and the bot.
-    platform::Routine InitBotHouse(platform::Handle<platform::Component> botHouse,
+    platform::Routine InitBotHouse(platform::InterfaceRef<IWorldHouse> botHouse,
                                    std::vector<std::shared_ptr<ZOVExtension::BaseData>> buyableWorkers);
     // The per-frame steal decision (public for the benchmarks and tests that drive it).
     void CheckSteal();

@@ -132,7 +132,7 @@ class PlayFlowTest : public API::testing::AdsTest {
     void BuildWorld(const std::string& name) {
         platform::GameObject::Create(name + " Ground");
         auto* managerObject = platform::GameObject::Create(name + " World");
-        std::vector<platform::Handle<platform::Component>> houses;
+        std::vector<platform::InterfaceRef<IWorldHouse>> houses;
         for (int i = 0; i < housesPerWorld; ++i) {
             auto* house = platform::GameObject::Create(name + " House " + std::to_string(i + 1))
                               ->AddComponent<test_support::FakeWorldHouse>();

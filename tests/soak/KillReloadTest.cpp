@@ -123,8 +123,12 @@ TEST_F(KillReloadTest, AGameKilledMidPlayLeavesAnIntactStoreWithItsLastWrite) {
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    close(pipeEnds[0]);
     ASSERT_EQ(got, writes) << "the child stopped writing early (exit status " << status << ")";
+    // The child plays on until the signal lands: what it told of after the reads above is still in the pipe,
+    // and its last message is the last write it made.
+    Written more{};
+    while (read(pipeEnds[0], &more, sizeof more) == static_cast<ssize_t>(sizeof more)) last = more;
+    close(pipeEnds[0]);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
 
     soak::SoakGame game({dataDir, Seed()});

@@ -1,8 +1,9 @@
 // Hours of play (ZOV_SOAK_HOURS, 8 by default) with a quit and restart in the same data directory every
 // twenty to ninety minutes of game time, every invariant checked each simulated second and the stored money
-// checked at every restart. One CSV row a minute goes to ZOV_SOAK_CSV (soak.csv by default); see
-// scripts/soak.sh and scripts/plot-soak.sh. Left out of the default test run: CTest runs it by its label,
-// soak-long.
+// checked at every restart. One CSV row a minute goes to the file ZOV_SOAK_CSV names (a run without it
+// fails at once rather than write into whatever folder it was started from); see scripts/soak.sh and
+// scripts/plot-soak.sh. Left out of the default test run: CTest runs it by its label, soak-long, writing
+// soak.csv in the build folder.
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,9 @@ class SoakLong : public soak::testing::DataDirTest {};
 TEST_F(SoakLong, DISABLED_HoursOfPlayWithRestartsKeepEveryInvariant) {
     const double hours = soak::testing::EnvNumber("ZOV_SOAK_HOURS", 8);
     const char* csvPath = std::getenv("ZOV_SOAK_CSV");
-    std::ofstream csv(csvPath && *csvPath ? csvPath : "soak.csv");
-    ASSERT_TRUE(csv) << "cannot write the CSV";
+    ASSERT_TRUE(csvPath && *csvPath) << "ZOV_SOAK_CSV names no file for the CSV";
+    std::ofstream csv(csvPath);
+    ASSERT_TRUE(csv) << "cannot write the CSV " << csvPath;
     std::mt19937 random(Seed());
     auto uniform = [&](double from, double to) { return from + (to - from) * (random() / 4294967296.0); };
 

@@ -76,8 +76,14 @@ TEST_F(SoakTest, TwentyMinutesOfPlayKeepEveryInvariant) {
     soak::ScriptedPlayer player(game.Input(), Seed());
     soak::SoakRun run(game, player, table);
 
-    const std::string failure = run.Play(minutes * 60.0);
-    ASSERT_EQ(failure, "");
+    // The ladder lasts: the best worker bought still rises in the second half of the run.
+    const double start = run.highestLevel();
+    ASSERT_EQ(run.Play(minutes * 30.0), "");
+    const double half = run.highestLevel();
+    ASSERT_EQ(run.Play(minutes * 30.0), "");
+    const double end = run.highestLevel();
+    std::printf("highest level bought: %.0f at the start, %.0f halfway, %.0f at the end\n", start, half, end);
+    EXPECT_GT(end, half) << "seed " << Seed();
     EXPECT_GE(run.Checks(), static_cast<long>(minutes * 60.0) - 1) << "checked every simulated second";
     const soak::PlayerCounts& counts = player.Counts();
     const soak::MoneyLedger& ledger = *checks.ledger;

@@ -166,7 +166,8 @@ std::vector<SlotState> PlayerSlots() {
         const WorkerVXT* live =
             slot->Worker() ? slot->Worker() : (slot->IsStealing ? CarriedFrom(slot) : nullptr);
         const MoneyProducerVXT* p = saver->producer.Get();
-        out.push_back({saver->ID, Id(live), p ? p->CurrentValue() : BigNumber::Zero});
+        out.push_back({saver->ID, slot->IsOpening ? saver->WorkerID() : Id(live),
+                       p ? p->CurrentValue() : BigNumber::Zero});
     }
     return out;
 }

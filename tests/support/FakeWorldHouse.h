@@ -47,7 +47,7 @@ class FakeWorldHouse : public platform::Component, public IWorldHouse {
         waiting = ZOVExtension::BigNumber::Zero;
         ++cleared;
     }
-    platform::Routine IEInitBotHouse(platform::Handle<platform::Component> bot,
+    platform::Routine IEInitBotHouse(platform::InterfaceRef<IRivalBot> bot,
                                      std::vector<std::shared_ptr<ZOVExtension::BaseData>> buyable) override {
         owner = bot;
         type = HouseType::Bot;
@@ -61,12 +61,12 @@ class FakeWorldHouse : public platform::Component, public IWorldHouse {
         fillEndedAt = platform::Time::unscaledTime();
     }
     void SetName(const std::string& value) override { name = value; }
-    platform::Component* OwnerBot() const override { return owner.Get(); }
+    IRivalBot* OwnerBot() const override { return owner.Get(); }
     void LockBarrier() override { ++barrierLocks; }
 
     HouseType type = HouseType::Empty;
     platform::Handle<platform::Transform> startPoint;
-    platform::Handle<platform::Component> owner;
+    platform::InterfaceRef<IRivalBot> owner;
     std::string name;
     // The money waiting in the house's producers.
     ZOVExtension::BigNumber waiting;

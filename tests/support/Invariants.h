@@ -126,8 +126,8 @@ void AddStandardInvariants(InvariantTable& table, const SoakGame& game, Standard
 void AddEconomyInvariants(InvariantTable& table, const SoakGame& game, const StandardChecks& checks);
 
 // The player's slots as a restart must bring them back, by the slot saver's ID: the worker's record ID
-// (the one being carried off for a slot under theft: the store keeps it until the theft ends) and the
-// producer's money.
+// (the one being carried off for a slot under theft: the store keeps it until the theft ends; the box for a
+// slot opening one: it stays stored until the worker drawn sits down) and the producer's money.
 struct SlotState {
     std::string saverId;
     std::string workerId;

@@ -14,6 +14,7 @@
 #include "economy/slots/MoneyProducerVXT.h"
 #include "economy/slots/WorkerSlotVXT.h"
 #include "economy/workers/WorkerVXT.h"
+#include "platform/content/InterfaceRef.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputAction.h"
 #include "platform/input/InputSystem.h"
@@ -51,9 +52,11 @@ bool ButtonShown(const WorkerVXT* worker) {
     return Shown(dynamic_cast<WorldButtonVXT*>(worker->BuyButton()));
 }
 
-bool Interactable(const platform::Handle<platform::Component>& c) {
-    const auto* point = dynamic_cast<const ZOVExtension::GUI::IWorldButtonPoint*>(c.Get());
-    return point && point->Interactable() && c.Get()->gameObject()->activeInHierarchy();
+using ButtonRef = platform::InterfaceRef<ZOVExtension::GUI::IWorldButtonPoint>;
+
+bool Interactable(const ButtonRef& button) {
+    const auto* point = button.Get();
+    return point && point->Interactable() && button.GetComponent()->gameObject()->activeInHierarchy();
 }
 
 // Money waiting in a producer below this is not worth the walk.
@@ -196,7 +199,7 @@ std::optional<Errand> ScriptedPlayer::SellErrand() {
     // A lucky box that is ready opens first; then, with the house full, the cheapest worker that can be sold
     // goes (a box that still waits has no sell button, and asking for it would only time out).
     WorkerSlotVXT* pick = nullptr;
-    platform::Handle<platform::Component> button;
+    ButtonRef button;
     for (WorkerSlotVXT* slot : home->GetUsingSlots()) {
         if (Interactable(slot->randomButton)) {
             pick = slot;
@@ -213,9 +216,10 @@ std::optional<Errand> ScriptedPlayer::SellErrand() {
         if (pick) button = pick->sellButton;
     }
     if (!pick || !button.Get()) return std::nullopt;
-    const bool opening = button.Get() == pick->randomButton.Get();
-    Errand errand = Walk(opening ? "open" : "sell",
-                         platform::Handle<platform::Transform>(button.Get()->transform()), 0.5f, 20.0);
+    const bool opening = button == pick->randomButton;
+    Errand errand =
+        Walk(opening ? "open" : "sell",
+             platform::Handle<platform::Transform>(button.GetComponent()->transform()), 0.5f, 20.0);
     errand.press = platform::Key::E;
     // The button's label shows once the player stands in the slot's area: a few frames there, then E.
     errand.ready = [button, stood = 0]() mutable { return Interactable(button) && ++stood > 20; };

@@ -1,6 +1,7 @@
 #include "tests/support/SoakRun.h"
 
 #include "economy/bots/PlayerBot.h"
+#include "economy/datas/WorldWorkersExtension.h"
 #include "economy/houses/WorkerHouseVXT.h"
 #include "economy/slots/WorkerSlotVXT.h"
 #include "play_flow/datas/WorldDataVXT.h"
@@ -12,6 +13,12 @@ SoakRun::SoakRun(SoakGame& game, ScriptedPlayer& player, InvariantTable& table)
     : game_(game), player_(player), table_(table), nextCheck_(game.Time()), nextSample_(game.Time()) {
     workersOwned = [] { return static_cast<double>(PlayerWorkers()); };
     steals = [this] { return static_cast<double>(steals_); };
+    highestLevel = [] {
+        const WorldLoaderVXT* loader = WorldLoaderVXT::Ins();
+        const auto workers = WorldWorkersExtension::Workers(loader ? loader->currentWorld().get() : nullptr);
+        const auto best = workers ? workers->GetHighestBought() : nullptr;
+        return best ? static_cast<double>(best->Index) : 0.0;
+    };
 }
 
 void SoakRun::AddBotColumns() {
@@ -41,7 +48,7 @@ void SoakRun::CountSteals() {
 }
 
 void SoakRun::WriteHeader(std::ostream& csv) const {
-    csv << "time,money,earned,workers_owned,steals";
+    csv << "time,money,earned,workers_owned,steals,highest_level";
     for (const Column& c : extraColumns) csv << ',' << c.name;
     csv << '\n';
 }
@@ -50,7 +57,8 @@ void SoakRun::WriteRow(std::ostream& csv) const {
     const WorldLoaderVXT* loader = WorldLoaderVXT::Ins();
     const auto world = loader ? loader->currentWorld() : nullptr;
     csv << timeOffset + game_.Time() << ',' << (world ? world->Money().ToDouble() : 0.0) << ','
-        << (world ? world->TotalMoneyEarned().ToDouble() : 0.0) << ',' << workersOwned() << ',' << steals();
+        << (world ? world->TotalMoneyEarned().ToDouble() : 0.0) << ',' << workersOwned() << ',' << steals()
+        << ',' << highestLevel();
     for (const Column& c : extraColumns) csv << ',' << c.value();
     csv << '\n';
 }

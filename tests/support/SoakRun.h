@@ -1,7 +1,7 @@
 #pragma once
 // Plays a booted game with the scripted player, checking the invariant table every simulated second, and
-// optionally writes one CSV row per sample: time, money, earned, workers owned, steals, then any columns
-// added (one per rival bot once they exist).
+// optionally writes one CSV row per sample: time, money, earned, workers owned, steals, the highest level
+// owned, then any columns added (one per rival bot once they exist).
 
 #include <functional>
 #include <ostream>
@@ -27,6 +27,8 @@ class SoakRun {
     // each simulated second: a slot that was being stolen from and is now empty).
     std::function<double()> workersOwned;
     std::function<double()> steals;
+    // The position in the world's conveyor list of the best worker the player has bought (0 before any).
+    std::function<double()> highestLevel;
     std::vector<Column> extraColumns;
     // One column per rival bot alive now, in the order they are found: the workers in its house.
     void AddBotColumns();

@@ -66,7 +66,7 @@ TEST_F(BarrierInTheTownTest, ThePlayerLocksAddsMinutesForAnAdAndTheUnlockButtonB
     ASSERT_NE(ring, nullptr);
     ASSERT_TRUE(AppRemoteDatasVXT::Ins()->TriggerAds);
     EXPECT_TRUE(ring->gameObject()->activeSelf());
-    EXPECT_FALSE(addTime->watchAds.Get()->gameObject()->activeSelf());
+    EXPECT_FALSE(addTime->watchAds.GetComponent()->gameObject()->activeSelf());
 
     // The remote value is read each time the point is switched on.
     AppRemoteDatasVXT::Ins()->AddBarrierTime = 5;

@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "characters/animation/CharacterAnimatorVXT.h"
+#include "characters/effects/DisolveEffectVXT.h"
+#include "characters/graphic/CharacterGraphicVXT.h"
+#include "characters/graphic/CharacterModelVXT.h"
+#include "economy/datas/WorldWorkersExtension.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"
@@ -154,6 +160,38 @@ TEST_F(GameContentTest, TheHousesBoxesShareNoVisibleFacePlane) {
                         << boxes[a].name << " and " << boxes[b].name << " share a face plane at "
                         << "axis " << axis << " = " << planeA;
                 }
+}
+
+// A worker shows its record's look through a character view: every look is a character model whose parts all
+// move with the walk and idle motions and all take part in the dissolve and hologram effects.
+TEST_F(GameContentTest, EveryTownWorkerLookIsACharacterModelThatMovesAsOne) {
+    auto worlds = platform::Resources::Load<ListWorldDataVXT>("Datas/_List/Worlds");
+    ASSERT_TRUE(worlds);
+    const auto all = WorldWorkersExtension::AllWorkers(worlds->GetData("world_town").get());
+    ASSERT_TRUE(all);
+    platform::GameObject* view = platform::GameObject::Create("Graphic");
+    auto* graphic = view->AddComponent<CharacterGraphicVXT>();
+    graphic->main = view->transform();
+    std::set<const SkinDataVXT*> looks;
+    for (const auto& worker : all->Datas) {
+        ASSERT_NE(worker->Skin, nullptr) << worker->ID;
+        if (!looks.insert(worker->Skin.get()).second) continue;
+        SCOPED_TRACE(worker->ID + " in " + worker->Skin->ID);
+        graphic->ChangeModel(worker->Skin);
+        const CharacterModelVXT* model = graphic->Model();
+        ASSERT_NE(model, nullptr);
+        const platform::Animator* animator = model->Animator() ? model->Animator()->GetAnimator() : nullptr;
+        ASSERT_TRUE(animator && animator->poseTarget.Get());
+        const auto parts = model->gameObject()->GetComponentsInChildren<platform::MeshRenderer>(true);
+        EXPECT_GE(parts.size(), 5u);
+        for (const platform::MeshRenderer* part : parts) {
+            SCOPED_TRACE(part->gameObject()->name());
+            EXPECT_FALSE(part->sharedMaterials().empty() || !part->sharedMaterials().front());
+            EXPECT_TRUE(part->transform()->IsChildOf(animator->poseTarget.Get()));
+            EXPECT_NE(part->gameObject()->GetComponent<DisolveEffectVXT>(), nullptr);
+        }
+    }
+    EXPECT_GE(looks.size(), 40u) << "the levels of the ladder look apart";
 }
 
 }  // namespace

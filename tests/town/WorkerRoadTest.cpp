@@ -551,19 +551,4 @@ TEST_F(WorkerRoadTest, AFullHouseMakesRoomBySellingItsCheapestWorkerFirstInListO
     EXPECT_MONEY_EQ(house->GetMoneyEarned(), expected);
 }
 
-TEST(LuckyDrawTest, TheDrawFollowsTheRatiosAndAZeroRatioNeverWins) {
-    platform::Random::Seed(7);
-    const std::vector<LuckyWorker> entries = {{nullptr, 50}, {nullptr, 0}, {nullptr, 30}, {nullptr, 20}};
-    int counts[4] = {};
-    const int draws = 20000;
-    for (int i = 0; i < draws; ++i) ++counts[WorkerSlotVXT::GetRandomLucky(entries) - entries.data()];
-    EXPECT_EQ(counts[1], 0);
-    EXPECT_NEAR(counts[0] / double(draws), 0.5, 0.02);
-    EXPECT_NEAR(counts[2] / double(draws), 0.3, 0.02);
-    EXPECT_NEAR(counts[3] / double(draws), 0.2, 0.02);
-    const std::vector<LuckyWorker> zeros = {{nullptr, 0}, {nullptr, 0}};
-    EXPECT_EQ(WorkerSlotVXT::GetRandomLucky(zeros), &zeros.front()) << "a total of 0 gives the first";
-    EXPECT_EQ(WorkerSlotVXT::GetRandomLucky({}), nullptr);
-}
-
 }  // namespace

@@ -91,9 +91,8 @@ void PlayerTriggerManagerVXT::Check() {
         if (IsStaying(exit.ID)) continue;
         // An object destroyed since (or going at the end of this frame) is never called.
         const GameObject* main = exit.AttachMain.Get();
-        Component* trigger = exit.Trigger.Get();
-        if (!main || main->IsDestroying() || Gone(trigger)) continue;
-        if (auto* t = dynamic_cast<IPlayerExitTriggerVXT*>(trigger)) {
+        if (!main || main->IsDestroying() || Gone(exit.Trigger.GetComponent())) continue;
+        if (IPlayerExitTriggerVXT* t = exit.Trigger.Get()) {
             PlayerVXT* current = player.Get();
             if (!current) break;
             platform::Guarded("player exit trigger", [&] { t->OnPlayerExit(current); });
@@ -119,7 +118,7 @@ void PlayerTriggerManagerVXT::Dispatch(Collider* collider, PlayerVXT* p, bool pl
     }
     if (Gone(collider)) return;
     ForEach<IPlayerExitTriggerVXT>(go, [&](Component* c, IPlayerExitTriggerVXT*) {
-        newExits_.push_back(PlayerExitData{c, id, go});
+        newExits_.push_back(PlayerExitData{platform::InterfaceRef<IPlayerExitTriggerVXT>::Of(c), id, go});
     });
     if (auto* interactable = go->GetComponent<InteractableObjectVXT>())
         interactableObjects.push_back(interactable);

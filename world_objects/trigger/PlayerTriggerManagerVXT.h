@@ -17,6 +17,7 @@
 
 #include "characters/player/IPlayerTriggerCheck.h"
 #include "characters/player/PlayerVXT.h"
+#include "platform/content/InterfaceRef.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Handle.h"
 #include "platform/physics/CharacterController.h"
@@ -25,7 +26,7 @@
 
 // One exit component gathered by a check, to be called when its object is left.
 struct PlayerExitData {
-    platform::Handle<platform::Component> Trigger;      // the IPlayerExitTriggerVXT component
+    platform::InterfaceRef<IPlayerExitTriggerVXT> Trigger;
     platform::InstanceId ID = 0;                        // its scene object's instance id
     platform::Handle<platform::GameObject> AttachMain;  // its scene object; none once destroyed
 };

@@ -144,7 +144,7 @@ TEST_F(CarryingTest, BackpackStacksBottomFirstAndTakesTheLowestOfARecord) {
 TEST_F(CarryingTest, AnimatedCollectsCountAtOnceAndLandInTheirPlaces) {
     int collects = 0;
     Own(backpack->OnCollectItem.Subscribe([&] { ++collects; }));
-    auto jumping = [this](ItemVXT* item) {
+    auto jumping = [](ItemVXT* item) {
         auto* j = item->gameObject()->AddComponent<HeldJumper>();
         item->Jumper = j;
         return j;

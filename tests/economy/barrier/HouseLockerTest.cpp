@@ -18,6 +18,7 @@
 #include "play_flow/AppRemoteDatasVXT.h"
 #include "publisher/ads/AdManager.h"
 #include "tests/publisher/PublisherFixture.h"
+#include "tests/support/FakeButtonPoint.h"
 #include "ui_framework/follower/IWorldButtonPoint.h"
 #include "world_objects/toggler/ActiveToggler.h"
 #include "world_objects/toggler/TogglerGroup.h"
@@ -26,32 +27,9 @@ namespace {
 
 using platform::AdFormat;
 using platform::GameObject;
+using test_support::FakeButtonPoint;
 
 constexpr double kFrame = 0.1;
-
-// A button point that records what its owner asks of it.
-class StubPoint : public platform::Component, public ZOVExtension::GUI::IWorldButtonPoint {
-  public:
-    void SetOnClickEvent(std::function<void()> onClick) override { click = std::move(onClick); }
-    bool Interactable() const override { return interactable; }
-    void SetInteractable(bool value) override { interactable = value; }
-    void SetTime(int minutes) override { time = minutes; }
-    void SetOnGetSucess(std::function<void()> onSuccess) override { success = std::move(onSuccess); }
-    void SetTotal(int value) override { total = value; }
-    int Total() const override { return total; }
-    void FillAdsCountDown(std::function<void()> end) override {
-        ringEnd = std::move(end);
-        ++fills;
-    }
-    void StopAdsCountDown() override {
-        ringEnd = nullptr;
-        ++stops;
-    }
-
-    std::function<void()> click, success, ringEnd;
-    bool interactable = true;
-    int time = 0, total = 0, fills = 0, stops = 0;
-};
 
 class HouseLockerTest : public API::testing::PublisherTest {
   protected:
@@ -69,7 +47,7 @@ class HouseLockerTest : public API::testing::PublisherTest {
         locker->toggler = barrierGroup;
         laser = Child(barrierGroup->gameObject(), "Laser")->AddComponent<ActiveToggler>();
         barrierGroup->toggles.emplace_back(laser);
-        unlock = Child(root, "Unlock Button")->AddComponent<StubPoint>();
+        unlock = Child(root, "Unlock Button")->AddComponent<FakeButtonPoint>();
         locker->unlockButton = unlock;
 
         plate = Child(root, "Lock Plate")->AddComponent<LockerGroup>();
@@ -83,8 +61,8 @@ class HouseLockerTest : public API::testing::PublisherTest {
 
         addTime = Child(root, "Add Time Point")->AddComponent<AddBarrierTime>();
         addTime->locker = locker;
-        ring = Child(addTime->gameObject(), "Ring Point")->AddComponent<StubPoint>();
-        click = Child(addTime->gameObject(), "Click Point")->AddComponent<StubPoint>();
+        ring = Child(addTime->gameObject(), "Ring Point")->AddComponent<FakeButtonPoint>();
+        click = Child(addTime->gameObject(), "Click Point")->AddComponent<FakeButtonPoint>();
         addTime->addTimeButton = ring;
         addTime->watchAds = click;
         root->SetActive(true);
@@ -122,14 +100,14 @@ class HouseLockerTest : public API::testing::PublisherTest {
     HouseLockerVXT* locker = nullptr;
     TogglerGroup* barrierGroup = nullptr;
     ActiveToggler* laser = nullptr;
-    StubPoint* unlock = nullptr;
+    FakeButtonPoint* unlock = nullptr;
     LockerGroup* plate = nullptr;
     platform::Text* plateText = nullptr;
     TogglerGroup* plateGroup = nullptr;
     ActiveToggler* plateMark = nullptr;
     AddBarrierTime* addTime = nullptr;
-    StubPoint* ring = nullptr;
-    StubPoint* click = nullptr;
+    FakeButtonPoint* ring = nullptr;
+    FakeButtonPoint* click = nullptr;
 };
 
 TEST_F(HouseLockerTest, ALockCountsDownOnGameTimeStopsWhilePausedAndRunningOutKeepsTheLastUnlockTime) {
@@ -294,8 +272,8 @@ TEST_F(HouseLockerTest, TheRemoteFlagChoosesTheRingOrTheClickButton) {
     GameObject* go = GameObject::Create("Other Point");
     go->SetActive(false);
     auto* other = go->AddComponent<AddBarrierTime>();
-    auto* otherRing = Child(go, "Ring")->AddComponent<StubPoint>();
-    auto* otherClick = Child(go, "Click")->AddComponent<StubPoint>();
+    auto* otherRing = Child(go, "Ring")->AddComponent<FakeButtonPoint>();
+    auto* otherClick = Child(go, "Click")->AddComponent<FakeButtonPoint>();
     other->addTimeButton = otherRing;
     other->watchAds = otherClick;
     other->locker = locker;

@@ -88,7 +88,7 @@ class RivalBotTest : public ZOVExtension::testing::FrameworkTest {
 
         playerHouse = House("Player House", -1.0f);
         auto* world = GameObject::Create("World")->AddComponent<WorldManagerVXT>();
-        world->houses = {platform::Handle<platform::Component>(playerHouse)};
+        world->houses = {playerHouse};
 
         auto* start = GameObject::Create("Conveyor Start")->transform();
         start->SetPosition({-20, 0, 0});
@@ -324,8 +324,14 @@ TEST_F(RivalBotTest, AFrozenBotNeitherRelocksNorFightsEvenTheThiefUntilItsFreeze
     EXPECT_EQ(botHouse->locks, 0);
     EXPECT_FALSE(fought);
     EXPECT_FALSE(player->IsKnockedOut);
-    // Once the freeze is over: the barrier first, then the thief.
-    ASSERT_TRUE(RunUntil([&] { return botHouse->locks > 0; }, 2));
+    // Once the freeze is over: the barrier first (a walk from wherever its patrol took it), then the thief.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            fought = fought || InState("AttackState");
+            return botHouse->locks > 0;
+        },
+        6));
+    EXPECT_FALSE(fought) << "the barrier comes first";
     EXPECT_GE(Time::time(), botHouse->lastUnlockTime + bot->FreezeTime);
     EXPECT_TRUE(RunUntil([&] { return player->IsKnockedOut; }, 5));
 }

@@ -38,7 +38,11 @@ INSTANTIATE_TEST_SUITE_P(Rules, WorkerContentCheckTest,
                                                       "SpawnConfigs.DistancePower"},
                                            BrokenRule{"ManyVariants", "Datas/Workers#Many", "otherWorkers"},
                                            BrokenRule{"ThinBox", "Datas/Workers#Thin", "luckyWorkers"},
-                                           BrokenRule{"WrongType", "Datas/Worlds#WrongType", "Workers"}),
+                                           BrokenRule{"WrongType", "Datas/Worlds#WrongType", "Workers"},
+                                           BrokenRule{"FlatPrice", "Datas/Workers#Flat", "Price"},
+                                           BrokenRule{"IdleWorker", "Datas/Workers#Idle", "Income"},
+                                           BrokenRule{"CheapVariant", "Datas/Workers#CheapRare", "Price"},
+                                           BrokenRule{"DearVariant", "Datas/Workers#DearNight", "Price"}),
                          [](const auto& p) { return std::string(p.param.world); });
 
 TEST_F(EconomyTest, SoundCatalogueHasNoFaultAndWorldsComingSoonAreLeftOut) {
@@ -47,8 +51,8 @@ TEST_F(EconomyTest, SoundCatalogueHasNoFaultAndWorldsComingSoonAreLeftOut) {
     EXPECT_TRUE(WorkerContentCheck::CheckWorld(*ladder).empty());
     auto worlds = platform::Resources::Load<ListWorldDataVXT>("Datas/_List/Worlds");
     ASSERT_NE(worlds, nullptr);
-    // The six broken worlds, one fault each; the world coming soon has no catalogue and is not checked.
-    EXPECT_EQ(WorkerContentCheck::CheckWorlds(*worlds).size(), 6u);
+    // The ten broken worlds, one fault each; the world coming soon has no catalogue and is not checked.
+    EXPECT_EQ(WorkerContentCheck::CheckWorlds(*worlds).size(), 10u);
 }
 
 TEST_F(EconomyTest, PositionsAndSlotLookupAreChecked) {
@@ -63,7 +67,7 @@ TEST_F(EconomyTest, PositionsAndSlotLookupAreChecked) {
         found.push_back(error.file() + " " + error.field());
     EXPECT_EQ(found, (std::vector<std::string>{"Datas/Workers#L0 SpawnConfigs.HighestOffset",
                                                "Datas/Workers#L4 Index", "Datas/Workers#L3 Index",
-                                               "Datas/_List/Everything Datas"}));
+                                               "Datas/Workers#L3 Price", "Datas/_List/Everything Datas"}));
 }
 
 }  // namespace

@@ -16,23 +16,14 @@
 #include "play_flow/managers/GameplayManagerVXT.h"
 #include "play_flow/managers/WorldManagerVXT.h"
 #include "tests/economy/EconomyFixture.h"
+#include "tests/support/FakeButtonPoint.h"
 #include "ui_framework/follower/IWorldButtonPoint.h"
 
 namespace economy::testing {
 namespace {
 
 using platform::Vector3;
-
-// A buy button as the worker sees it: only its switch.
-class StubButtonPoint : public platform::Component, public ZOVExtension::GUI::IWorldButtonPoint {
-  public:
-    void SetOnClickEvent(std::function<void()> onClick) override { click = std::move(onClick); }
-    bool Interactable() const override { return interactable; }
-    void SetInteractable(bool value) override { interactable = value; }
-
-    std::function<void()> click;
-    bool interactable = true;
-};
+using test_support::FakeButtonPoint;
 
 class ConveyorWorkerTest : public EconomyTest {
   protected:
@@ -138,7 +129,7 @@ TEST_F(ConveyorWorkerTest, APooledWorkerCarriesNothingFromItsEarlierLife) {
     ASSERT_NE(worker, nullptr);
     const int id = worker->GetInstanceID();
     int collected = 0;
-    auto* button = worker->gameObject()->AddComponent<StubButtonPoint>();
+    auto* button = worker->gameObject()->AddComponent<FakeButtonPoint>();
     worker->buyButton = button;
     EXPECT_EQ(worker->BuyButton(), button);
     worker->SetData(List("Ladder")->Datas[3]);

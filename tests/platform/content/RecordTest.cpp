@@ -141,6 +141,33 @@ TEST_F(ContentTest, MalformedRecordNamesTheFileAndTheField) {
     EXPECT_TRUE(Resources::Load<TestWeapon>("Datas/Bad"));
 }
 
+// A load reads each file once however many of its records it pulls in; the next load reads the file as it
+// is then, also after a load that failed.
+TEST_F(ContentTest, RecordsOfOneFileShareOneReadAndALaterLoadSeesTheFileAsItIsThen) {
+    TempDirectory dir;
+    std::filesystem::create_directories(dir / "Datas");
+    Resources::SetContentRoot(dir.Path());
+    const std::string chain =
+        R"({"id": "A", "type": "TestWeapon", "fields": {"damage": 1, "spare": {"record": "Datas/Pack#B"}}},
+           {"id": "B", "type": "TestWeapon", "fields": {"damage": 2, "spare": {"record": "Datas/Pack#C"}}},
+           {"id": "C", "type": "TestWeapon", "fields": {"damage": 3}})";
+    WriteBytes(dir / "Datas/Pack.json", R"({"records": [)" + chain + "]}");
+    const auto a = Resources::Load<TestWeapon>("Datas/Pack#A");
+    ASSERT_TRUE(a && a->spare && a->spare->spare);
+    EXPECT_EQ(a->spare->spare->damage, 3);
+    {
+        LogCapture log;
+        EXPECT_FALSE(Resources::Load<TestWeapon>("Datas/Pack#D"));
+    }
+    WriteBytes(
+        dir / "Datas/Pack.json",
+        R"({"records": [)" + chain + R"(, {"id": "D", "type": "TestWeapon", "fields": {"damage": 4}}]})");
+    const auto d = Resources::Load<TestWeapon>("Datas/Pack#D");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->damage, 4);
+    EXPECT_EQ(Resources::Load<TestWeapon>("Datas/Pack#A"), a) << "loaded records stay cached";
+}
+
 TEST_F(ContentTest, PathsThatLeaveTheContentRootAreRefused) {
     // A readable record right outside the root: none of these may reach it.
     TempDirectory dir;

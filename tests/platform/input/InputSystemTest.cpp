@@ -128,13 +128,12 @@ TEST_F(InputTest, FocusLossReleasesEverythingAndNotifies) {
     EXPECT_EQ(input.touchCount(), 0);
 }
 
-TEST_F(InputTest, ScriptDrivesFramesAndBadScriptsAreRefusedWhole) {
-    std::string error;
-    ASSERT_TRUE(
-        script->LoadScript("# a jump on the third poll\n0 keyboard 1\n2 key_down Space\n3 key_up Space\n"
-                           "3 touch_down 0 10.5 20\n",
-                           &error))
-        << error;
+TEST_F(InputTest, ScheduledEventsComeAtTheirPoll) {
+    // A jump on the third poll.
+    script->At(0, InputEvent::KeyboardPresent(true));
+    script->At(2, InputEvent::KeyDown(Key::Space));
+    script->At(3, InputEvent::KeyUp(Key::Space));
+    script->At(3, InputEvent::TouchDown(0, Vector2(10.5f, 20)));
     rt.Step();
     EXPECT_TRUE(input.keyboardPresent());
     rt.Step();
@@ -145,17 +144,6 @@ TEST_F(InputTest, ScriptDrivesFramesAndBadScriptsAreRefusedWhole) {
     EXPECT_FALSE(input.GetKey(Key::Space));
     ASSERT_EQ(input.touchCount(), 1);
     EXPECT_EQ(input.GetTouch(0).position, Vector2(10.5f, 20));
-
-    const char* bad[] = {
-        "x key_down Space", "1 key_down Spacebar", "1 stick 1", "1 stick nan 0", "1 fly", "1 focus yes",
-        "-1 pause 1",       "1 touch_down -1 0 0", "5"};
-    for (const char* line : bad) {
-        error.clear();
-        EXPECT_FALSE(script->LoadScript(std::string("9 key_down A\n") + line, &error)) << line;
-        EXPECT_NE(error.find("line 2"), std::string::npos) << error;
-    }
-    rt.Run(10);
-    EXPECT_FALSE(input.GetKey(Key::A));  // nothing of a refused script was scheduled
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/manager/ZOVEManager.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/ui/ScreenTemplates.h"
@@ -132,10 +133,12 @@ TEST_F(WorldLoaderTest, PersistentObjectsStayAndTheOldWorldGoes) {
     EXPECT_EQ(DataManagerVXT::Ins(), data);
     EXPECT_EQ(loader->currentWorld(), World("world_desert"));
     // The same world again still reloads its scene.
-    auto* oldGround = platform::GameObject::Find("Desert Ground");
+    const platform::Handle<platform::GameObject> oldGround = platform::GameObject::Find("Desert Ground");
+    const auto oldId = oldGround->GetInstanceID();
     LoadAndWait("world_desert");
     EXPECT_TRUE(Exists("Desert Ground"));
-    EXPECT_NE(platform::GameObject::Find("Desert Ground"), oldGround);
+    EXPECT_EQ(oldGround.Get(), nullptr) << "the old scene's ground is gone";
+    EXPECT_NE(platform::GameObject::Find("Desert Ground")->GetInstanceID(), oldId) << "and a new one stands";
     EXPECT_EQ(Count("complete world_desert"), 2);
 }
 
