@@ -43,6 +43,16 @@ class Builder {
     explicit Builder(std::vector<UiDrawCommand>& into) : out_(into) {}
     void Finish() { out_.resize(count_); }
 
+    // The camera's projection, worked out once for the list (world canvases nearly always share one).
+    const Camera::ScreenProjection& Projection(const Camera& camera) {
+        if (projected_ != &camera) {
+            projected_ = &camera;
+            projection_ = camera.screenProjection();
+            cameraUp_ = camera.transform()->up();
+        }
+        return projection_;
+    }
+
     void Canvas(const platform::Canvas& canvas) {
         camera_ = canvas.renderMode == RenderMode::WorldSpace ? canvas.EventCamera() : nullptr;
         if (canvas.renderMode == RenderMode::WorldSpace && !(camera_ && FaceOn(canvas))) return;
@@ -74,10 +84,11 @@ class Builder {
     bool FaceOn(const platform::Canvas& canvas) {
         const Transform* t = canvas.transform();
         const Vector3 at = t->position();
-        const Vector3 s = camera_->WorldToScreenPoint(at);
+        const Camera::ScreenProjection& seen = Projection(*camera_);
+        const Vector3 s = seen.WorldToScreenPoint(at);
         // 100 canvas units up, seen from the camera: the pixels of one unit at this distance.
         const float unit = std::fabs(t->lossyScale().y) * 100.0f;
-        const Vector3 top = camera_->WorldToScreenPoint(at + camera_->transform()->up() * unit);
+        const Vector3 top = seen.WorldToScreenPoint(at + cameraUp_ * unit);
         if (s.z < UiDrawList::kMinWorldCanvasDepth || top.z <= 0.0f || !(unit > 0.0f)) return false;
         toCanvas_ = t->worldToLocalMatrix();
         origin_ = {s.x, s.y};
@@ -247,6 +258,9 @@ class Builder {
 
     std::vector<UiDrawCommand>& out_;
     size_t count_ = 0;
+    const Camera* projected_ = nullptr;
+    Camera::ScreenProjection projection_;
+    Vector3 cameraUp_;
     Camera* camera_ = nullptr;
     // The world canvas being drawn: world to its local space, its pivot on screen and pixels per canvas unit.
     Matrix4x4 toCanvas_;
@@ -272,12 +286,13 @@ void UiDrawList::Build(std::vector<UiDrawCommand>& into) {
     };
     ScratchVector<Root> roots;
     size_t index = 0;
+    Builder builder(into);
     VisitObjectsOfType<Canvas>([&](Canvas* c) {
         if (!c->enabled() || !c->isRootCanvas()) return true;
         float depth = 0.0f;
         if (c->renderMode == RenderMode::WorldSpace)
             if (const Camera* cam = c->EventCamera())
-                depth = cam->WorldToScreenPoint(c->transform()->position()).z;
+                depth = builder.Projection(*cam).WorldToScreenPoint(c->transform()->position()).z;
         roots->push_back({c, c->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0, c->EffectiveSortOrder(),
                           depth, index++});
         return true;
@@ -289,9 +304,8 @@ void UiDrawList::Build(std::vector<UiDrawCommand>& into) {
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.index < b.index;
     });
-    Builder b(into);
-    for (const Root& r : *roots) b.Canvas(*r.canvas);
-    b.Finish();
+    for (const Root& r : *roots) builder.Canvas(*r.canvas);
+    builder.Finish();
 }
 
 }  // namespace platform

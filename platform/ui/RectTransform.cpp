@@ -101,9 +101,23 @@ RectTransform::Layout RectTransform::LayoutUnder(const Layout* parent) const {
     const Vector2 size = SizeIn(parent->rect);
     const Vector2 p = PivotIn(parent->rect);
     const Transform* t = transform();
-    return {Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y},
-            parent->world *
-                Matrix4x4::TRS({p.x, p.y, t->localPosition().z}, t->localRotation(), t->localScale())};
+    const Quaternion r = t->localRotation();
+    const Vector3 s = t->localScale();
+    Matrix4x4 world = parent->world;
+    if (r.x == 0.0f && r.y == 0.0f && r.z == 0.0f && r.w == 1.0f) {
+        // Most nodes are not turned: the parent's matrix moved and scaled (what the product with the
+        // node's TRS gives, without working out a rotation).
+        for (int row = 0; row < 4; ++row) {
+            const float x = world(row, 0), y = world(row, 1), z = world(row, 2);
+            world(row, 3) += x * p.x + y * p.y + z * t->localPosition().z;
+            world(row, 0) = x * s.x;
+            world(row, 1) = y * s.y;
+            world(row, 2) = z * s.z;
+        }
+    } else {
+        world = world * Matrix4x4::TRS({p.x, p.y, t->localPosition().z}, r, s);
+    }
+    return {Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}, world};
 }
 
 void RectTransform::GetWorldCorners(Vector3 out[4]) const {
