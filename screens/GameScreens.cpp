@@ -16,6 +16,8 @@
 #include "screens/menus/RestartGameGUIPVXT.h"
 #include "screens/menus/SettingGUIVXT.h"
 #include "screens/play/PlayGUIVXT.h"
+#include "screens/shop/GetSkinGUI.h"
+#include "screens/shop/SkinGUIVXT.h"
 #include "ui_framework/gui/RateGUI.h"
 
 const std::vector<std::string>& GameScreens::Names() {
@@ -26,6 +28,7 @@ const std::vector<std::string>& GameScreens::Names() {
         std::string(FlashGUIVXT::ClassName),         std::string(CurrencyGUIVXT::ClassName),
         std::string(LoadWorldGUIVXT::ClassName),     std::string(LoseGUIVXT::ClassName),
         std::string(CameraSettingGUIVXT::ClassName), std::string(PlayGUIVXT::ClassName),
+        std::string(SkinGUIVXT::ClassName),          std::string(GetSkinGUI::ClassName),
     };
     return names;
 }

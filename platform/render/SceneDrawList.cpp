@@ -15,6 +15,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/FigureView.h"
 
 namespace platform {
 
@@ -112,15 +113,8 @@ void AddBillboard(std::vector<DrawVertex>& out, Vector3 centre, Vector3 right, V
             color, color, color);
 }
 
-}  // namespace
-
-SceneDrawList SceneDrawList::Build(const Camera& camera) {
-    SceneDrawList list;
-    Build(camera, list);
-    return list;
-}
-
-void SceneDrawList::Build(const Camera& camera, SceneDrawList& list) {
+// Lights and settings of this frame, the light turned into the list's space.
+void BeginList(SceneDrawList& list, const Matrix4x4* toSpace) {
     list.objects.clear();
     list.opaque.clear();
     list.transparent.clear();
@@ -135,12 +129,17 @@ void SceneDrawList::Build(const Camera& camera, SceneDrawList& list) {
         list.lightDirection = light->direction();
         list.lightColor = light->color * light->intensity;
     }
+    if (toSpace) list.lightDirection = toSpace->MultiplyVector(list.lightDirection);
     list.lightDirection = list.lightDirection.Normalized();
+}
 
-    const Transform* camT = camera.transform();
-    const Vector3 eye = camT->position();
-    const Vector3 camRight = camT->right();
-    const Vector3 camUp = camT->up();
+// Adds the renderers that `visitRenderers` hands over, in the space that `toSpace` maps the world into
+// (none: the world's own), seen from `eye` with the camera axes `camRight` and `camUp` of that space.
+template <class VisitRenderers>
+void AddRenderers(SceneDrawList& list, const Matrix4x4* toSpace, Vector3 eye, Vector3 camRight, Vector3 camUp,
+                  VisitRenderers&& visitRenderers) {
+    auto point = [toSpace](Vector3 p) { return toSpace ? toSpace->MultiplyPoint3x4(p) : p; };
+    auto direction = [toSpace](Vector3 d) { return toSpace ? toSpace->MultiplyVector(d) : d; };
     // Built every frame the window draws: the working lists are scratch.
     ScratchVector<OpaqueItem> opaque;
     ScratchVector<DrawObject> opaqueObjects;
@@ -159,28 +158,30 @@ void SceneDrawList::Build(const Camera& camera, SceneDrawList& list) {
     ScratchVector<float> widths;
     ScratchVector<Color> colors;
 
-    VisitObjectsOfType<Renderer>([&](Renderer* r) {
-        if (!r->isVisible()) return true;
+    visitRenderers([&](Renderer* r) {
+        if (!r->isVisible()) return;
         const size_t transparentBefore = transparent->size();
         const Transform* t = r->transform();
+        const Vector3 at = point(t->position());
         switch (r->kind()) {
             case Renderer::Kind::Mesh: {
                 const Mesh* mesh = static_cast<MeshRenderer*>(r)->drawnMesh().get();
-                if (!mesh) return true;
+                if (!mesh) return;
                 const Material* m = FirstMaterial(*r);
                 const Color c = SurfaceColor(m);
-                if (c.a <= 0.0f) return true;
+                if (c.a <= 0.0f) return;
                 const bool blended = c.a < 1.0f || (m && m->renderQueue() >= 2450);
                 bool mirrored = false;
-                const DrawObject o = ObjectFor(t->localToWorldMatrix(),
-                                               mesh->normals.size() == mesh->vertices.size(), c, mirrored);
+                const DrawObject o =
+                    ObjectFor(toSpace ? *toSpace * t->localToWorldMatrix() : t->localToWorldMatrix(),
+                              mesh->normals.size() == mesh->vertices.size(), c, mirrored);
                 if (blended) {
                     TransparentDraw draw;
                     draw.mesh = mesh;
                     draw.object = static_cast<uint32_t>(transparentObjects->size());
                     transparentObjects->push_back(o);
-                    transparent->push_back({r->sortingLayerID, r->sortingOrder,
-                                            (t->position() - eye).SqrMagnitude(), transparent->size(), draw});
+                    transparent->push_back(
+                        {r->sortingLayerID, r->sortingOrder, (at - eye).SqrMagnitude(), transparent->size(), draw});
                 } else {
                     opaque->push_back({mesh->GetInstanceID(), mirrored,
                                        static_cast<uint32_t>(opaqueObjects->size()), mesh});
@@ -191,19 +192,22 @@ void SceneDrawList::Build(const Camera& camera, SceneDrawList& list) {
             case Renderer::Kind::Sprite: {
                 const auto* sr = static_cast<SpriteRenderer*>(r);
                 const Vector2 size = sr->size();
-                if (size.x <= 0.0f || size.y <= 0.0f) return true;
+                if (size.x <= 0.0f || size.y <= 0.0f) return;
                 // Mirroring only changes which texture corner lands where; an untextured quad looks the same.
                 const Vector3 scale = t->lossyScale();
                 const Vector3 right =
-                    (sr->billboard ? camRight : t->right()) * (size.x * 0.5f * std::fabs(scale.x));
-                const Vector3 up = (sr->billboard ? camUp : t->up()) * (size.y * 0.5f * std::fabs(scale.y));
-                AddBillboard(stretch(*r, t->position()), t->position(), right, up, sr->color * MainColor(*r));
+                    (sr->billboard ? camRight : direction(t->right())) * (size.x * 0.5f * std::fabs(scale.x));
+                const Vector3 up =
+                    (sr->billboard ? camUp : direction(t->up())) * (size.y * 0.5f * std::fabs(scale.y));
+                AddBillboard(stretch(*r, at), at, right, up, sr->color * MainColor(*r));
                 break;
             }
             case Renderer::Kind::Line: {
                 const auto* lr = static_cast<LineRenderer*>(r);
                 lr->WorldPoints(*points);
-                if (points->size() < 2) return true;
+                if (points->size() < 2) return;
+                if (toSpace)
+                    for (Vector3& p : *points) p = point(p);
                 widths->clear();
                 colors->clear();
                 const Color tint = MainColor(*r);
@@ -218,7 +222,7 @@ void SceneDrawList::Build(const Camera& camera, SceneDrawList& list) {
             case Renderer::Kind::Trail: {
                 const auto* tr = static_cast<TrailRenderer*>(r);
                 const auto& pts = tr->points();
-                if (pts.size() < 2) return true;
+                if (pts.size() < 2) return;
                 points->clear();
                 widths->clear();
                 colors->clear();
@@ -227,7 +231,7 @@ void SceneDrawList::Build(const Camera& camera, SceneDrawList& list) {
                 for (size_t i = pts.size(); i-- > 0;) {
                     const float u =
                         static_cast<float>(pts.size() - 1 - i) / static_cast<float>(pts.size() - 1);
-                    points->push_back(pts[i].position);
+                    points->push_back(point(pts[i].position));
                     widths->push_back(Mathf::Lerp(tr->startWidth, tr->endWidth, u));
                     colors->push_back(Color::Lerp(tr->startColor, tr->endColor, u) * tint);
                 }
@@ -236,13 +240,13 @@ void SceneDrawList::Build(const Camera& camera, SceneDrawList& list) {
             }
             case Renderer::Kind::Particles: {
                 const auto* ps = static_cast<ParticleSystem*>(r);
-                if (ps->particleCount() == 0) return true;
-                auto& out = stretch(*r, t->position());
+                if (ps->particleCount() == 0) return;
+                auto& out = stretch(*r, at);
                 const Color tint = MainColor(*r);
                 for (const auto& p : ps->particles()) {
                     const float half =
                         ps->drawMode == ParticleSystem::DrawMode::Points ? 0.02f : p.size * 0.5f;
-                    AddBillboard(out, p.position, camRight * half, camUp * half, p.color * tint);
+                    AddBillboard(out, point(p.position), camRight * half, camUp * half, p.color * tint);
                 }
                 break;
             }
@@ -252,7 +256,6 @@ void SceneDrawList::Build(const Camera& camera, SceneDrawList& list) {
             added.vertexCount = static_cast<uint32_t>(transparentVertices->size()) - added.firstVertex;
         }
         ++list.renderersDrawn;
-        return true;
     });
 
     // Opaque meshes by mesh, each group's objects together for one instanced draw.
@@ -290,6 +293,56 @@ void SceneDrawList::Build(const Camera& camera, SceneDrawList& list) {
         }
         list.transparent.push_back(draw);
     }
+}
+
+bool InAnyFigure(const Transform* t, const std::vector<const Transform*>& figures) {
+    for (; t; t = t->parent())
+        for (const Transform* figure : figures)
+            if (t == figure) return true;
+    return false;
+}
+
+// The renderers at and below the transform, depth first in sibling order.
+template <class Fn>
+void VisitRenderersBelow(const Transform* t, Fn& fn) {
+    for (const auto& c : t->gameObject()->Components())
+        if (auto* r = dynamic_cast<Renderer*>(c.get()); r && !c->IsDestroying()) fn(r);
+    for (int i = 0; i < t->childCount(); ++i) VisitRenderersBelow(t->GetChild(i), fn);
+}
+
+}  // namespace
+
+SceneDrawList SceneDrawList::Build(const Camera& camera) {
+    SceneDrawList list;
+    Build(camera, list);
+    return list;
+}
+
+void SceneDrawList::Build(const Camera& camera, SceneDrawList& list) {
+    BeginList(list, nullptr);
+    const Transform* camT = camera.transform();
+    // Figures belong to their views: the world leaves them out.
+    ScratchVector<const Transform*> figures;
+    for (const FigureView* view : FigureView::All())
+        if (const Transform* f = view->figure.Get()) figures->push_back(f);
+    AddRenderers(list, nullptr, camT->position(), camT->right(), camT->up(), [&](auto&& add) {
+        VisitObjectsOfType<Renderer>([&](Renderer* r) {
+            if (figures->empty() || !InAnyFigure(r->transform(), *figures)) add(r);
+            return true;
+        });
+    });
+}
+
+void SceneDrawList::BuildFigure(const FigureView& view, SceneDrawList& list) {
+    const Matrix4x4 toFigure = view.WorldToFigure();
+    BeginList(list, &toFigure);
+    const Transform* figure = view.figure.Get();
+    if (!figure || !figure->gameObject()->activeInHierarchy()) return;
+    const Matrix4x4 cameraToFigure = view.FigureToView().Inverse();
+    const Vector3 eye = cameraToFigure.MultiplyPoint3x4(Vector3::Zero());
+    const Vector3 right = cameraToFigure.MultiplyVector(Vector3::Right()).Normalized();
+    const Vector3 up = cameraToFigure.MultiplyVector(Vector3::Up()).Normalized();
+    AddRenderers(list, &toFigure, eye, right, up, [&](auto&& add) { VisitRenderersBelow(figure, add); });
 }
 
 }  // namespace platform

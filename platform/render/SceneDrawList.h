@@ -27,6 +27,7 @@
 namespace platform {
 
 class Camera;
+class FigureView;
 class Mesh;
 
 struct DrawVertex {
@@ -71,10 +72,14 @@ struct SceneDrawList {
     Color sky;
     int renderersDrawn = 0;
 
-    // From the current runtime's objects, seen from `camera` (needed to face billboards and ribbons).
+    // From the current runtime's objects, seen from `camera` (needed to face billboards and ribbons). The
+    // figures of figure views are left out.
     static SceneDrawList Build(const Camera& camera);
     // The same into a list that is kept from frame to frame (the window's): its storage is reused.
     static void Build(const Camera& camera, SceneDrawList& into);
+    // Only the view's figure (the renderers at and below it, while it is active), in the figure's own space,
+    // faced from the view's camera; the light is turned into that space too.
+    static void BuildFigure(const FigureView& view, SceneDrawList& into);
 };
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/content/Resources.h"
+#include "platform/content/SpriteAsset.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scratch.h"
 #include "platform/core/Transform.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FigureView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -35,6 +38,13 @@ struct Quad {
         return {{At(u0, v0), At(u0, v1), At(u1, v1), At(u1, v0)}};
     }
 };
+
+// A sprite without a picture is its flat swatch colour; a picture is not drawn (white).
+Color SpriteSwatch(const Image& image) {
+    const Sprite* sprite = image.sprite().get();
+    const SpriteAsset* asset = sprite ? Resources::SpriteAssetOf(*sprite) : nullptr;
+    return asset && asset->texture.empty() ? asset->swatch : Color::White();
+}
 
 // Writes into a list kept from frame to frame: commands are reused in place (their point lists and texts
 // keep their storage), and the list is cut to the commands of this frame at the end.
@@ -72,6 +82,7 @@ class Builder {
         cmd.text.clear();
         cmd.fontSize = 14.0f;
         cmd.clip = Rect();
+        cmd.figure = nullptr;
         return cmd;
     }
     void DropLast() { --count_; }
@@ -209,7 +220,13 @@ class Builder {
                 tint = Color(0.78f, 0.78f, 0.78f, 0.5f);
             tint.a *= alpha;
             if (auto* image = go->GetComponent<Image>(); image && image->enabled())
-                FilledImage(*image, q, image->color() * tint);
+                FilledImage(*image, q, image->color() * SpriteSwatch(*image) * tint);
+            if (auto* view = go->GetComponent<FigureView>(); view && view->enabled() && view->figure.Get()) {
+                UiDrawCommand& cmd = Next(UiDrawCommand::Kind::Figure);
+                cmd.points.assign({q.p[0], q.p[1], q.p[2], q.p[3]});
+                cmd.color = tint;
+                cmd.figure = view;
+            }
             if (auto* slider = go->GetComponent<Slider>(); slider && slider->enabled()) {
                 const float t = Mathf::Clamp01(slider->normalizedValue());
                 Fill(q.Sub(0, 0.35f, 1, 0.65f), Color(0.2f, 0.2f, 0.2f, 0.8f) * tint);

@@ -19,15 +19,20 @@
 
 namespace platform {
 
+class FigureView;
+
 struct UiDrawCommand {
-    enum class Kind { Triangles, Text, PushClip, PopClip };
+    enum class Kind { Triangles, Text, PushClip, PopClip, Figure };
     Kind kind = Kind::Triangles;
-    // Triangles: vertex triples. Text: the node's corners (bottom-left, top-left, top-right, bottom-right).
+    // Triangles: vertex triples. Text and Figure: the node's corners (bottom-left, top-left, top-right,
+    // bottom-right).
     std::vector<Vector2> points;
     Color color = Color::White();
     std::string text;
     float fontSize = 14.0f;  // pixels
     Rect clip;               // PushClip: the screen rectangle children are cut to
+    // Figure: the view whose figure fills the corners' rectangle; valid until the model changes (this frame).
+    const FigureView* figure = nullptr;
 };
 
 class UiDrawList {

@@ -4,18 +4,21 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scratch.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
 namespace {
 
-std::vector<RectTransform*> LaidOutChildren(const Component& c) {
-    std::vector<RectTransform*> out;
-    for (GameObject* child : c.gameObject()->ChildObjects())
+// Layout runs every frame a container is shown: the list is scratch.
+void LaidOutChildren(const Component& c, std::vector<RectTransform*>& out) {
+    const Transform* t = c.transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        GameObject* child = t->GetChild(i)->gameObject();
         if (child->activeSelf())
             if (auto* rt = child->GetComponent<RectTransform>()) out.push_back(rt);
-    return out;
+    }
 }
 
 // Places a child so that its top-left corner lands at (x, -y) from the container's top-left corner.
@@ -30,7 +33,9 @@ void PlaceTopLeft(RectTransform* rt, float x, float y) {
 
 void LinearLayoutGroup::Rebuild() {
     float along = vertical_ ? padding.top : padding.left;
-    for (RectTransform* rt : LaidOutChildren(*this)) {
+    ScratchVector<RectTransform*> children;
+    LaidOutChildren(*this, *children);
+    for (RectTransform* rt : *children) {
         const Vector2 size = rt->sizeDelta();
         if (vertical_) {
             PlaceTopLeft(rt, padding.left, along);
@@ -43,7 +48,9 @@ void LinearLayoutGroup::Rebuild() {
 }
 
 void GridLayoutGroup::Rebuild() {
-    auto children = LaidOutChildren(*this);
+    ScratchVector<RectTransform*> scratch;
+    LaidOutChildren(*this, *scratch);
+    const std::vector<RectTransform*>& children = *scratch;
     int columns = constraintCount;
     if (columns <= 0) {
         auto* self = GetComponent<RectTransform>();

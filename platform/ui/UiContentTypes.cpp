@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/FigureView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -75,6 +76,13 @@ struct UiContentTypes {
             .Field("cellSize", &GridLayoutGroup::cellSize)
             .Field("spacing", &GridLayoutGroup::spacing)
             .Field("constraintCount", &GridLayoutGroup::constraintCount);
+        r.Component<FigureView>("FigureView")
+            .Field("figure", &FigureView::figure)
+            .Field("cameraPosition", &FigureView::cameraPosition)
+            .Field("lookAt", &FigureView::lookAt)
+            .Field("fieldOfView", &FigureView::fieldOfView)
+            .Field("nearClipPlane", &FigureView::nearClipPlane)
+            .Field("farClipPlane", &FigureView::farClipPlane);
         r.Component<Camera>("Camera")
             .Field("fieldOfView", &Camera::fieldOfView)
             .Field("nearClipPlane", &Camera::nearClipPlane)

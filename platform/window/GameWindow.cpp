@@ -99,8 +99,15 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
     Screen::SetSafeArea({0.0f, 0.0f, float(width), float(height)});
     w->world_ = GlRenderer::Create();
     if (!w->world_) Log::Warning("The world renderer could not start; only the sky is drawn");
-    w->ui_ = ImGuiUiLayer::Create();
-    if (!w->ui_) Log::Warning("The UI layer could not start; the UI is not drawn");
+    auto ui = ImGuiUiLayer::Create();
+    if (!ui) Log::Warning("The UI layer could not start; the UI is not drawn");
+    // Figures of the UI are drawn by the world renderer, into the textures the UI layer shows.
+    if (ui && w->world_)
+        ui->SetFigureDrawer(
+            [world = static_cast<GlRenderer*>(w->world_.get())](const FigureView& view, int pw, int ph) {
+                return world->DrawFigure(view, pw, ph);
+            });
+    w->ui_ = std::move(ui);
     return w;
 }
 

@@ -56,6 +56,9 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Open(int width, int height, st
     t->world_ = GlRenderer::Create();
     t->ui_ = ImGuiUiLayer::Create();
     if (!t->world_ || !t->ui_) return fail("the renderers could not start");
+    t->ui_->SetFigureDrawer([world = t->world_.get()](const FigureView& view, int pw, int ph) {
+        return world->DrawFigure(view, pw, ph);
+    });
     return t;
 }
 
@@ -82,23 +85,21 @@ void OffscreenTarget::Draw() {
     glFinish();
 }
 
+Color OffscreenTarget::PixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color(0, 0, 0, 1);
+    unsigned char rgba[4] = {};
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return Color(rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, rgba[3] / 255.0f);
+}
+
 size_t OffscreenTarget::StaticVerticesUploaded() const {
     return world_ ? world_->StaticVerticesUploaded() : 0;
 }
 
 size_t OffscreenTarget::DynamicVerticesUploaded() const {
     return world_ ? world_->DynamicVerticesUploaded() : 0;
-}
-
-}  // namespace platform
-
-namespace platform {
-
-void OffscreenTarget::ReadPixels(std::vector<unsigned char>& rgb) const {
-    rgb.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 3);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width_, height_, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
 }
 
 }  // namespace platform

@@ -1,13 +1,15 @@
 #pragma once
 // Drawing without a screen: an OpenGL 3.3 context of SDL's off-screen video driver (no display server
 // needed) and a framebuffer of its own, into which the window's renderers (GlRenderer for the world,
-// ImGuiUiLayer for the UI) draw a frame of the current runtime. For measuring the cost of drawing beside the
-// simulation (bench/) and for tests that look at what is drawn; the game's window never uses this driver.
+// ImGuiUiLayer for the UI, the UI's figures by the world renderer) draw a frame of the current runtime. For
+// measuring the cost of drawing beside the simulation (bench/) and for tests of what is drawn; the game's
+// window never uses this driver.
 
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "platform/math/Color.h"
 
 namespace platform {
 
@@ -24,14 +26,12 @@ class OffscreenTarget {
 
     // Draws the world through the main camera, then the UI, and waits until the GPU has finished them.
     void Draw();
-    // The last drawn frame's pixels: red, green, blue bytes, rows from the bottom up.
-    void ReadPixels(std::vector<unsigned char>& rgb) const;
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    // The vertices the last Draw sent to the GPU for the world: of meshes (new to the GPU or changed), and
-    // made that frame (sprites, ribbons, particles, debug shapes).
+    // The vertices the last Draw sent to the GPU: of meshes (new to the GPU or changed), and made that frame
+    // (sprites, ribbons, particles, debug shapes).
     size_t StaticVerticesUploaded() const;
     size_t DynamicVerticesUploaded() const;
+    // The colour drawn at a pixel (from the bottom-left corner) by the last Draw; black outside the target.
+    Color PixelAt(int x, int y) const;
 
   private:
     OffscreenTarget() = default;

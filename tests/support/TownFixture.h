@@ -3,14 +3,17 @@
 // world's record, and the helpers the town's tests share: parking the player out of everything's way, the
 // cheapest worker on the belt, the notice last shown.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "economy/generator/WorkerGeneratorVXT.h"
 #include "economy/houses/WorkerHouseVXT.h"
 #include "economy/workers/WorkerVXT.h"
+#include "platform/content/ContentScenes.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "play_flow/datas/WorldDataVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
@@ -31,6 +34,17 @@ class TownTest : public GameTest {
         ASSERT_NE(house, nullptr);
         world = WorldLoaderVXT::PlayedWorld();
         ASSERT_NE(world, nullptr);
+    }
+    // A quit: every object goes and the store is closed; then a new session of the game on the same store
+    // file, not yet booted (StartUp() next).
+    void Quit(const std::filesystem::path& storeFile) {
+        house = nullptr;
+        player = nullptr;
+        world.reset();
+        NewRun();
+        platform::RegisterContentScenes();
+        platform::PlayerPrefs::Install(nullptr);
+        platform::PlayerPrefs::Install(platform::PreferenceStore::OpenFile(storeFile));
     }
     // Puts the player at a spot and lets one frame pass.
     void Park(const platform::Vector3& at) {

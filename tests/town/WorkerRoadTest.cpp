@@ -23,7 +23,6 @@
 #include "economy/workers/WorkerInforBarVXT.h"
 #include "economy/workers/WorkerVXT.h"
 #include "framework/extensions/PrefsExtension.h"
-#include "platform/content/ContentScenes.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -296,14 +295,8 @@ TEST_F(WorkerRoadTest, ThePlayersSlotsComeBackAfterAQuitOnTheSameStoreFileAndUnr
     // A money text that does not read, as a damaged store could hold.
     PlayerPrefs::SetString(Key("slot_worker_money_", idB), "12x|zz");
 
-    // Quit: every object goes, the store is closed; then the game starts again on the same file.
-    house = nullptr;
-    player = nullptr;
-    world.reset();
-    NewRun();
-    platform::RegisterContentScenes();
-    PlayerPrefs::Install(nullptr);
-    PlayerPrefs::Install(platform::PreferenceStore::OpenFile(file));
+    // Quit; then the game starts again on the same file.
+    Quit(file);
     std::vector<std::string> errors;
     auto old = platform::Log::SetSink([&](const platform::LogLine& line) {
         if (line.level == platform::LogLevel::Error) errors.push_back(line.text);

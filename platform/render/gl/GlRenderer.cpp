@@ -3,14 +3,17 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <SDL_opengl.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
 #include "platform/core/Log.h"
 #include "platform/core/Scratch.h"
+#include "platform/core/Time.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/SceneDrawList.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/FigureView.h"
 
 namespace platform {
 
@@ -124,9 +127,9 @@ void SetLight(int dir, int color, int ambient, const SceneDrawList& list) {
     glUniform3f(ambient, list.ambient.r, list.ambient.g, list.ambient.b);
 }
 
-// Refills a buffer that is written every frame with its first `filled` bytes, growing its storage only
-// when `bytes` do not fit (the last frame's draws are done with it by now: the window presents, the
-// off-screen target waits for them), so a steady frame asks the driver for no new storage.
+// Refills a buffer that is written every frame (and again for each figure) with its first `filled` bytes,
+// growing its storage only when `bytes` do not fit, so a steady frame asks the driver for no new storage.
+// Draws already made keep what they were given: GL waits for them or copies.
 void Refill(GLenum target, size_t& capacity, size_t bytes, size_t filled, const void* data) {
     if (bytes > capacity) {
         capacity = bytes + bytes / 2;
@@ -182,6 +185,11 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
 
 GlRenderer::~GlRenderer() {
     DebugDraw::RemoveListener(debugListener_);
+    for (FigureTarget& t : figureTargets_) {
+        if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+        if (t.texture) glDeleteTextures(1, &t.texture);
+        if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+    }
     for (auto& [id, gpu] : meshes_) Release(gpu);
     if (objectTexture_) glDeleteTextures(1, &objectTexture_);
     if (objectBuffer_) glDeleteBuffers(1, &objectBuffer_);
@@ -283,7 +291,7 @@ void GlRenderer::UploadObjects(const std::vector<DrawObject>& objects) {
 
 void GlRenderer::UploadVertices(const SceneDrawList& list) {
     const size_t count = list.vertices.size() + list.lines.size();
-    dynamicVerticesUploaded_ = count;
+    dynamicVerticesUploaded_ += count;
     if (count == 0) return;
     // One buffer: this frame's triangles, then the segments.
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -316,8 +324,22 @@ void GlRenderer::Draw() {
 
     glClearColor(list.sky.r, list.sky.g, list.sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawList(list, cam->projectionMatrix() * cam->worldToCameraMatrix());
 
-    const Matrix4x4 viewProj = cam->projectionMatrix() * cam->worldToCameraMatrix();
+    // Meshes no longer drawn give their GPU copies back now and then.
+    if (frame_ % 60 == 0) {
+        for (auto it = meshes_.begin(); it != meshes_.end();) {
+            if (frame_ - it->second.lastFrame > kMeshIdleFrames) {
+                Release(it->second);
+                it = meshes_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+void GlRenderer::DrawList(const SceneDrawList& list, const Matrix4x4& viewProj) {
     UploadObjects(list.objects);
     UploadVertices(list);
     glUseProgram(vertexProgram_);
@@ -387,18 +409,79 @@ void GlRenderer::Draw() {
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_BUFFER, 0);
     glUseProgram(0);
-
-    // Meshes no longer drawn give their GPU copies back now and then.
-    if (frame_ % 60 == 0) {
-        for (auto it = meshes_.begin(); it != meshes_.end();) {
-            if (frame_ - it->second.lastFrame > kMeshIdleFrames) {
-                Release(it->second);
-                it = meshes_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
 }
+
+GlRenderer::FigureTarget* GlRenderer::TargetFor(const FigureView& view, int width, int height) {
+    const int frame = Runtime::TryCurrent() ? Time::frameCount() : 0;
+    FigureTarget* target = nullptr;
+    for (FigureTarget& t : figureTargets_)
+        if (t.view == view.GetInstanceID()) target = &t;
+    if (!target) {
+        // A target no view drew into lately is taken over; otherwise a new one.
+        for (FigureTarget& t : figureTargets_)
+            if (t.lastFrame < frame - 1) target = &t;
+        if (!target) target = &figureTargets_.emplace_back();
+        target->view = view.GetInstanceID();
+    }
+    target->lastFrame = frame;
+    if (target->fbo && target->width == width && target->height == height)
+        return target->complete ? target : nullptr;
+    if (!target->fbo) {
+        glGenFramebuffers(1, &target->fbo);
+        glGenTextures(1, &target->texture);
+        glGenRenderbuffers(1, &target->depth);
+    }
+    target->width = width;
+    target->height = height;
+    glBindTexture(GL_TEXTURE_2D, target->texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, target->depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target->depth);
+    target->complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (!target->complete) {
+        Log::Error("A figure's drawing target could not be made; the figure is not drawn");
+        return nullptr;
+    }
+    return target;
+}
+
+unsigned GlRenderer::DrawFigure(const FigureView& view, int width, int height) {
+    if (width <= 0 || height <= 0 || !Runtime::TryCurrent()) return 0;
+    // A figure larger than the window gains nothing.
+    width = std::min(width, 4096);
+    height = std::min(height, 4096);
+    // Whatever the frame is drawn into (the window's framebuffer or an off-screen one) is bound again after.
+    GLint drawnInto = 0;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    FigureTarget* target = TargetFor(view, width, height);
+    if (!target) {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
+        return 0;
+    }
+    SceneDrawList::BuildFigure(view, figureList_);
+    glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
+    glViewport(0, 0, width, height);
+    // Clear around the figure, so the rectangle shows what the UI drew under it.
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    DrawList(figureList_, view.Projection(aspect) * view.FigureToView());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    return target->texture;
+}
+
+}  // namespace platform
 
 }  // namespace platform

@@ -20,6 +20,8 @@
 
 namespace platform {
 
+class FigureView;
+
 class GlRenderer final : public FrameSystem {
   public:
     // Null (after logging why) when the shaders cannot be built.
@@ -32,9 +34,14 @@ class GlRenderer final : public FrameSystem {
         height_ = height;
     }
     void Draw() override;
+    // Draws the view's figure into a texture of the given pixel size, cleared transparent around the
+    // figure, and returns the texture (0 when nothing could be drawn). Each view keeps its own texture, valid
+    // until it draws again; the framebuffer and viewport bound before are bound again afterwards.
+    unsigned DrawFigure(const FigureView& view, int width, int height);
 
-    // What the last Draw sent to the GPU: mesh vertices (only for meshes new to the GPU or changed), and
-    // the vertices made this frame (sprites, ribbons, particles, debug shapes).
+    // What was sent to the GPU since the last Draw began (the world's and the figures' drawn since): mesh
+    // vertices (only for meshes new to the GPU or changed), and the vertices made this frame (sprites,
+    // ribbons, particles, debug shapes).
     size_t StaticVerticesUploaded() const { return staticVerticesUploaded_; }
     size_t DynamicVerticesUploaded() const { return dynamicVerticesUploaded_; }
     // Meshes held on the GPU.
@@ -49,6 +56,16 @@ class GlRenderer final : public FrameSystem {
         bool indexed = true;
         int lastFrame = 0;  // of this renderer's frames, the last it was drawn in
     };
+    struct FigureTarget {
+        InstanceId view = 0;
+        int lastFrame = 0;
+        int width = 0;
+        int height = 0;
+        unsigned fbo = 0;
+        unsigned texture = 0;
+        unsigned depth = 0;
+        bool complete = false;  // false: not drawn into until its size changes
+    };
 
     GlRenderer() = default;
     // The mesh's GPU copy, sent (or sent again) when needed; null for a mesh with nothing to draw.
@@ -57,6 +74,8 @@ class GlRenderer final : public FrameSystem {
     void Release(GpuMesh& gpu);
     void UploadObjects(const std::vector<DrawObject>& objects);
     void UploadVertices(const SceneDrawList& list);
+    void DrawList(const SceneDrawList& list, const Matrix4x4& viewProj);
+    FigureTarget* TargetFor(const FigureView& view, int width, int height);
 
     int width_ = 1;
     int height_ = 1;
@@ -76,7 +95,9 @@ class GlRenderer final : public FrameSystem {
     std::vector<float> objectData_;  // the per-object buffer's contents, rebuilt in place every frame
     uint32_t debugListener_ = 0;
     std::vector<DebugDraw::Shape> debugShapes_;
-    SceneDrawList list_;  // rebuilt in place every frame
+    SceneDrawList list_;        // rebuilt in place every frame
+    SceneDrawList figureList_;  // the same for each figure drawn
+    std::vector<FigureTarget> figureTargets_;
     size_t staticVerticesUploaded_ = 0;
     size_t dynamicVerticesUploaded_ = 0;
 };

@@ -3,7 +3,10 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 
 #include "platform/core/Log.h"
@@ -118,6 +121,27 @@ void ImGuiUiLayer::Draw() {
             case UiDrawCommand::Kind::PopClip:
                 dl->PopClipRect();
                 break;
+            case UiDrawCommand::Kind::Figure: {
+                if (!figureDrawer_ || !cmd.figure || cmd.points.size() < 4) break;
+                // The rectangle's screen bounds (a figure is drawn upright), then its size in framebuffer
+                // pixels, so the figure is as sharp as the window.
+                float x0 = cmd.points[0].x, x1 = x0, y0 = cmd.points[0].y, y1 = y0;
+                for (const Vector2& p : cmd.points) {
+                    x0 = std::min(x0, p.x);
+                    x1 = std::max(x1, p.x);
+                    y0 = std::min(y0, p.y);
+                    y1 = std::max(y1, p.y);
+                }
+                const int pw = static_cast<int>(std::lround((x1 - x0) * io.DisplayFramebufferScale.x));
+                const int ph = static_cast<int>(std::lround((y1 - y0) * io.DisplayFramebufferScale.y));
+                const unsigned texture = figureDrawer_(*cmd.figure, pw, ph);
+                if (!texture) break;
+                // GL textures run bottom-up.
+                dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)),
+                             toIm({x0, y1}), toIm({x1, y0}), ImVec2(0.0f, 1.0f), ImVec2(1.0f, 0.0f),
+                             ToImColor(cmd.color));
+                break;
+            }
         }
     }
     ImGui::Render();

@@ -3,6 +3,7 @@
 // commands (UiDrawList) and those into ImGui draw-list primitives. ImGui only draws here: it receives no
 // input and keeps no game state (pointer input reaches the UI model's event system directly).
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,8 +12,13 @@
 
 namespace platform {
 
+class FigureView;
+
 class ImGuiUiLayer final : public FrameSystem {
   public:
+    // Draws a view's figure into a texture of the given pixel size and returns it (0: nothing to show).
+    using FigureDrawer = std::function<unsigned(const FigureView& view, int width, int height)>;
+
     // Needs a current GL 3.3 context; null when ImGui's GL back-end cannot start.
     static std::unique_ptr<ImGuiUiLayer> Create();
     ~ImGuiUiLayer() override;
@@ -22,6 +28,8 @@ class ImGuiUiLayer final : public FrameSystem {
         width_ = width;
         height_ = height;
     }
+    // Without one, figure views show only what the UI draws under them.
+    void SetFigureDrawer(FigureDrawer drawer) { figureDrawer_ = std::move(drawer); }
     void Draw() override;
 
   private:
@@ -31,6 +39,7 @@ class ImGuiUiLayer final : public FrameSystem {
     int width_ = 1;
     int height_ = 1;
     std::vector<UiDrawCommand> commands_;  // rebuilt in place every frame
+    FigureDrawer figureDrawer_;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/content/Resources.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/UiDrawList.h"
@@ -18,8 +19,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "tests/platform/content/ContentFixture.h"
 #include "tests/platform/core/RuntimeFixture.h"
 #include "tests/support/UiDrawQueries.h"
 
@@ -270,6 +273,34 @@ TEST_F(UiDrawListTest, WorldTextsKeepTheirLinesFromEverySide) {
 
 // The window keeps one list and rebuilds it in place each frame: reused commands must carry nothing over
 // from the frame before, whether the model grows, shrinks or changes kinds of commands.
+TEST_F(UiDrawListTest, ASpriteWithoutAPictureShowsItsSwatchUnderTheImagesColour) {
+    Resources::SetContentRoot(FixtureRoot());
+    GameObject* canvas = UIFactory::CreateCanvas("Canvas");
+    struct Case {
+        std::shared_ptr<Sprite> sprite;
+        Color expected;
+    };
+    const Color half(1, 1, 1, 0.5f);
+    const Case cases[] = {
+        {Resources::LoadSprite("Sprites/Coin"), Color(1.0f, 215.0f / 255.0f, 0.0f, 0.5f)},  // its swatch
+        {Resources::LoadSprite("Sprites/Flag"), half},  // a picture: not drawn
+        {Sprite::Create("Made in code", {8, 8}), half},
+        {nullptr, half},
+    };
+    for (const Case& c : cases) {
+        Image* image = UIFactory::CreateImage("Picture", canvas, {}, {10, 10}, c.sprite);
+        image->SetColor(half);
+        const auto tris = Triangles(UiDrawList::Build());
+        ASSERT_EQ(tris.size(), 1u);
+        EXPECT_NEAR(tris[0].color.r, c.expected.r, 1e-3f);
+        EXPECT_NEAR(tris[0].color.g, c.expected.g, 1e-3f);
+        EXPECT_NEAR(tris[0].color.b, c.expected.b, 1e-3f);
+        EXPECT_NEAR(tris[0].color.a, c.expected.a, 1e-3f);
+        image->gameObject()->SetActive(false);
+    }
+    Resources::SetContentRoot(ZOV_CONTENT_DIR);
+}
+
 TEST_F(UiDrawListTest, AListRebuiltInPlaceMatchesAFreshOne) {
     GameObject* canvas = UIFactory::CreateCanvas("Canvas");
     Text* label = UIFactory::CreateText("Label", canvas, "A long label that does not fit in place");

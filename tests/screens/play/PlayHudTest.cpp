@@ -18,6 +18,7 @@
 #include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -377,7 +378,7 @@ TEST_F(PlayHudTest, TheCameraHintGoesAtTheFirstDragOrOnceTheCameraCannotBeDragge
 // ---------------------------------------------------------------------------------------------------------
 // Buttons
 
-TEST_F(PlayHudTest, PauseOpensTheSettingsRefreshIsLoggedAndTheShopIsLookedUpByName) {
+TEST_F(PlayHudTest, PauseOpensTheSettingsRefreshIsLoggedAndTheShopOpensByName) {
     Spawn<API::RemoteConfig::RemoteConfigManager>("RemoteConfig");
     auto* logger = Spawn<API::LogEvent::AnalyticsLogger>("Analytics");
     ASSERT_TRUE(rt->RunUntil([&] { return logger->IsAnalyticsInitialized(); }, 100));
@@ -393,11 +394,16 @@ TEST_F(PlayHudTest, PauseOpensTheSettingsRefreshIsLoggedAndTheShopIsLookedUpByNa
     const auto names = analytics->EventNames();
     EXPECT_NE(std::find(names.begin(), names.end(), "click_refresh"), names.end());
 
-    // The skin shop has no screen yet: the tap reports it missing and nothing else happens.
+    // The skin shop is found by its class name and pauses the game over the play screen.
     platform::LogCapture log;
     ASSERT_TRUE(UITestDriver::Tap("PlayGUIVXT/Shop"));
-    EXPECT_TRUE(log.Contains("Cant find SkinGUIVXT"));
+    EXPECT_FALSE(log.Contains("Cant find SkinGUIVXT"));
+    auto* shop = GUIController::Ins()->GetGUI<ZOVExtension::GUI::BaseGUI>("", "SkinGUIVXT");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->gameObject()->activeSelf());
+    EXPECT_EQ(platform::Time::timeScale(), 0.0f);
     EXPECT_TRUE(screen->gameObject()->activeSelf());
+    shop->Close();
     // The tester panel shows only with the ads manager's developer switch.
     EXPECT_FALSE(Shown("Tester"));
 }

@@ -76,13 +76,8 @@ class GlRendererTest : public RuntimeTest {
     // The centre pixel of a fresh frame.
     Color Centre() {
         Draw();
-        std::vector<unsigned char> rgb;
-        {
-            const DriverCalls driver;
-            target->ReadPixels(rgb);
-        }
-        const size_t at = (static_cast<size_t>(kSize / 2) * kSize + kSize / 2) * 3;
-        return {rgb[at] / 255.0f, rgb[at + 1] / 255.0f, rgb[at + 2] / 255.0f, 1.0f};
+        const DriverCalls driver;
+        return target->PixelAt(kSize / 2, kSize / 2);
     }
 
     MeshRenderer* Shape(PrimitiveType type, Color color) {
