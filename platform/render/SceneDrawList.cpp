@@ -180,8 +180,8 @@ void AddRenderers(SceneDrawList& list, const Matrix4x4* toSpace, Vector3 eye, Ve
                     draw.mesh = mesh;
                     draw.object = static_cast<uint32_t>(transparentObjects->size());
                     transparentObjects->push_back(o);
-                    transparent->push_back(
-                        {r->sortingLayerID, r->sortingOrder, (at - eye).SqrMagnitude(), transparent->size(), draw});
+                    transparent->push_back({r->sortingLayerID, r->sortingOrder, (at - eye).SqrMagnitude(),
+                                            transparent->size(), draw});
                 } else {
                     opaque->push_back({mesh->GetInstanceID(), mirrored,
                                        static_cast<uint32_t>(opaqueObjects->size()), mesh});

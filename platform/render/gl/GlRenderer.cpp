@@ -483,5 +483,3 @@ unsigned GlRenderer::DrawFigure(const FigureView& view, int width, int height) {
 }
 
 }  // namespace platform
-
-}  // namespace platform

@@ -16,43 +16,19 @@
 #include "platform/ui/Screen.h"
 #include "platform/window/OffscreenTarget.h"
 #include "tests/platform/core/RuntimeFixture.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ZOV_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZOV_LEAK_CHECKED 1
-#endif
-#endif
-#ifdef ZOV_LEAK_CHECKED
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "tests/platform/window/GlDriverAllocations.h"
 
 namespace platform::testing {
 namespace {
 
 constexpr int kSize = 64;
 
-// The GL driver keeps some of what it allocates until the process ends (and it is unloaded before the leak
-// check could name it): what is allocated while talking to it is not reported as leaked.
-struct DriverCalls {
-#ifdef ZOV_LEAK_CHECKED
-    DriverCalls() {
-        __lsan_disable();
-    }
-    ~DriverCalls() {
-        __lsan_enable();
-    }
-#endif
-    DriverCalls(const DriverCalls&) = delete;
-    DriverCalls& operator=(const DriverCalls&) = delete;
-};
-
 class GlRendererTest : public RuntimeTest {
   protected:
+    const DriverAllocationsNotLeaks driver;  // for the whole test: it talks to the driver throughout
+
     void SetUp() override {
         std::string why;
-        const DriverCalls driver;
         target = OffscreenTarget::Open(kSize, kSize, &why);
         if (!target) GTEST_SKIP() << why;
         Screen::SetSize(kSize, kSize);
@@ -64,19 +40,13 @@ class GlRendererTest : public RuntimeTest {
     }
 
     void TearDown() override {
-        const DriverCalls driver;
         target.reset();
-    }
-
-    void Draw() {
-        const DriverCalls driver;
-        target->Draw();
+        Screen::Reset();
     }
 
     // The centre pixel of a fresh frame.
     Color Centre() {
-        Draw();
-        const DriverCalls driver;
+        target->Draw();
         return target->PixelAt(kSize / 2, kSize / 2);
     }
 
@@ -148,9 +118,9 @@ TEST_F(GlRendererTest, MeshesAreSentOnceAndAgainOnlyWhenChanged) {
     const Color paint(0.2f, 0.5f, 0.3f, 1.0f);
     Shape(PrimitiveType::Cube, paint)->transform()->SetPosition({-3, 0, 0});
     Shape(PrimitiveType::Cube, paint)->transform()->SetPosition({3, 0, 0});
-    Draw();
+    target->Draw();
     EXPECT_EQ(target->StaticVerticesUploaded(), PrimitiveMeshes::Get(PrimitiveType::Cube)->vertices.size());
-    Draw();
+    target->Draw();
     EXPECT_EQ(target->StaticVerticesUploaded(), 0u);
 
     // A triangle of its own, without normals (lit by its face), in front of the camera.
