@@ -17,6 +17,8 @@
 namespace platform::testing {
 
 struct DriverAllocationsNotLeaks {
+    // Written out (not defaulted), so that a guard is never an unused variable where there is no leak check.
+    DriverAllocationsNotLeaks() {}
 #ifdef ZOV_LEAK_CHECKED
     __lsan::ScopedDisabler disabled;
 #endif

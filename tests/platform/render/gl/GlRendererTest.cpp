@@ -25,7 +25,7 @@ constexpr int kSize = 64;
 
 class GlRendererTest : public RuntimeTest {
   protected:
-    const DriverAllocationsNotLeaks driver;  // for the whole test: it talks to the driver throughout
+    DriverAllocationsNotLeaks driver;  // for the whole test: it talks to the driver throughout
 
     void SetUp() override {
         std::string why;
