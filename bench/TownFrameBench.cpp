@@ -30,6 +30,7 @@
 #include "platform/ui/ScreenTemplates.h"
 #include "play_flow/managers/AppManagerVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
+#include "screens/tutorial/ButtonTutorialVXT.h"
 
 namespace {
 
@@ -49,6 +50,9 @@ void TownFrame(benchmark::State& state, Spot spot) {
     {
         platform::Runtime rt(std::make_unique<platform::ManualClock>(1.0 / 60.0));
         game::Boot(rt);
+        // A returning player: the first-time click hints (which hold the game) were answered before.
+        ButtonTutorialVXT::SetDoneFor("buy_worker");
+        ButtonTutorialVXT::SetDoneFor("collect_money");
         rt.RunUntil([] { return AppManagerVXT::Ins()->IsInitialized(); }, 60 * 30);
         rt.Run(60 * 10);  // the conveyor at its steady count, workers recycled and respawned
         PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>();

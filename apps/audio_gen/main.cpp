@@ -81,6 +81,52 @@ platform::WavData Hit() {
     });
 }
 
+platform::WavData Buy() {
+    // A register bell: G5 then C6, each with a quick decay and a bright second harmonic.
+    const double len = 0.3;
+    return Render(22050, len, [=](double t) {
+        const bool second = t >= 0.08;
+        const double pitch = second ? 1046.50 : 783.99;
+        const double local = second ? t - 0.08 : t;
+        const double tone = Triangle(pitch * t) + 0.35 * std::sin(kTau * 2.0 * pitch * t);
+        return 0.45 * tone * std::exp(-local * 12.0) * Edges(t, len);
+    });
+}
+
+platform::WavData Spin() {
+    // A short wooden tick, lower and duller than the button click.
+    const double len = 0.05;
+    return Render(22050, len, [=](double t) {
+        return 0.7 * Triangle(1200.0 * t) * std::exp(-t * 90.0) * Edges(t, len, 0.001);
+    });
+}
+
+platform::WavData Reveal() {
+    // C-E-G-C rising in quick sixteenths, the last note held: the lucky box's result.
+    const double len = 0.6, note = 0.07;
+    const double notes[] = {523.25, 659.25, 783.99, 1046.50};
+    return Render(22050, len, [&](double t) {
+        const int i = std::min(3, static_cast<int>(t / note));
+        const double local = t - i * note;
+        const double decay = i == 3 ? 4.0 : 14.0;
+        const double tone = std::sin(kTau * notes[i] * t) + 0.3 * std::sin(kTau * 2.0 * notes[i] * t);
+        return 0.5 * tone * std::min(1.0, local / 0.005) * std::exp(-local * decay) * Edges(t, len);
+    });
+}
+
+platform::WavData Voice() {
+    // A short "hey": a buzz at a voice's pitch, sliding up then down, through two vowel formants.
+    const double len = 0.28;
+    return Render(22050, len, [=](double t) {
+        const double pitch = 170.0 + 60.0 * std::sin(std::numbers::pi * t / len);
+        const double phase = pitch * t;
+        const double buzz = 2.0 * (phase - std::floor(phase)) - 1.0;
+        const double vowel = 0.6 * std::sin(kTau * 660.0 * t) + 0.4 * std::sin(kTau * 1750.0 * t);
+        const double envelope = std::sin(std::numbers::pi * t / len);
+        return 0.55 * (0.35 * buzz + 0.65 * vowel * (0.5 + 0.5 * buzz)) * envelope * Edges(t, len);
+    });
+}
+
 platform::WavData MusicLoop() {
     // Two seconds, C-E-G-E in eighths at 120 bpm over a soft bass; each note fades in and out, so the file
     // loops without a seam.
@@ -121,5 +167,9 @@ int main(int argc, char** argv) {
     ok &= Write(dir / "jump.wav", Jump());
     ok &= Write(dir / "hit.wav", Hit());
     ok &= Write(dir / "music_loop.wav", MusicLoop());
+    ok &= Write(dir / "buy.wav", Buy());
+    ok &= Write(dir / "spin.wav", Spin());
+    ok &= Write(dir / "reveal.wav", Reveal());
+    ok &= Write(dir / "voice.wav", Voice());
     return ok ? 0 : 1;
 }

@@ -58,6 +58,10 @@ using platform::Vector3;
 namespace {
 
 // The angle between two vectors in degrees; 0 when either is (nearly) zero.
+// A surface laid at exactly the threshold reads a few millionths of a degree either side of it (its normal
+// goes through a rotation and the collision world in floats); it counts as at the threshold, not below.
+constexpr float kAngleNoise = 0.001f;
+
 float AngleBetween(const Vector3& a, const Vector3& b) {
     const float d = std::sqrt(a.SqrMagnitude() * b.SqrMagnitude());
     if (d < 1e-15f) return 0.0f;
@@ -222,7 +226,7 @@ void SimpleCharacterControllerVXT::CheckClimb() {
     auto probe = [&](const Vector3& from, platform::RaycastHit& hit) {
         return platform::Physics::SphereCast(from, cc.RaycastRadius, Vector3::Down(), hit, cc.RaycastDistance,
                                              cc.Layer, platform::QueryTriggerInteraction::Ignore) &&
-               AngleBetween(hit.normal, Vector3::Up()) < cc.AngleThreshold;
+               AngleBetween(hit.normal, Vector3::Up()) < cc.AngleThreshold - kAngleNoise;
     };
     if (!probe(start + side * cc.HandDistance, hitA) || !probe(start - side * cc.HandDistance, hitB)) return;
 

@@ -1,6 +1,7 @@
 #include "characters/effects/CharacterVoicePlayerVXT.h"
 
 #include "characters/graphic/CharacterModelVXT.h"
+#include "play_flow/managers/GameplayManagerVXT.h"
 #include "ui_framework/audio/AudioManager.h"
 
 ZOV_REGISTER_COMPONENT(CharacterVoicePlayerVXT, "CharacterVoicePlayerVXT")
@@ -16,7 +17,8 @@ void CharacterVoicePlayerVXT::Start() {
 void CharacterVoicePlayerVXT::Update() {
     auto* item = soundPlayer.Get();
     if (!item || item->IsPlaying()) return;
-    if (!IsGameplayPlaying || !IsGameplayPlaying()) return;
+    const GameplayManagerVXT* gameplay = GameplayManagerVXT::Ins();
+    if (!gameplay || !gameplay->IsPlaying) return;
     if (!timer.Call()) return;
     CharacterModelVXT* model = PlayerModel ? PlayerModel() : nullptr;
     if (model && model->VoiceSound) item->PlaySoundOnce(model->VoiceSound);

@@ -1,5 +1,5 @@
 #pragma once
-// Speaks the player's voice clip at random intervals while play runs.
+// Speaks the player's voice clip at random intervals while play runs (the gameplay manager's IsPlaying).
 
 #include <functional>
 #include <memory>
@@ -14,9 +14,7 @@ class CharacterModelVXT;
 
 class CharacterVoicePlayerVXT : public ZOVExtension::Singleton<CharacterVoicePlayerVXT> {
   public:
-    // Filled by the layers above: the gameplay manager says whether play runs, the player names its model.
-    // Unset, play does not count as running and the voice stays silent.
-    static inline std::function<bool()> IsGameplayPlaying;
+    // Filled by the player: its current model. Unset, the voice has nothing to speak with.
     static inline std::function<CharacterModelVXT*()> PlayerModel;
 
     ZOVExtension::RandomCooldownTimer timer;

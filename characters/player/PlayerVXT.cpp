@@ -232,12 +232,12 @@ void PlayerVXT::ActionInput() {
 #ifdef ZOV_DEV_SHORTCUTS
     const platform::InputSystem& input = platform::InputSystem::Get();
     if (input.keyboardPresent()) {
-        if (input.GetKeyDown(platform::Key::C)) SetCrouch(!isCrouching);
-        if (input.GetKeyDown(platform::Key::F)) {
+        if (input.GetKeyDown(kCrouchKey)) SetCrouch(!isCrouching);
+        if (input.GetKeyDown(kSpeedUpKey)) {
             IsSpeedUp = !IsSpeedUp;
             UpdateAnimatorSpeed();
         }
-        if (input.GetKeyDown(platform::Key::I)) ToggleInvisible(!IsInvisible);
+        if (input.GetKeyDown(kInvisibleKey)) ToggleInvisible(!IsInvisible);
     }
 #endif
     if (jumpAction && jumpAction->IsPressed()) {

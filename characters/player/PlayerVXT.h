@@ -32,6 +32,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
+#include "platform/input/Key.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -64,6 +65,11 @@ class PlayerVXT : public platform::RegisteredComponent<PlayerVXT>, public IPlayF
     static void SetCameraDragSource(CameraDragSource source) { cameraDragSource = source; }
     // The play screen, opened and closed by class name through the screen system.
     static constexpr char kPlayScreenName[] = "PlayGUIVXT";
+    // Developer keys (developer builds only): crouch, speed-up and invisibility switches. None of them is
+    // a key of an input action.
+    static constexpr platform::Key kCrouchKey = platform::Key::C;
+    static constexpr platform::Key kSpeedUpKey = platform::Key::G;
+    static constexpr platform::Key kInvisibleKey = platform::Key::I;
 
     // ---- events
     static inline platform::Event<> OnMove;                // each move-input frame while moving

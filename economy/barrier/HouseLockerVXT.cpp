@@ -9,7 +9,8 @@ ZOV_CONTENT_REGISTRAR(HouseLockerVXT) = platform::TypeRegistry::Instance()
                                             .Field("baseLockTime", &HouseLockerVXT::baseLockTime)
                                             .Field("toggler", &HouseLockerVXT::toggler)
                                             .Field("unlockButton", &HouseLockerVXT::unlockButton)
-                                            .Field("movePoint", &HouseLockerVXT::movePoint);
+                                            .Field("movePoint", &HouseLockerVXT::movePoint)
+                                            .Field("walls", &HouseLockerVXT::walls);
 
 ZOVExtension::GUI::IWorldButtonPoint* HouseLockerVXT::UnlockButton() const {
     return unlockButton.Get();
@@ -40,7 +41,9 @@ void HouseLockerVXT::Lock(float time) {
         return;
     }
     timeLock = time;
-    countDown_ = StartCoroutine(IECountDown());
+    // A countdown that reached zero this frame has not closed the barrier yet: it counts the new time,
+    // so one routine ever runs (two would count each frame twice and halve the lock).
+    if (!CountingDown()) countDown_ = StartCoroutine(IECountDown());
 }
 
 void HouseLockerVXT::RandLock() {
@@ -53,6 +56,12 @@ void HouseLockerVXT::Unlock() {
     SetLock(false);
     timeLock = 0.0f;
     lastUnlockTime = platform::Time::time();
+}
+
+void HouseLockerVXT::SetOwnedByPlayer(bool owned) {
+    ownedByPlayer_ = owned;
+    for (const auto& h : walls)
+        if (platform::Collider* wall = h.Get()) wall->SetEnabled(!owned);
 }
 
 void HouseLockerVXT::SetLock(bool isLocked) {
@@ -68,7 +77,9 @@ platform::Routine HouseLockerVXT::IECountDown() {
     for (;;) {
         if (timeLock <= 0.0f) {
             SetLock(false);
-            co_return;
+            // A listener of the opening may lock again; this routine is still the one running then.
+            if (timeLock <= 0.0f) co_return;
+            SetLock(true);
         }
         timeLock -= platform::Time::deltaTime();
         OnUpdateTime.Invoke(timeLock);

@@ -6,12 +6,15 @@
 // Lockers: the lock plate (base time), the add-time point (minutes for an ad), a rival bot relocking its
 // own barrier, the bot-house fill (RandLock) and the world manager sending a bot out to steal.
 
+#include <vector>
+
 #include "platform/content/InterfaceRef.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
 #include "ui_framework/follower/IWorldButtonPoint.h"
 #include "world_objects/toggler/TogglerGroup.h"
 
@@ -25,6 +28,11 @@ class HouseLockerVXT : public platform::RegisteredComponent<HouseLockerVXT> {
     // The watch-ads point that breaks the barrier (a screens point, reached through IWorldButtonPoint).
     platform::InterfaceRef<ZOVExtension::GUI::IWorldButtonPoint> unlockButton;
     platform::Handle<platform::Transform> movePoint;  // where a bot stands to relock
+    // The barrier's walls, up with the laser while it is locked: they stop every character that does not own
+    // the house. The player is the one character the collision world moves, so in the player's own house
+    // they are off and the laser is only for show; rival bots walk the navigation mesh and keep to their
+    // own rules (a thief goes in only while the player's barrier is open).
+    std::vector<platform::Handle<platform::Collider>> walls;
 
     // Run-time state.
     float timeLock = 0.0f;        // seconds left
@@ -45,6 +53,9 @@ class HouseLockerVXT : public platform::RegisteredComponent<HouseLockerVXT> {
     void Unlock();
     void ClickUnlock() { Unlock(); }
     void SetLock(bool isLocked);
+    // The house became the player's (the player passes its walls) or a rival's or empty (they stop it).
+    void SetOwnedByPlayer(bool owned);
+    bool OwnedByPlayer() const { return ownedByPlayer_; }
 
   protected:
     void OnEnable() override;
@@ -55,5 +66,6 @@ class HouseLockerVXT : public platform::RegisteredComponent<HouseLockerVXT> {
     bool CountingDown() const { return countDown_.IsRunning(); }
 
     bool isLocked_ = false;
+    bool ownedByPlayer_ = false;
     platform::RoutineHandle countDown_;
 };

@@ -42,6 +42,7 @@ void WorkerHouseVXT::Empty() {
     if (platform::Text* t = nameText.Get()) t->SetText("");
     type_ = HouseType::Empty;
     ownerBot_.Reset();
+    if (HouseLockerVXT* l = locker.Get()) l->SetOwnedByPlayer(false);
     if (TogglerGroup* g = toggler.Get()) g->SetState(false);
     for (const auto& s : slots)
         if (WorkerSlotVXT* slot = s.Get()) slot->gameObject()->SetActive(false);
@@ -55,6 +56,7 @@ void WorkerHouseVXT::InitPlayerHouse() {
     SetName(kPlayerName);
     type_ = HouseType::Player;
     if (TogglerGroup* g = toggler.Get()) g->SetState(true);
+    if (HouseLockerVXT* l = locker.Get()) l->SetOwnedByPlayer(true);
     for (const auto& s : slots)
         if (WorkerSlotVXT* slot = s.Get()) slot->gameObject()->SetActive(true);
     for (const auto& sv : savers)
@@ -85,9 +87,12 @@ platform::Routine WorkerHouseVXT::IEInitBotHouse(platform::InterfaceRef<IRivalBo
     ownerBot_ = bot;
     type_ = HouseType::Bot;
     if (TogglerGroup* g = toggler.Get()) g->SetState(false);
+    if (HouseLockerVXT* l = locker.Get()) l->SetOwnedByPlayer(false);
     const auto free = GetAvailableSlots();
     const int n = BotWorkerCount(static_cast<int>(free.size()));
     const auto picked = ZOVExtension::ListExtension::RandomElements(free, n, false);
+    // The barrier goes up before the first worker sits down.
+    if (HouseLockerVXT* l = locker.Get()) l->RandLock();
     std::vector<platform::Handle<WorkerSlotVXT>> handles;
     for (WorkerSlotVXT* slot : picked) handles.emplace_back(slot);
     for (const auto& h : handles) {
@@ -98,7 +103,6 @@ platform::Routine WorkerHouseVXT::IEInitBotHouse(platform::InterfaceRef<IRivalBo
         }
         co_await platform::WaitForEndOfFrame();
     }
-    if (HouseLockerVXT* l = locker.Get()) l->RandLock();
 }
 
 platform::Routine WorkerHouseVXT::IEInitBotHouse(

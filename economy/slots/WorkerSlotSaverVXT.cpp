@@ -6,6 +6,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "play_flow/managers/GameplayManagerVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "publisher/ads/AdManager.h"
 #include "ui_framework/follower/IWorldButtonPoint.h"
@@ -38,6 +39,7 @@ std::string WorkerSlotSaverVXT::WorkerID() const {
     return platform::PlayerPrefs::GetString(Key(kWorkerKey), "");
 }
 void WorkerSlotSaverVXT::SetWorkerID(const std::string& id) {
+    if (storeWiped_) return;
     platform::PlayerPrefs::SetString(Key(kWorkerKey), id);
 }
 
@@ -45,6 +47,7 @@ BigNumber WorkerSlotSaverVXT::Money() const {
     return PrefsExtension::GetBigNumberKeepingUnreadable(Key(kMoneyKey), BigNumber::Zero);
 }
 void WorkerSlotSaverVXT::SetMoney(const BigNumber& money) {
+    if (storeWiped_) return;
     if (moneyKey_.empty()) moneyKey_ = Key(kMoneyKey);
     PrefsExtension::SetBigNumber(moneyKey_, money);
 }
@@ -53,6 +56,7 @@ bool WorkerSlotSaverVXT::IsLocked() const {
     return PrefsExtension::GetBool(Key(kLockedKey), defaultLock);
 }
 void WorkerSlotSaverVXT::SetIsLocked(bool locked) {
+    if (storeWiped_) return;
     PrefsExtension::SetBool(Key(kLockedKey), locked);
 }
 
@@ -73,6 +77,7 @@ void WorkerSlotSaverVXT::LoadPlayerData() {
     // A house is made the player's once per world scene; a second call must not store every change twice.
     if (!subscribed_) {
         subscribed_ = true;
+        Own(GameplayManagerVXT::OnRestart.Subscribe([this] { storeWiped_ = true; }));
         if (s) {
             Own(s->OnSetWorker.Subscribe([this](WorkerVXT* worker) {
                 SetWorkerID(worker && worker->Data() ? worker->Data()->ID : std::string());

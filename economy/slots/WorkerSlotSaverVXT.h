@@ -34,7 +34,9 @@ class WorkerSlotSaverVXT : public platform::RegisteredComponent<WorkerSlotSaverV
     // World button point of the screens, reached through IWorldButtonPoint.
     platform::InterfaceRef<ZOVExtension::GUI::IWorldButtonPoint> unlockButton;
 
-    // The stored values of this slot in worldId; each write stores at once.
+    // The stored values of this slot in worldId; each write stores at once. Once the game is restarted
+    // (the store wiped) this saver's world is on its way out: its writes are dropped, so nothing of it (a
+    // lucky-box draw ending, a worker returned by a knocked-out thief, an unlock ad) reaches the new store.
     std::string WorkerID() const;
     void SetWorkerID(const std::string& id);
     // A stored text that does not read as money gives 0 (logged, and kept aside).
@@ -64,4 +66,5 @@ class WorkerSlotSaverVXT : public platform::RegisteredComponent<WorkerSlotSaverV
     // Key(kMoneyKey) for worldId and ID, built when the house is loaded: the money is saved every second.
     std::string moneyKey_;
     bool subscribed_ = false;
+    bool storeWiped_ = false;
 };

@@ -224,6 +224,8 @@ void WorkerSlotVXT::StealWorker() {
     auto* player = gameplay ? dynamic_cast<PlayerVXT*>(gameplay->Player()) : nullptr;
     WorkerCollector* collector = player ? player->GetWorkerCollector() : nullptr;
     if (!collector || collector->HasCollectedWorker() || !Stealable()) return;
+    // A locked barrier keeps the player out, also from the steal button seen through it.
+    if (const WorkerHouseVXT* house = House(); house && house->IsBarrierLocked()) return;
     WorkerVXT* worker = Steal();
     if (!worker) return;
     if (!collector->Collect(worker)) {

@@ -95,7 +95,8 @@ class WorkerSlotVXT : public platform::RegisteredComponent<WorkerSlotVXT> {
     void SellWorker();
     // Recycles the worker and frees the slot without moving any money; buttons and producer off.
     void RemoveWorker();
-    // The steal button of a rival's slot: the player carries the worker off.
+    // The steal button of a rival's slot: the player carries the worker off; refused while the house's
+    // barrier is locked.
     void StealWorker();
     // Takes the worker out for a thief; none when the slot is not stealable.
     WorkerVXT* Steal();

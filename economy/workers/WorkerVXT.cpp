@@ -75,12 +75,20 @@ void WorkerVXT::SetData(WorkerPtr data) {
         if (const platform::Transform* anchor = inforBarAnchor.Get())
             bar->transform()->SetPosition(anchor->position());
     SetAura(auraIndex);
-    if (CharacterGraphicVXT* g = graphic.Get(); g && data_->Skin) g->ChangeModel(data_->Skin);
+    // A pooled worker keeps its model: a new life in the same skin swaps nothing.
+    if (CharacterGraphicVXT* g = graphic.Get();
+        g && data_->Skin && (data_->Skin != modelSkin_ || !g->Model())) {
+        g->ChangeModel(data_->Skin);
+        modelSkin_ = data_->Skin;
+    }
 }
 
 void WorkerVXT::SetAura(int index) {
+    // A pooled worker keeps its aura: a new life of the same tier swaps nothing.
+    if (aura_ && !aura_.Get()->IsInPool && index == auraIndex_) return;
     if (ZOVExtension::RecyclableObject* old = aura_.Get()) old->Recycle();
     aura_.Reset();
+    auraIndex_ = index;
     if (index < 0 || index >= static_cast<int>(auraTemplates.size())) return;
     const auto& templ = auraTemplates[static_cast<size_t>(index)];
     auto* pool = ZOVExtension::PoolObjects::Ins();

@@ -123,10 +123,13 @@ class WorkerVXT : public platform::RegisteredComponent<WorkerVXT, ZOVExtension::
     platform::Routine IEMoveToSlot(platform::Handle<WorkerSlotVXT> slot);
 
     WorkerPtr data_;
+    // The skin the graphic's model was made for.
+    std::shared_ptr<SkinDataVXT> modelSkin_;
     bool isBought_ = false;
     bool isMovingToSlot_ = false;
     platform::Handle<WorkerSlotVXT> currentSlot_;
     platform::Handle<ZOVExtension::RecyclableObject> aura_;
+    int auraIndex_ = -1;  // the tier aura_ was spawned for
     platform::TweenHandle conveyorTween_;
     platform::TweenHandle showTween_;
     platform::RoutineHandle walk_;

@@ -1,7 +1,8 @@
 #pragma once
 // A named action read from its bindings. Button actions ("Jump", "Down", "Up", "Attack") are held while
 // any binding is held; the value action ("Move") reads a key composite first and the stick (past its dead
-// zone) otherwise.
+// zone) otherwise. A button action is also held while an on-screen button holds it (InputSystem::
+// SetScreenHeld).
 // Its out-of-line members are defined in InputSystem.cpp.
 
 #include <string>
@@ -21,8 +22,8 @@ class InputAction {
         Key up, down, left, right;
     };
 
-    InputAction(InputSystem* system, std::string name, Kind kind)
-        : system_(system), name_(std::move(name)), kind_(kind) {}
+    InputAction(InputSystem* system, std::string name, Kind kind, int index = 0)
+        : system_(system), name_(std::move(name)), kind_(kind), index_(index) {}
 
     const std::string& name() const { return name_; }
     Kind kind() const { return kind_; }
@@ -39,11 +40,13 @@ class InputAction {
     Vector2 ReadVector2() const { return Value(true); }
 
   private:
+    friend class InputSystem;
     bool Held(bool now) const;
     Vector2 Value(bool now) const;
     InputSystem* system_;
     std::string name_;
     Kind kind_;
+    int index_;  // in the system's action list; keys the on-screen holds
 };
 
 }  // namespace platform

@@ -19,7 +19,8 @@ InputSystem* InputSystem::TryGet() {
 
 InputSystem::InputSystem() {
     auto button = [this](const char* name, std::vector<Key> keys, std::vector<GamepadButton> buttons) {
-        auto a = std::make_unique<InputAction>(this, name, InputAction::Kind::Button);
+        auto a = std::make_unique<InputAction>(this, name, InputAction::Kind::Button,
+                                               static_cast<int>(actions_.size()));
         a->keys = std::move(keys);
         a->buttons = std::move(buttons);
         actions_.push_back(std::move(a));
@@ -28,7 +29,8 @@ InputSystem::InputSystem() {
     button("Down", {Key::Q}, {GamepadButton::LeftShoulder});
     button("Up", {Key::E}, {GamepadButton::RightShoulder});
     button("Attack", {Key::F}, {GamepadButton::West});
-    auto move = std::make_unique<InputAction>(this, "Move", InputAction::Kind::Vector2);
+    auto move = std::make_unique<InputAction>(this, "Move", InputAction::Kind::Vector2,
+                                              static_cast<int>(actions_.size()));
     move->composites = {{Key::W, Key::S, Key::A, Key::D},
                         {Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow}};
     move->useStick = true;
@@ -45,6 +47,15 @@ InputAction* InputSystem::FindAction(const std::string& name) const {
     for (const auto& a : actions_)
         if (a->name() == name) return a.get();
     return nullptr;
+}
+
+void InputSystem::SetScreenHeld(const std::string& action, bool held) {
+    const InputAction* a = FindAction(action);
+    if (!a || a->kind() != InputAction::Kind::Button) return;
+    const auto i = static_cast<size_t>(a->index_);
+    if (i >= kMaxActions) return;
+    screenHolds_[i] = held;
+    if (held) screenPressed_[i] = true;
 }
 
 void InputSystem::PollInput() {
@@ -94,6 +105,9 @@ void InputSystem::Apply(const InputEvent& e, std::vector<InputEvent>& deferred,
             if (!e.flag) {
                 // Releases that would arrive after focus comes back are moot now.
                 now_.keys.fill(false);
+                now_.screenHeld.fill(false);
+                screenHolds_.fill(false);
+                screenPressed_.fill(false);
                 now_.buttons.fill(false);
                 now_.stick = Vector2::Zero();
                 for (const auto& [id, pos] : now_.touches) endedTouches_[id] = TouchPhase::Canceled;
@@ -113,6 +127,8 @@ void InputSystem::Apply(const InputEvent& e, std::vector<InputEvent>& deferred,
 
 void InputSystem::Poll() {
     before_ = now_;
+    for (size_t i = 0; i < kMaxActions; ++i) now_.screenHeld[i] = screenHolds_[i] || screenPressed_[i];
+    screenPressed_.fill(false);
     endedTouches_.clear();
     // The frame's events go into a list kept between polls (with what was held back first), so a steady
     // stream of input (a finger dragging) allocates nothing.
@@ -177,6 +193,8 @@ void InputSystem::Poll() {
 bool InputAction::Held(bool now) const {
     if (kind_ == Kind::Vector2) return Value(now).SqrMagnitude() > 0.0f;
     const auto& s = now ? system_->now_ : system_->before_;
+    if (static_cast<size_t>(index_) < InputSystem::kMaxActions && s.screenHeld[static_cast<size_t>(index_)])
+        return true;
     for (Key k : keys)
         if (s.keys[InputSystem::Index(k)]) return true;
     for (GamepadButton b : buttons)

@@ -34,6 +34,10 @@ class InputSystem final : public FrameSystem {
 
     // "Jump", "Down", "Up", "Attack" (buttons) and "Move" (Vector2); null for other names.
     InputAction* FindAction(const std::string& name) const;
+    // An on-screen button holds (true) or lets go of a button action, as its keys would; seen from the
+    // next poll on, and a hold let go before that poll is still seen for that one frame. Losing focus lets
+    // go of every hold. Unknown names and the Move action are ignored.
+    void SetScreenHeld(const std::string& action, bool held);
 
     bool keyboardPresent() const { return now_.keyboard; }
     bool gamepadPresent() const { return now_.gamepad; }
@@ -59,8 +63,10 @@ class InputSystem final : public FrameSystem {
 
   private:
     friend class InputAction;
+    static constexpr size_t kMaxActions = 8;
     struct State {
         std::array<bool, static_cast<size_t>(Key::Count)> keys{};
+        std::array<bool, kMaxActions> screenHeld{};  // by action index
         std::array<bool, static_cast<size_t>(GamepadButton::Count)> buttons{};
         Vector2 stick;
         Vector2 mouse;
@@ -82,6 +88,8 @@ class InputSystem final : public FrameSystem {
     std::vector<Touch> touches_;
     std::map<int, TouchPhase> endedTouches_;
     std::vector<std::unique_ptr<InputAction>> actions_;
+    std::array<bool, kMaxActions> screenHolds_{};    // the on-screen buttons' holds, applied at each poll
+    std::array<bool, kMaxActions> screenPressed_{};  // held at some point since the last poll
 };
 
 }  // namespace platform

@@ -120,11 +120,47 @@ int NavMeshWorld::PolygonCount() const {
     return impl_->polys;
 }
 
-void NavMeshWorld::BuildOnSceneLoad(const NavMeshBuildSettings& settings) {
-    sceneLoadToken_ = Runtime::Current().sceneLoaded.Subscribe([this, settings](Scene) { Build(settings); });
+const char* DescribeNavMeshBuild(NavMeshBuildStatus status) {
+    switch (status) {
+        case NavMeshBuildStatus::Built:
+            return "built";
+        case NavMeshBuildStatus::NoGeometry:
+            return "no static geometry to walk on";
+        case NavMeshBuildStatus::BadTriangles:
+            return "a triangle names a vertex that does not exist";
+        case NavMeshBuildStatus::TooLarge:
+            return "the walkable area is too large for its cell size";
+        case NavMeshBuildStatus::RecastFailed:
+            return "the voxel build failed";
+        case NavMeshBuildStatus::NoWalkableArea:
+            return "the geometry leaves no walkable polygon";
+        case NavMeshBuildStatus::DetourFailed:
+            return "the navigation data could not be made";
+    }
+    return "unknown";
 }
 
-bool NavMeshWorld::Build(const NavMeshBuildSettings& settings) {
+void NavMeshWorld::BuildOnSceneLoad(const NavMeshBuildSettings& settings) {
+    sceneLoadToken_ = Runtime::Current().sceneLoaded.Subscribe(
+        [this, settings](const Scene& scene) { Build(settings, scene.name); });
+}
+
+bool NavMeshWorld::Report(NavMeshBuildStatus status, std::string_view world) {
+    lastStatus_ = status;
+    if (status == NavMeshBuildStatus::Built) return true;
+    std::string name(world);
+    if (name.empty())
+        if (Runtime* rt = Runtime::TryCurrent()) name = rt->ActiveScene().name;
+    const std::string line = "Navigation mesh of '" + name + "' not built: " + DescribeNavMeshBuild(status);
+    // A scene with nothing to walk on (the first scene of managers) is not a broken world.
+    if (status == NavMeshBuildStatus::NoGeometry)
+        Log::Info(line);
+    else
+        Log::Error(line);
+    return false;
+}
+
+bool NavMeshWorld::Build(const NavMeshBuildSettings& settings, std::string_view world) {
     std::vector<Vector3> verts;
     std::vector<int> tris;
     for (Collider* c : PhysicsWorld::Get().Colliders()) {
@@ -134,17 +170,22 @@ bool NavMeshWorld::Build(const NavMeshBuildSettings& settings) {
         else if (auto* mesh = dynamic_cast<MeshCollider*>(c))
             AppendMesh(*mesh, verts, tris);
     }
-    return BuildFromTriangles(verts, tris, settings);
+    return BuildFromTriangles(verts, tris, settings, world);
 }
 
 bool NavMeshWorld::BuildFromTriangles(const std::vector<Vector3>& vertices, const std::vector<int>& triangles,
-                                      const NavMeshBuildSettings& s) {
+                                      const NavMeshBuildSettings& settings, std::string_view world) {
+    return Report(BuildMesh(vertices, triangles, settings), world);
+}
+
+NavMeshBuildStatus NavMeshWorld::BuildMesh(const std::vector<Vector3>& vertices,
+                                           const std::vector<int>& triangles, const NavMeshBuildSettings& s) {
     impl_->Free();
     const int nv = static_cast<int>(vertices.size());
     const int nt = static_cast<int>(triangles.size() / 3);
-    if (nv == 0 || nt == 0) return false;
+    if (nv == 0 || nt == 0) return NavMeshBuildStatus::NoGeometry;
     for (int i : triangles)
-        if (i < 0 || i >= nv) return false;
+        if (i < 0 || i >= nv) return NavMeshBuildStatus::BadTriangles;
     std::vector<float> v(static_cast<size_t>(nv) * 3);
     for (int i = 0; i < nv; ++i) {
         v[i * 3] = vertices[i].x;
@@ -171,10 +212,9 @@ bool NavMeshWorld::BuildFromTriangles(const std::vector<Vector3>& vertices, cons
     rcCalcBounds(v.data(), nv, cfg.bmin, cfg.bmax);
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
     // One tile; a world larger than this grid needs a coarser cell size.
-    if (cfg.width <= 0 || cfg.height <= 0 || static_cast<long>(cfg.width) * cfg.height > 4096L * 4096L) {
-        Log::Error("Navigation mesh not built: the walkable area is too large for its cell size");
-        return false;
-    }
+    // Geometry without breadth (a single vertical wall) has no ground at all.
+    if (cfg.width <= 0 || cfg.height <= 0) return NavMeshBuildStatus::NoWalkableArea;
+    if (static_cast<long>(cfg.width) * cfg.height > 4096L * 4096L) return NavMeshBuildStatus::TooLarge;
 
     rcHeightfield* solid = rcAllocHeightfield();
     rcCompactHeightfield* chf = rcAllocCompactHeightfield();
@@ -203,7 +243,9 @@ bool NavMeshWorld::BuildFromTriangles(const std::vector<Vector3>& vertices, cons
             rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh) &&
             rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh);
     }
-    if (ok && pmesh->npolys > 0) {
+    NavMeshBuildStatus status = ok ? NavMeshBuildStatus::Built : NavMeshBuildStatus::RecastFailed;
+    if (ok && pmesh->npolys == 0) status = NavMeshBuildStatus::NoWalkableArea;
+    if (status == NavMeshBuildStatus::Built) {
         for (int i = 0; i < pmesh->npolys; ++i) {
             pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
             pmesh->areas[i] = 0;
@@ -230,31 +272,29 @@ bool NavMeshWorld::BuildFromTriangles(const std::vector<Vector3>& vertices, cons
         p.cs = cfg.cs;
         p.ch = cfg.ch;
         p.buildBvTree = true;
-        ok = dtCreateNavMeshData(&p, &navData, &navDataSize);
-    } else {
-        ok = false;
+        if (!dtCreateNavMeshData(&p, &navData, &navDataSize)) status = NavMeshBuildStatus::DetourFailed;
     }
-    const int polys = ok ? pmesh->npolys : 0;
+    const int polys = status == NavMeshBuildStatus::Built ? pmesh->npolys : 0;
     rcFreeHeightField(solid);
     rcFreeCompactHeightfield(chf);
     rcFreeContourSet(cset);
     rcFreePolyMesh(pmesh);
     rcFreePolyMeshDetail(dmesh);
-    if (!ok) return false;
+    if (status != NavMeshBuildStatus::Built) return status;
 
     impl_->mesh = dtAllocNavMesh();
     if (dtStatusFailed(impl_->mesh->init(navData, navDataSize, DT_TILE_FREE_DATA))) {
         dtFree(navData);
         impl_->Free();
-        return false;
+        return NavMeshBuildStatus::DetourFailed;
     }
     impl_->query = dtAllocNavMeshQuery();
     if (dtStatusFailed(impl_->query->init(impl_->mesh, 4096))) {
         impl_->Free();
-        return false;
+        return NavMeshBuildStatus::DetourFailed;
     }
     impl_->polys = polys;
-    return true;
+    return NavMeshBuildStatus::Built;
 }
 
 bool NavMeshWorld::SamplePosition(const Vector3& point, NavMeshHit& hit, float maxDistance,

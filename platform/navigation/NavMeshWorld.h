@@ -3,6 +3,7 @@
 // collider geometry (boxes and meshes flagged navigationStatic, triggers left out) and queried with Detour.
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -21,6 +22,19 @@ struct NavMeshBuildSettings {
     float cellSize = 0.0f;
 };
 
+// How a build ended; every outcome but Built leaves no mesh.
+enum class NavMeshBuildStatus {
+    Built,
+    NoGeometry,      // no static, non-trigger box or mesh collider to walk on
+    BadTriangles,    // a triangle names a vertex that does not exist
+    TooLarge,        // the walkable area needs more cells than one tile holds at this cell size
+    RecastFailed,    // a voxel step (height field, regions, contours, polygons) failed
+    NoWalkableArea,  // the geometry leaves no polygon an agent can stand on
+    DetourFailed,    // the navigation data or its query could not be made
+};
+// One line for a log: why there is no mesh ("built" for Built).
+const char* DescribeNavMeshBuild(NavMeshBuildStatus status);
+
 class NavMeshWorld final : public FrameSystem {
   public:
     // Path ends (and agents) are snapped to the mesh within these half-extents.
@@ -34,13 +48,16 @@ class NavMeshWorld final : public FrameSystem {
     NavMeshWorld();
     ~NavMeshWorld() override;
 
-    // Rebuilds from the colliders now in the collision world. False (and no mesh) when nothing walkable.
-    bool Build(const NavMeshBuildSettings& settings = {});
-    // Rebuilds from world-space triangles (three indices each).
+    // Rebuilds from the colliders now in the collision world. False (and no mesh) when it fails; the
+    // reason is logged once, naming `world` (the active scene when empty), and kept in LastBuildStatus. A
+    // world without any static geometry (a scene of managers) is told at information level only.
+    bool Build(const NavMeshBuildSettings& settings = {}, std::string_view world = {});
+    // Rebuilds from world-space triangles (three indices each); failures are logged as Build's are.
     bool BuildFromTriangles(const std::vector<Vector3>& vertices, const std::vector<int>& triangles,
-                            const NavMeshBuildSettings& settings = {});
-    // Rebuilds after every scene load, once that scene's objects exist.
+                            const NavMeshBuildSettings& settings = {}, std::string_view world = {});
+    // Rebuilds after every scene load, once that scene's objects exist, named after the scene.
     void BuildOnSceneLoad(const NavMeshBuildSettings& settings = {});
+    NavMeshBuildStatus LastBuildStatus() const { return lastStatus_; }
     void Clear();
     bool HasMesh() const;
     int PolygonCount() const;
@@ -51,7 +68,12 @@ class NavMeshWorld final : public FrameSystem {
 
   private:
     struct Impl;
+    NavMeshBuildStatus BuildMesh(const std::vector<Vector3>& vertices, const std::vector<int>& triangles,
+                                 const NavMeshBuildSettings& settings);
+    bool Report(NavMeshBuildStatus status, std::string_view world);
+
     std::unique_ptr<Impl> impl_;
+    NavMeshBuildStatus lastStatus_ = NavMeshBuildStatus::NoGeometry;
     EventToken sceneLoadToken_;
 };
 

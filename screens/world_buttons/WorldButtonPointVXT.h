@@ -2,7 +2,7 @@
 // A world-anchored button point: a point on a world object (a worker, a slot, a barrier plate, a map
 // point) with a trigger area around it. Its pooled screen button (T, a FollowTransformButtonVXT) exists
 // exactly while the player stands in the area and the owner keeps the point interactable; a tap on it, or
-// E on a keyboard, raises OnClickEvent, which the owner handles.
+// E on a keyboard while the player is not flying, raises OnClickEvent, which the owner handles.
 //
 // The follower itself (spawned over the point, hidden and shown with the point's object, destroyed with
 // the point) is UIFollowPoint's.
@@ -48,12 +48,14 @@ class WorldButtonPointVXT : public ZOVExtension::GUI::UIFollowPoint<T>,
             ShowButton();
     }
 
-    void OnPlayerEnter(PlayerVXT* /*player*/) {
+    void OnPlayerEnter(PlayerVXT* player) {
         playerInside = true;
+        player_ = platform::Handle<PlayerVXT>(player);
         if (interactable) ShowButton();
     }
     void OnPlayerExit(PlayerVXT* /*player*/) {
         playerInside = false;
+        player_.Reset();
         if (interactable) this->DestroyFollower();
     }
     // A new button over the point (any earlier one recycled), whose taps click this point.
@@ -80,7 +82,12 @@ class WorldButtonPointVXT : public ZOVExtension::GUI::UIFollowPoint<T>,
     }
     void Update() override {
         if (!interactable || !playerInside) return;
+        // E is also "Up" in flight: a player rising past a point is not pressing its button.
+        if (const PlayerVXT* p = player_.Get(); p && p->IsFlying()) return;
         const platform::InputSystem& input = platform::InputSystem::Get();
         if (input.keyboardPresent() && input.GetKeyDown(platform::Key::E)) OnClickUIButton();
     }
+
+  private:
+    platform::Handle<PlayerVXT> player_;
 };

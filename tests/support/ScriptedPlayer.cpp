@@ -14,6 +14,7 @@
 #include "economy/slots/MoneyProducerVXT.h"
 #include "economy/slots/WorkerSlotVXT.h"
 #include "economy/workers/WorkerVXT.h"
+#include "framework/manager/ZOVEManager.h"
 #include "platform/content/InterfaceRef.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputAction.h"
@@ -25,6 +26,7 @@
 #include "screens/play/MoneyEarnedGroup.h"
 #include "screens/world_buttons/WorldButtonVXT.h"
 #include "ui_framework/follower/IWorldButtonPoint.h"
+#include "ui_framework/tutorial/ClickTutorial.h"
 
 namespace soak {
 
@@ -275,6 +277,23 @@ bool ScriptedPlayer::RewardTap() {
     return true;
 }
 
+bool ScriptedPlayer::TapClickHint() {
+    const ZOVExtension::ZOVEManager* manager = ZOVExtension::ZOVEManager::Ins();
+    if (!manager->isShowingClickTutorial) return false;
+    for (const ClickTutorial* hint : platform::FindObjectsOfType<ClickTutorial>()) {
+        const platform::Button* button = hint->IsShowing() ? hint->currentButton.Get() : nullptr;
+        const auto* rect = button ? button->gameObject()->GetComponent<platform::RectTransform>() : nullptr;
+        if (!rect) continue;
+        SetStick(0.0f, 0.0f);
+        const Vector3 c = rect->WorldCenter();
+        input_.Push(platform::InputEvent::TouchDown(0, platform::Vector2(c.x, c.y)));
+        touchHeld_ = true;
+        ++counts_.hintTaps;
+        return true;
+    }
+    return false;
+}
+
 Errand ScriptedPlayer::StrollErrand() {
     const float angle = static_cast<float>(Uniform(0.0, 2.0 * 3.14159265358979));
     const float radius = static_cast<float>(Uniform(1.0, kStrollRadius));
@@ -306,10 +325,14 @@ void ScriptedPlayer::BeforeFrame(double frameSeconds) {
         input_.Push(platform::InputEvent::KeyUp(*keyHeld_));
         keyHeld_.reset();
     }
+    const bool lifted = touchHeld_;
     if (touchHeld_) {
         input_.Push(platform::InputEvent::TouchUp(0));
         touchHeld_ = false;
     }
+    // A finger lifted this frame presses again only in the next one: a tap is a press and a release.
+    if (lifted && ZOVExtension::ZOVEManager::Ins()->isShowingClickTutorial) return;
+    if (TapClickHint()) return;
     PlayerVXT* player = Player();
     if (!player || !player->IsActivated) {
         SetStick(0.0f, 0.0f);

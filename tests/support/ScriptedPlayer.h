@@ -48,6 +48,7 @@ struct PlayerCounts {
     long buyPresses = 0;
     long jumps = 0;
     long collects = 0, sells = 0, fights = 0, locks = 0, ads = 0, rewardTaps = 0, opens = 0;
+    long hintTaps = 0;  // first-time click hints answered
 };
 
 class ScriptedPlayer {
@@ -79,6 +80,8 @@ class ScriptedPlayer {
 
   private:
     void NextErrand();
+    // A click hint holds the game until its button is pressed: a tap on that button; true when one was made.
+    bool TapClickHint();
     void Steer(const platform::Vector3& to);
     void SetStick(float x, float y);
 

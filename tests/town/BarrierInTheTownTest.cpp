@@ -11,11 +11,19 @@
 #include "economy/barrier/AddBarrierTime.h"
 #include "economy/barrier/HouseLockerVXT.h"
 #include "economy/barrier/LockerGroup.h"
+#include "economy/bots/PlayerBot.h"
+#include "economy/houses/WorkerHouseVXT.h"
+#include "economy/slots/WorkerSlotVXT.h"
 #include "platform/core/Runtime.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/math/Quaternion.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Text.h"
 #include "play_flow/AppRemoteDatasVXT.h"
 #include "play_flow/managers/AppManagerVXT.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
+#include "screens/tutorial/ButtonTutorialVXT.h"
+#include "screens/widgets/WatchAdsCountText.h"
 #include "screens/world_buttons/AddBarrierTimeButton.h"
 #include "screens/world_buttons/WatchAdsButton.h"
 #include "tests/support/GameFixture.h"
@@ -47,6 +55,29 @@ class BarrierInTheTownTest : public test_support::GameTest {
     bool LaserShown() const {
         GameObject* laser = locker->transform()->Find("Barrier Objects/Laser Wall")->gameObject();
         return laser->activeSelf();
+    }
+
+    // Walks the player from outside a house's barrier towards the inside for a few seconds; returns how far
+    // past the barrier line it got (negative: still outside).
+    float WalkInto(const WorkerHouseVXT* house) {
+        const platform::Transform* barrier = house->locker.Get()->transform();
+        const platform::Vector3 in = barrier->forward();
+        const platform::Vector3 target = barrier->position() + in * 3.0f;
+        StandAt(barrier, 0);
+        player->SetPosition(barrier->position() - in * 2.5f + platform::Vector3(0, 0.1f, 0),
+                            platform::Quaternion::Identity());
+        for (int frame = 0; frame < Frames(3.0); ++frame) {
+            platform::Vector3 d = target - player->transform()->position();
+            d.y = 0.0f;
+            const platform::Camera* camera = platform::Camera::main();
+            const float yaw = camera ? camera->transform()->rotation().YawDegrees() : 0.0f;
+            const platform::Vector3 stick = platform::Quaternion::Euler(0, -yaw, 0) * d.Normalized();
+            input->Push(platform::InputEvent::Stick(platform::Vector2(stick.x, stick.z)));
+            rt->Step();
+        }
+        input->Push(platform::InputEvent::Stick(platform::Vector2(0, 0)));
+        rt->Step();
+        return platform::Vector3::Dot(player->transform()->position() - barrier->position(), in);
     }
 
     HouseLockerVXT* locker = nullptr;
@@ -103,6 +134,60 @@ TEST_F(BarrierInTheTownTest, ThePlayerLocksAddsMinutesForAnAdAndTheUnlockButtonB
     EXPECT_FALSE(LaserShown());
     EXPECT_FALSE(unlock->interactable);
     EXPECT_GT(locker->lastUnlockTime, 0.0f);
+}
+
+TEST_F(BarrierInTheTownTest, ALockedBarrierKeepsThePlayerOutOfARivalsHouseAndRefusesItsSteal) {
+    StartUp();
+    // A returning player (the first-time hint on entering the house would hold the game), with the rival
+    // bots away: a bot at its barrier's relock point would stand in the way.
+    ButtonTutorialVXT::SetDoneFor("collect_money");
+    for (StealBot::PlayerBot* bot : platform::FindObjectsOfType<StealBot::PlayerBot>())
+        bot->gameObject()->SetActive(false);
+    WorkerHouseVXT* own = WorkerHouseVXT::PlayerHouse();
+    WorkerHouseVXT* rival = nullptr;
+    for (WorkerHouseVXT* h : platform::FindObjectsOfType<WorkerHouseVXT>())
+        if (h->Type() == HouseType::Bot && !h->GetStealableSlots().empty()) rival = h;
+    ASSERT_TRUE(own && rival);
+    ASSERT_TRUE(rival->IsBarrierLocked()) << "a rival's house starts locked";
+    const auto* count = rival->locker.Get()->gameObject()->GetComponentInChildren<WatchAdsCountText>(true);
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->countText.Get()->text(),
+              "0/" + std::to_string(GameplayManagerVXT::Ins()->Configs()->TotalAdsToUnlockHouse))
+        << "the ads watched against the ads that break it, over the locked barrier";
+
+    struct Case {
+        const char* name;
+        WorkerHouseVXT* house;
+        bool locked;
+        bool getsIn;
+    };
+    const Case cases[] = {
+        {"a rival's locked barrier", rival, true, false},
+        {"the player's own locked barrier (the owner passes)", own, true, true},
+        {"a rival's barrier broken by ads", rival, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HouseLockerVXT* l = c.house->locker.Get();
+        if (c.locked && !l->IsLocked()) l->Lock();
+        if (!c.locked) l->Unlock();
+        const float depth = WalkInto(c.house);
+        if (c.getsIn)
+            EXPECT_GT(depth, 1.0f) << "walked in";
+        else
+            EXPECT_LT(depth, 0.0f) << "kept outside the laser";
+        EXPECT_EQ(c.house->IsBarrierLocked(), c.locked);
+    }
+
+    // Its steal button through a locked barrier takes nothing; broken, the worker goes with the player.
+    rival->locker.Get()->Lock();
+    WorkerSlotVXT* slot = rival->GetStealableSlots().front();
+    slot->StealWorker();
+    EXPECT_FALSE(player->IsCarryingWorker());
+    EXPECT_NE(slot->Worker(), nullptr);
+    rival->locker.Get()->Unlock();
+    slot->StealWorker();
+    EXPECT_TRUE(player->IsCarryingWorker());
 }
 
 }  // namespace

@@ -61,15 +61,16 @@ TEST_F(CarryingContentTest, TheTownHasItsTutorialZonesAndItemCreators) {
     rt->Step();
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u);
     platform::Physics::SyncTransforms();
-    // The buy guide on both sides of the whole conveyor, the collect guide at every house's entrance where
-    // the player starts. Neither holds the belt or the slots, where workers stand.
+    // The collect guide just inside each house's barrier, in front of the first row of slots (shown only in
+    // the player's house), neither where the player starts nor on the slots; the buy guide goes with each
+    // conveyor worker (its buy area), not with the ground beside the belt.
     for (float x : {-20.0f, 0.0f, 20.0f})
-        for (float z : {-3.5f, 3.5f})
-            EXPECT_EQ(ZonesAt(Vector3(x, 0, z)), std::vector<std::string>{"buy_worker"});
-    EXPECT_TRUE(ZonesAt(Vector3(0, 0.3f, 0)).empty()) << "the belt";
+        for (float z : {-3.5f, 0.0f, 3.5f}) EXPECT_TRUE(ZonesAt(Vector3(x, 0, z)).empty()) << x << " " << z;
     for (int house = 1; house <= 5; ++house) {
         const std::string name = "House " + std::to_string(house);
-        EXPECT_EQ(ZonesAt(PointOf(name + "/Start Point")), std::vector<std::string>{"collect_money"}) << name;
+        EXPECT_EQ(ZonesAt(PointOf(name + "/Collect Money Zone")), std::vector<std::string>{"collect_money"})
+            << name;
+        EXPECT_TRUE(ZonesAt(PointOf(name + "/Start Point")).empty()) << name;
         for (int slot : {1, 5, 6, 10})
             EXPECT_TRUE(ZonesAt(PointOf(name + "/Slots/Slot " + std::to_string(slot))).empty())
                 << name << slot;

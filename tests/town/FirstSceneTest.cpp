@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "characters/camera/RotatorVXT.h"
+#include "characters/effects/CharacterVoicePlayerVXT.h"
 #include "economy/generator/WorkerGeneratorVXT.h"
 #include "economy/workers/WorkerVXT.h"
 #include "framework/manager/ZOVEManager.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/RecordingAudioBackend.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -33,6 +36,7 @@
 #include "publisher/log_event/AnalyticsLogger.h"
 #include "publisher/remote_config/RemoteConfigManager.h"
 #include "screens/GameScreens.h"
+#include "screens/widgets/TakeDamageEffectVXT.h"
 #include "screens/widgets/UITouchPanelVXT.h"
 #include "tests/support/GameFixture.h"
 #include "ui_framework/audio/AudioManager.h"
@@ -89,6 +93,8 @@ TEST_F(FirstSceneTest, EveryPersistentManagerIsInTheFirstSceneInStartUpOrder) {
     Placed<RotatorVXT>("RotatorVXT");
     Placed<UITouchPanelVXT>("UITouchPanelVXT");
     Placed<ZOVExtension::GUI::TransformFollowerManager>("TransformFollowerManager");
+    Placed<CharacterVoicePlayerVXT>("CharacterVoicePlayerVXT");
+    Placed<TakeDamageEffectVXT>("TakeDamageEffectVXT");
 
     // The values the scene sets on them.
     auto* audio = ZOVExtension::Audio::AudioManager::Ins();
@@ -180,6 +186,9 @@ TEST_F(FirstSceneTest, StartUpEntersPlayInTheTownWithWorkersWalkingTheConveyor) 
     EXPECT_TRUE(play->gameObject()->activeSelf());
     EXPECT_EQ(platform::UITestDriver::TextOf("PlayGUIVXT/Money Earned/Total Money"), "$0");
     EXPECT_TRUE(platform::UITestDriver::IsActive("PlayGUIVXT/Pause"));
+    // The player's voice speaks once play runs (its timer fires at once, then every 15 to 30 s).
+    rt->Run(10);
+    EXPECT_EQ(platform::AudioSystem::Current().recording()->StartCount("audio/voice"), 1);
 
     // Workers walk from the start to the end of the conveyor and go back to the pool there.
     auto* generator = WorkerGeneratorVXT::Ins();

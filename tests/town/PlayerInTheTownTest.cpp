@@ -10,20 +10,32 @@
 #include <string>
 
 #include "characters/player/PlayerVXT.h"
+#include "economy/bots/PlayerBot.h"
 #include "economy/generator/WorkerGeneratorVXT.h"
 #include "economy/houses/WorkerHouseVXT.h"
 #include "economy/workers/WorkerVXT.h"
+#include "framework/extensions/PrefsExtension.h"
+#include "framework/manager/ZOVEManager.h"
+#include "platform/content/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/JsonInputScript.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/ui/RectTransform.h"
+#include "play_flow/datas/VehicleDataVXT.h"
 #include "play_flow/managers/AppManagerVXT.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "play_flow/managers/WorldManagerVXT.h"
+#include "screens/play/MoneyEarnedGroup.h"
+#include "screens/tutorial/ButtonTutorialVXT.h"
 #include "screens/world_buttons/WorldButtonVXT.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Matchers.h"
+#include "ui_framework/input/OnScreenButton.h"
+#include "ui_framework/tutorial/ClickTutorial.h"
+#include "world_objects/camera/CameraViewGroupVXT.h"
+#include "world_objects/camera/CameraViewPointVXT.h"
 #include "world_objects/camera/VirtualCameraControllerVXT.h"
 
 namespace {
@@ -36,6 +48,30 @@ class PlayerInTheTownTest : public test_support::GameTest {
     void Frame(std::initializer_list<InputEvent> events = {}) {
         for (const InputEvent& e : events) input->Push(e);
         rt->Step();
+    }
+    // A finger (the mouse) down on the middle of a screen element, for `frames` frames, then up.
+    void Press(const platform::GameObject* node, int frames = 1) {
+        const platform::Vector3 c = node->GetComponent<platform::RectTransform>()->WorldCenter();
+        Frame({InputEvent::TouchDown(0, platform::Vector2(c.x, c.y))});
+        for (int i = 1; i < frames; ++i) Frame();
+        Frame({InputEvent::TouchUp(0)});
+    }
+    static void StopTheBots() {
+        for (StealBot::PlayerBot* bot : platform::FindObjectsOfType<StealBot::PlayerBot>())
+            bot->gameObject()->SetActive(false);
+    }
+    static std::shared_ptr<VehicleDataVXT> Jetpack() {
+        return platform::Resources::Load<VehicleDataVXT>("Datas/Vehicles#Jetpack");
+    }
+    // The worker nearest the middle of the belt.
+    static WorkerVXT* MiddleWorker() {
+        WorkerGeneratorVXT* generator = WorkerGeneratorVXT::Ins();
+        WorkerVXT* worker = nullptr;
+        for (WorkerVXT* w : generator->Workers())
+            if (!w->IsBought() && (!worker || std::abs(w->transform()->position().x) <
+                                                  std::abs(worker->transform()->position().x)))
+                worker = w;
+        return worker;
     }
 };
 
@@ -131,6 +167,9 @@ TEST_F(PlayerInTheTownTest, ADragOnTheTouchPanelOrbitsTheCameraAroundThePlayer) 
 
 TEST_F(PlayerInTheTownTest, AConveyorWorkerShowsItsBuyButtonWhileThePlayerStandsAtItAndEClicksIt) {
     StartUp();
+    // The rival bots stay home: one of them could buy the very worker the player stands at.
+    for (StealBot::PlayerBot* bot : platform::FindObjectsOfType<StealBot::PlayerBot>())
+        bot->gameObject()->SetActive(false);
     WorkerGeneratorVXT* generator = WorkerGeneratorVXT::Ins();
     ASSERT_TRUE(generator && !generator->Workers().empty());
     // The worker nearest the middle of the belt, with the player just ahead of it beside the belt.
@@ -158,6 +197,15 @@ TEST_F(PlayerInTheTownTest, AConveyorWorkerShowsItsBuyButtonWhileThePlayerStands
     EXPECT_FALSE(worker->IsBought()) << "the click buys nothing yet";
     EXPECT_TRUE(worker->IsOnConveyor());
 
+    // In flight E is "Up": a player rising beside the worker presses nothing.
+    player->SetVehicle(Jetpack());
+    ASSERT_TRUE(player->IsFlying());
+    Frame({InputEvent::KeyDown(platform::Key::E)});
+    Frame({InputEvent::KeyUp(platform::Key::E)});
+    EXPECT_TRUE(point->playerInside) << "still at the worker";
+    EXPECT_EQ(clicks, 1) << "E in flight clicks nothing";
+    player->SetVehicle(nullptr);
+
     player->SetPosition(Vector3(at.x, 0.05f, 8.0f), platform::Quaternion::Identity());
     Frame();
     Frame();
@@ -169,6 +217,9 @@ TEST_F(PlayerInTheTownTest, AConveyorWorkerShowsItsBuyButtonWhileThePlayerStands
 
 TEST_F(PlayerInTheTownTest, TheTownScriptWalksToTheBeltPressesEAtAWorkerAndTurnsTheCamera) {
     StartUp();
+    // A returning player's tour: the first-time hint at the belt, which holds the game until BUY is
+    // clicked, was answered in an earlier run (the presses here click nothing).
+    ButtonTutorialVXT::SetDoneFor("buy_worker");
     // Installed now: in the game play begins about two seconds after the boot, and the script's first step
     // comes later than that, so from here the same steps play out.
     auto source = std::make_unique<platform::ScriptedInputSource>();
@@ -198,6 +249,164 @@ TEST_F(PlayerInTheTownTest, TheTownScriptWalksToTheBeltPressesEAtAWorkerAndTurns
     for (WorkerVXT* worker : WorkerGeneratorVXT::Ins()->Workers()) EXPECT_FALSE(worker->IsBought());
     EXPECT_GT(std::abs(player->Rotator()->targetAngle.y - yaw), 5.0f) << "the drag turned the camera";
     EXPECT_TRUE(player->IsGrounded());
+}
+
+TEST_F(PlayerInTheTownTest, ACameraViewTakesThePlayerForItsLengthAndGivesItBackAlsoWhenCutShort) {
+    StartUp();
+    ButtonTutorialVXT::SetDoneFor("collect_money");
+    const VirtualCameraControllerVXT* cameras = VirtualCameraControllerVXT::Ins();
+    ASSERT_NE(cameras, nullptr);
+    enum class End { Played, Destroyed, WorldLeft };
+    struct Case {
+        const char* name;
+        End end;
+    };
+    const Case cases[] = {{"played to its end", End::Played},
+                          {"its object destroyed", End::Destroyed},
+                          {"its world left", End::WorldLeft}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A one-shot view in the town, one second long, as the boss's death view is; a part of the world
+        // scene, so that it goes with its world.
+        platform::GameObject* go = platform::GameObject::Create("View Group");
+        go->transform()->SetParent(platform::GameObject::Find("World")->transform());
+        auto* group = go->AddComponent<CameraViewGroupVXT>();
+        platform::GameObject* at = platform::GameObject::Create("View Point");
+        at->transform()->SetParent(go->transform());
+        at->transform()->SetPosition(Vector3(0, 6, 0));
+        auto* point = at->AddComponent<CameraViewPointVXT>();
+        point->viewTime = 1.0f;
+        point->viewDistance = 8.0f;
+        group->viewPoints = {platform::Handle<CameraViewPointVXT>(point)};
+        Frame();
+        group->View();
+        Frame();
+        EXPECT_FALSE(player->IsActivated) << "no input and no moving for the view's length";
+        EXPECT_TRUE(cameras->IsFollowing(point->transform()));
+        switch (c.end) {
+            case End::Played:
+                rt->Run(Frames(1.5));
+                break;
+            case End::Destroyed:
+                rt->Run(Frames(0.3));
+                platform::Destroy(go);
+                Frame();
+                break;
+            case End::WorldLeft: {
+                bool loaded = false;
+                WorldLoaderVXT::Ins()->LoadWorld(WorldLoaderVXT::Ins()->currentWorld(),
+                                                 [&] { loaded = true; });
+                ASSERT_TRUE(rt->RunUntil([&] { return loaded; }, Frames(10.0)));
+                break;
+            }
+        }
+        EXPECT_TRUE(player->IsActivated) << "the player is given back";
+        EXPECT_TRUE(cameras->IsFollowing(player->Rotator()->transform())) << "and the camera with it";
+        if (c.end == End::Played) platform::Destroy(go);
+        if (c.end == End::WorldLeft) {
+            EXPECT_EQ(platform::GameObject::Find("View Group"), nullptr) << "it went with its world";
+        }
+        Frame();
+    }
+}
+
+TEST_F(PlayerInTheTownTest, ANewPlayerMeetsTheClickHintAtTheBeltAndOnEnteringItsHouse) {
+    StartUp();
+    StopTheBots();
+    auto* manager = ZOVExtension::ZOVEManager::Ins();
+    auto shownHint = []() -> ClickTutorial* {
+        for (ClickTutorial* hint : platform::FindObjectsOfType<ClickTutorial>())
+            if (hint->IsShowing()) return hint;
+        return nullptr;
+    };
+    WorldLoaderVXT::PlayedWorld()->SetMoney(ZOVExtension::BigNumber(1e6));
+
+    // At the belt: the first worker the player stands at points the hint at its BUY button, and the game
+    // waits until it is pressed.
+    WorkerVXT* worker = MiddleWorker();
+    ASSERT_NE(worker, nullptr);
+    const Vector3 at = worker->transform()->position();
+    player->SetPosition(Vector3(at.x + 0.8f, 0.05f, 1.7f), platform::Quaternion::Identity());
+    Frame();
+    const Vector3 held = worker->transform()->position();
+    auto* point = worker->gameObject()->GetComponentInChildren<WorldButtonVXT>();
+    ASSERT_TRUE(point && point->SpawnedFollower());
+    ClickTutorial* hint = shownHint();
+    ASSERT_NE(hint, nullptr) << "the hint at the belt";
+    EXPECT_EQ(hint->currentButton.Get(), point->SpawnedFollower()->button.Get());
+    EXPECT_TRUE(manager->IsPaused());
+    rt->Run(Frames(1.0));
+    EXPECT_TRUE(test_support::Near(worker->transform()->position(), held, 1e-3f)) << "the belt waits too";
+    Press(hint->currentButton.Get()->gameObject());
+    EXPECT_TRUE(worker->IsBought()) << "the press is the BUY button's own";
+    EXPECT_EQ(shownHint(), nullptr);
+    EXPECT_FALSE(manager->IsPaused());
+    EXPECT_TRUE(ZOVExtension::PrefsExtension::GetBool("tutorial_done_buy_worker", false));
+
+    // The next worker shows its button and no hint.
+    player->SetPosition(Vector3(0, 0.05f, -30.0f), platform::Quaternion::Identity());
+    Frame();
+    WorkerVXT* next = MiddleWorker();
+    ASSERT_NE(next, nullptr);
+    player->SetPosition(next->transform()->position() + Vector3(0.8f, -0.25f, 1.7f),
+                        platform::Quaternion::Identity());
+    Frame();
+    EXPECT_EQ(shownHint(), nullptr) << "once per player";
+
+    // Into the house: the hint points at the collect of the money waiting at home.
+    auto* home = WorkerHouseVXT::PlayerHouse();
+    const platform::Transform* zone = home->transform()->Find("Collect Money Zone");
+    ASSERT_NE(zone, nullptr);
+    player->SetPosition(zone->position() + Vector3(0, 0.05f, 0), platform::Quaternion::Identity());
+    Frame();
+    hint = shownHint();
+    ASSERT_NE(hint, nullptr) << "the hint in the house";
+    const auto* group = platform::FindObjectOfType<MoneyEarnedGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(hint->currentButton.Get(), group->getMoreButton.Get());
+    ads->FireLoaded(platform::AdFormat::Rewarded);
+    Press(hint->currentButton.Get()->gameObject());
+    EXPECT_EQ(ads->LastShownPlacement(platform::AdFormat::Rewarded), MoneyEarnedGroup::kPlacement);
+    EXPECT_EQ(shownHint(), nullptr);
+    EXPECT_TRUE(ZOVExtension::PrefsExtension::GetBool("tutorial_done_collect_money", false));
+}
+
+TEST_F(PlayerInTheTownTest, TheScreensActionButtonsReachEveryActionOfTheKeyboard) {
+    StartUp();
+    StopTheBots();
+    ButtonTutorialVXT::SetDoneFor("collect_money");
+    auto button = [](const char* action) -> platform::GameObject* {
+        for (auto* b : platform::FindObjectsOfType<ZOVExtension::GUI::OnScreenButton>(true))
+            if (b->action == action) return b->gameObject();
+        return nullptr;
+    };
+    player->SetPosition(Vector3(-30, 0.05f, -30), platform::Quaternion::Identity());
+    rt->Run(Frames(0.5));
+    ASSERT_TRUE(player->IsGrounded());
+
+    // On foot: ATTACK spins, JUMP leaves the ground.
+    ASSERT_TRUE(button("Attack") && button("Attack")->activeInHierarchy());
+    Press(button("Attack"), 2);
+    EXPECT_TRUE(player->Animator()->IsDoingAction()) << "the spin attack";
+    rt->Run(Frames(1.0));
+    ASSERT_TRUE(button("Jump") && button("Jump")->activeInHierarchy());
+    Press(button("Jump"), 2);
+    rt->Run(Frames(0.2));
+    EXPECT_FALSE(player->IsGrounded()) << "the jump";
+    rt->Run(Frames(1.5));
+
+    // In flight the group changes: UP rises and DOWN sinks.
+    player->SetVehicle(Jetpack());
+    Frame();
+    EXPECT_FALSE(button("Attack")->activeInHierarchy());
+    ASSERT_TRUE(button("Up") && button("Up")->activeInHierarchy());
+    const float ground = player->transform()->position().y;
+    Press(button("Up"), Frames(1.5));
+    const float risen = player->transform()->position().y;
+    EXPECT_GT(risen, ground + 1.0f);
+    Press(button("Down"), Frames(2.0));
+    EXPECT_LT(player->transform()->position().y, risen);
+    player->SetVehicle(nullptr);
 }
 
 }  // namespace

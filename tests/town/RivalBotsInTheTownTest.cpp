@@ -18,6 +18,7 @@
 #include "economy/slots/WorkerSlotVXT.h"
 #include "economy/workers/WorkerVXT.h"
 #include "platform/core/Time.h"
+#include "play_flow/managers/AppManagerVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "play_flow/managers/WorldManagerVXT.h"
 #include "tests/support/Matchers.h"
@@ -138,6 +139,28 @@ class RivalBotsInTheTownTest : public test_support::TownTest {
     int removed = 0;
     BigNumber start, earnedAtStart, spent, collected;
 };
+
+TEST_F(RivalBotsInTheTownTest, ARivalsHouseIsLockedBeforeItsFirstWorkerSitsDown) {
+    BootFirstScene();
+    ASSERT_FALSE(HasFatalFailure());
+    // Each worker set into a rival's house while play begins: was its barrier up already?
+    int filled = 0, open = 0;
+    platform::EventToken loaded = rt->sceneLoaded.Subscribe([&](const platform::Scene&) {
+        for (WorkerHouseVXT* h : platform::FindObjectsOfType<WorkerHouseVXT>(true)) {
+            platform::Handle<WorkerHouseVXT> house(h);
+            for (const auto& s : h->slots)
+                Own(s.Get()->OnSetWorker.Subscribe([&, house](WorkerVXT*) {
+                    if (!house || house->Type() != HouseType::Bot || AppManagerVXT::Ins()->IsInitialized())
+                        return;
+                    ++filled;
+                    open += house->IsBarrierLocked() ? 0 : 1;
+                }));
+        }
+    });
+    StartPlay();
+    ASSERT_GE(filled, 8) << "four rival houses of at least two workers each";
+    EXPECT_EQ(open, 0) << "the barrier goes up before the fill";
+}
 
 TEST_F(RivalBotsInTheTownTest, ABotsDayBuysSellsRelocksStealsOnceAllowedCarriesHomeAndIsFoughtOff) {
     StartUp();

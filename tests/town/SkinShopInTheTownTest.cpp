@@ -128,11 +128,12 @@ TEST_F(SkinShopInTheTownTest, ASkinWornFromTheShopKeepsTheStolenWorkerAndTheItem
     rt->Run(5);
     BackPackVXT* back = player->Storage()->Backpack();
     ASSERT_EQ(back->Items(), std::vector<ItemVXT*>{key});
-    // A rival's worker stolen.
+    // A rival's worker stolen, its barrier broken by ads first (a locked one refuses the steal).
     WorkerSlotVXT* from = nullptr;
     for (WorkerHouseVXT* h : platform::FindObjectsOfType<WorkerHouseVXT>())
         if (h != house && !h->GetStealableSlots().empty()) from = h->GetStealableSlots().front();
     ASSERT_NE(from, nullptr) << "the rivals' houses are filled at the start";
+    from->House()->locker.Get()->Unlock();
     WorkerVXT* stolen = from->Worker();
     from->StealWorker();
     ASSERT_TRUE(player->IsCarryingWorker());

@@ -26,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "play_flow/managers/AppManagerVXT.h"
 #include "play_flow/managers/PlayFlowCamera.h"
+#include "screens/tutorial/ButtonTutorialVXT.h"
 #include "tests/support/SoakGame.h"
 #include "tests/support/UiDrawQueries.h"
 
@@ -114,6 +115,8 @@ TEST_F(WindowTownTest, TheCameraStartsFacingTheConveyorFromThePlayersHouse) {
 
 TEST_F(WindowTownTest, TheBuyButtonLeavesTheWorkersPriceAndIncomeReadable) {
     ASSERT_TRUE(game_->StartPlay(10.0));
+    // A returning player: the first-time hint at the belt would hold the game over the first worker.
+    ButtonTutorialVXT::SetDoneFor("buy_worker");
     PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>();
     ASSERT_NE(player, nullptr);
     const float side = WorkerHouseVXT::PlayerHouse()->transform()->position().z > 0 ? 1.0f : -1.0f;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/animation/AnimationTypes.h"
 #include "characters/player/PlayerVXT.h"
 #include "economy/bots/PlayerBot.h"
 #include "economy/datas/WorldWorkersExtension.h"
@@ -23,6 +24,8 @@
 #include "economy/workers/WorkerInforBarVXT.h"
 #include "economy/workers/WorkerVXT.h"
 #include "framework/extensions/PrefsExtension.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/RecordingAudioBackend.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -62,6 +65,18 @@ class WorkerRoadTest : public test_support::TownTest {
     void ExpectLedger(const char* step) {
         EXPECT_MONEY_EQ(world->Money(), start - spent + collected + sold) << step;
         EXPECT_MONEY_EQ(world->TotalMoneyEarned(), earnedAtStart + collected + sold) << step;
+    }
+
+    static platform::RecordingAudioBackend& Recording() {
+        return *platform::AudioSystem::Current().recording();
+    }
+    // Effects of a pool out in the world now.
+    static int SpawnedEffects(const std::string& pool) {
+        int n = 0;
+        for (ZOVExtension::RecyclableObject* r :
+             platform::FindObjectsOfType<ZOVExtension::RecyclableObject>())
+            if (!r->IsInPool && r->PoolName() == pool) ++n;
+        return n;
     }
 
     BigNumber start, earnedAtStart, spent, collected, sold;
@@ -153,6 +168,70 @@ TEST_F(WorkerRoadTest, ABoughtWorkerWalksHomeEarnsIsCollectedAndSoldWithTheLedge
 
 // The texts hang in the world from the templates' own wiring: every house its owner's name, a seated
 // worker's slot its waiting money (hidden while the slot earns nothing), every worker its information bar.
+TEST_F(WorkerRoadTest, AWorkerWearsItsRecordsSkinSizeAndAuraAndABoughtOnePlaysTheBuySound) {
+    StartUp();
+    const auto all = WorldWorkersExtension::AllWorkers(world.get());
+    ASSERT_NE(all, nullptr);
+    using WorkerPtr = WorkerVXT::WorkerPtr;
+    auto first = [&](Rarity rarity) -> WorkerPtr {
+        for (const auto& r : all->Datas)
+            if (r->Rarity == rarity && !r->IsLuckyBox()) return r;
+        return nullptr;
+    };
+    struct Case {
+        const char* name;
+        WorkerPtr record;
+        int tier;
+        const char* aura;
+    };
+    const Case cases[] = {
+        {"common", first(Rarity::Common), 0, "Aura Common"},
+        {"rare", first(Rarity::Rare), 1, "Aura Rare"},
+        // A seasonal worker has the size of the rarity it stands in for (its SizeRarity) and the seasonal
+        // aura.
+        {"seasonal", first(Rarity::Halloween), -1, "Aura Halloween"},
+    };
+    float commonSize = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.record, nullptr);
+        const int tier = c.tier >= 0 ? c.tier : static_cast<int>(c.record->SizeRarity);
+        WorkerSlotVXT* slot = house->GetAvailableSlot();
+        ASSERT_NE(slot, nullptr);
+        WorkerVXT* worker = slot->InitWorker(c.record);
+        ASSERT_NE(worker, nullptr);
+        CharacterGraphicVXT* graphic = worker->graphic.Get();
+        ASSERT_NE(graphic, nullptr) << "the template has its character view";
+        const float size = graphic->transform()->localScale().x;
+        EXPECT_FLOAT_EQ(size, worker->baseSize + worker->sizeUp * static_cast<float>(tier));
+        if (tier == 0) commonSize = size;
+        if (tier > 0) {
+            EXPECT_GT(size, commonSize) << "bigger than a common worker";
+        }
+        ASSERT_NE(worker->Aura(), nullptr);
+        EXPECT_EQ(worker->Aura()->PoolName(), c.aura);
+        EXPECT_EQ(worker->Aura()->transform()->parent(), worker->auraParent.Get());
+        ASSERT_NE(graphic->Model(), nullptr) << "the record's skin model";
+        EXPECT_EQ(graphic->Model()->gameObject()->name(),
+                  c.record->Skin->ModelTemplate->tree().value("name", std::string()));
+        rt->Step();
+        EXPECT_EQ(graphic->MoveSpeed(), 0.0f) << "a seated worker stands still";
+    }
+
+    // On the belt the model walks: the locomotion state at move speed 1. Bought, it plays the buy sound.
+    world->SetMoney(BigNumber(1e6));
+    WorkerVXT* walking = CheapestConveyorWorker();
+    ASSERT_NE(walking, nullptr);
+    rt->Step();
+    ASSERT_TRUE(walking->graphic.Get() && walking->graphic.Get()->Model());
+    EXPECT_EQ(walking->graphic.Get()->MoveSpeed(), 1.0f);
+    EXPECT_EQ(walking->graphic.Get()->Model()->Animator()->CurrentState(), AnimationState::Locomotion);
+    const int before = Recording().StartCount("audio/buy");
+    walking->Buy();
+    ASSERT_TRUE(walking->IsBought());
+    EXPECT_EQ(Recording().StartCount("audio/buy"), before + 1);
+}
+
 TEST_F(WorkerRoadTest, HousesSlotsAndWorkersShowTheirTextsFromTheTemplates) {
     StartUp();
     platform::Text* name = house->nameText.Get();
@@ -352,7 +431,9 @@ TEST_F(WorkerRoadTest, ALuckyBoxIsNeitherFreeNorStealableWhileItOpensAndBecomesO
     RunSeconds(box->timeReady + 0.5);
     EXPECT_TRUE(open->Interactable()) << "ready once its countdown has ended";
 
+    const int spins = Recording().StartCount("audio/spin"), finishes = Recording().StartCount("audio/reveal");
     slot->RandomWorker();
+    EXPECT_EQ(SpawnedEffects("Lucky Box Start"), 1) << "the draw starts with its burst";
     rt->Step();
     EXPECT_TRUE(slot->IsOpening);
     EXPECT_FALSE(slot->CanGetWorker()) << "a box being opened is not free";
@@ -361,6 +442,8 @@ TEST_F(WorkerRoadTest, ALuckyBoxIsNeitherFreeNorStealableWhileItOpensAndBecomesO
     EXPECT_NE(house->GetAvailableSlot(), slot);
     ASSERT_TRUE(rt->RunUntil([&] { return !slot->IsOpening; }, 20 * 5));
     rt->Step();
+    EXPECT_EQ(Recording().StartCount("audio/spin") - spins, 10) << "a tick for each of the ten spins";
+    EXPECT_EQ(Recording().StartCount("audio/reveal") - finishes, 1) << "and the result's sound";
     WorkerVXT* result = slot->Worker();
     ASSERT_NE(result, nullptr);
     bool isOutcome = false;
@@ -395,6 +478,9 @@ TEST_F(WorkerRoadTest, AStolenWorkerIsDeliveredOnlyAtThePlayersOwnHouseAndARetur
     ASSERT_GE(inRival, 2);
     ASSERT_LE(inRival, 6);
 
+    // A filled rival house is locked; the player broke its barrier by ads first.
+    ASSERT_TRUE(rival->IsBarrierLocked());
+    rival->locker.Get()->Unlock();
     WorkerSlotVXT* from = rival->GetStealableSlots().front();
     WorkerVXT* stolen = from->Worker();
     from->Producer()->SetCurrentValue(BigNumber(40.0));
@@ -460,6 +546,35 @@ TEST_F(WorkerRoadTest, AStolenWorkerIsDeliveredOnlyAtThePlayersOwnHouseAndARetur
     EXPECT_FALSE(into->Producer()->IsActivated);
 }
 
+TEST_F(WorkerRoadTest, ARestartDuringALuckyDrawLeavesNothingOfTheOldWorldInTheStore) {
+    StartUp();
+    const auto box = WorldWorkersExtension::AllLuckys(world.get())->Datas.front();
+    WorkerSlotVXT* opening = house->GetAvailableSlot();
+    ASSERT_NE(opening->InitWorker(box), nullptr);
+    opening->RandomWorker();
+    // The ten spins take about 1.6 s: the restart comes with the result due inside the loader's first
+    // second, while the old world still runs.
+    RunSeconds(1.2);
+    ASSERT_TRUE(opening->IsOpening);
+    const platform::Handle<WorkerSlotVXT> oldSlot(opening);
+    const platform::Handle<WorkerHouseVXT> oldHouse(house);
+    GameplayManagerVXT::Ins()->RestartGame();
+    ASSERT_TRUE(rt->RunUntil([&] { return !oldSlot || !oldSlot->IsOpening; }, Frames(2.0)));
+    ASSERT_TRUE(oldSlot) << "the draw ended in the old world, before it was unloaded";
+    EXPECT_NE(oldSlot->Worker(), nullptr) << "and showed its result there";
+
+    ASSERT_TRUE(rt->RunUntil(
+        [&] { return !oldHouse && !WorldLoaderVXT::Ins()->IsLoading() && WorkerHouseVXT::PlayerHouse(); },
+        Frames(10.0)));
+    WorkerHouseVXT* fresh = WorkerHouseVXT::PlayerHouse();
+    EXPECT_TRUE(fresh->GetUsingSlots().empty()) << "the new house restores nothing";
+    for (const auto& s : fresh->savers) {
+        SCOPED_TRACE(s.Get()->ID);
+        EXPECT_EQ(PlayerPrefs::GetString(Key("slot_worker_id_", s.Get()->ID), ""), "");
+        EXPECT_FALSE(PlayerPrefs::HasKey(Key("slot_worker_money_", s.Get()->ID)));
+    }
+}
+
 TEST_F(WorkerRoadTest, SkippingABoxWaitAndUnlockingASlotHappenOnlyForAnEarnedAd) {
     StartUp();
     using platform::AdFormat;
@@ -487,7 +602,9 @@ TEST_F(WorkerRoadTest, SkippingABoxWaitAndUnlockingASlotHappenOnlyForAnEarnedAd)
         rt->Step();
         slot->SkipWait();
         EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), WorkerSlotVXT::kSkipWaitPlacement);
+        const int bursts = SpawnedEffects("Lucky Box Skip");
         endAd(earned);
+        EXPECT_EQ(SpawnedEffects("Lucky Box Skip") - bursts, earned ? 1 : 0);
         EXPECT_EQ(slot->IsSkipping, earned);
         EXPECT_EQ(open->Interactable(), earned) << "the box opens before its wait only after an earned ad";
         EXPECT_EQ(skip->Interactable(), !earned);

@@ -107,5 +107,13 @@ void ClickTutorial::LateUpdate() {
     // The button went away under the hint (its screen closed): nothing could end the hint any more.
     if (!showing) return;
     platform::Button* button = currentButton.Get();
-    if (!button || !button->gameObject()->activeInHierarchy()) FinishTutorial();
+    if (!button || !button->gameObject()->activeInHierarchy()) {
+        FinishTutorial();
+        return;
+    }
+    // A button that moves (one following a world object) keeps the cut-out over it: the shade around it
+    // would otherwise take the press, and the paused game could never be released.
+    const auto* buttonRect = button->GetComponent<platform::RectTransform>();
+    platform::RectTransform* m = mask.Get();
+    if (buttonRect && m) m->SetWorldPosition(buttonRect->WorldCenter());
 }

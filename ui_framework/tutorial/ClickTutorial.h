@@ -1,8 +1,9 @@
 #pragma once
-// The first-time hint that points at one button: a full-screen overlay with a cut-out over the button and
-// an animated hand. It ends when the player presses that very button (or when its overlay is deactivated
-// from outside), reporting once. ZOVEManager::ShowClickTutorial spawns it from the pool and pauses the game
-// meanwhile; the hand's animation runs on real time for that reason.
+// The first-time hint that points at one button: a full-screen overlay with a cut-out over the button (it
+// follows a button that moves, such as one over a world object) and an animated hand. It ends when the
+// player presses that very button (or when its overlay is deactivated from outside), reporting once.
+// ZOVEManager::ShowClickTutorial spawns it from the pool and pauses the game meanwhile; the hand's
+// animation runs on real time for that reason.
 
 #include <functional>
 

@@ -1,6 +1,7 @@
 #include "ui_framework/widgets/Timer.h"
 
 #include "framework/extensions/DateTimeExtension.h"
+#include "framework/manager/ZOVEManager.h"
 
 ZOV_REGISTER_COMPONENT(ZOVExtension::GUI::Timer, "Timer")
     .Field("type", &ZOVExtension::GUI::Timer::type)
@@ -16,24 +17,33 @@ platform::Text* Timer::CountDownText() {
 void Timer::CountDown(int second, std::function<void()> finish) {
     CountDownText();
     currentSecond = second;
-    StopCoroutine(ieCountDown);
-    ieCountDown = StartCoroutine(IECountDown(std::move(finish)));
+    ieCountDown.Stop();
+    ieCountDown =
+        ZOVEManager::Ins()->StartCoroutine(IECountDown(platform::Handle<Timer>(this), std::move(finish)));
 }
 
 void Timer::StopCountDown(bool completely) {
     if (completely)
-        StopCoroutine(ieCountDown);
+        ieCountDown.Stop();
     else
         isStop = true;
 }
 
-platform::Routine Timer::IECountDown(std::function<void()> finish) {
-    while (currentSecond > 0) {
-        if (platform::Text* text = countDownText.Get())
-            text->SetText(GetCountDownFormat(currentSecond, type));
-        --currentSecond;
+void Timer::OnDestroy() {
+    ieCountDown.Stop();
+}
+
+platform::Routine Timer::IECountDown(platform::Handle<Timer> self, std::function<void()> finish) {
+    for (;;) {
+        Timer* timer = self.Get();
+        if (!timer) co_return;
+        if (timer->currentSecond <= 0) break;
+        if (platform::Text* text = timer->countDownText.Get())
+            text->SetText(GetCountDownFormat(timer->currentSecond, timer->type));
+        --timer->currentSecond;
         co_await platform::WaitForSecondsRealtime(1.0);
-        if (isStop) co_await platform::WaitUntil([this] { return !isStop; });
+        if (const Timer* t = self.Get(); t && t->isStop)
+            co_await platform::WaitUntil([self] { return !self || !self.Get()->isStop; });
     }
     if (finish) finish();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A whole-second countdown on a text: shows the remaining seconds (hh:mm:ss, mm:ss or the plain number),
 // one step per second of real time; the last text shown is 1, and finish runs a second later. The
-// countdown runs on the timer's own object: hiding or destroying the object ends it (without finish).
+// countdown runs on the framework manager (ZOVEManager), so it goes on while the timer's object is hidden;
+// destroying the timer ends it without finish.
 
 #include <functional>
 #include <string>
@@ -36,8 +37,12 @@ class Timer : public platform::RegisteredComponent<Timer> {
 
     static std::string GetCountDownFormat(int second, TimerType type);
 
+  protected:
+    void OnDestroy() override;
+
   private:
-    platform::Routine IECountDown(std::function<void()> finish);
+    // Hosted on the manager: it reaches the timer only through its handle.
+    static platform::Routine IECountDown(platform::Handle<Timer> self, std::function<void()> finish);
 };
 
 }  // namespace ZOVExtension::GUI

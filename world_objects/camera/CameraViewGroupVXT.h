@@ -1,9 +1,11 @@
 #pragma once
-// A short cut-scene: the view points in order, each to its end (the boss's death view).
+// A short cut-scene: the view points in order, each to its end (the boss's death view). The player takes no
+// input and does not move for its length; at its end the player is activated again and, when alive, the
+// camera comes back to it and the play screen reopens (ActiveIfAlive).
 //
-// The player's part of the cut-scene (taking input away for its length, then ActiveIfAlive to refocus the
-// camera and reopen the play screen) belongs to the player, which is not part of the game yet; until
-// then a view only moves the camera.
+// A cut-scene cut short (the group hidden or destroyed) still gives the player back; when it is cut short
+// by leaving its world, the world loader does (it parks the player and brings it back at the end of the
+// load).
 
 #include <vector>
 
@@ -22,6 +24,12 @@ class CameraViewGroupVXT : public platform::RegisteredComponent<CameraViewGroupV
     // True while IEView runs.
     bool IsViewing() const { return viewing_; }
 
+  protected:
+    void OnDisable() override;
+
   private:
+    // The player's part of the end of a view; `cutShort` when the routine did not reach its end.
+    void GiveThePlayerBack(bool cutShort);
+
     bool viewing_ = false;
 };

@@ -377,6 +377,46 @@ TEST_F(LedgeTest, NoClimbWithoutHeadRoomOrWhileGrounded) {
     EXPECT_TRUE(journal.empty()) << "a grounded body does not climb";
 }
 
+TEST_F(ControllerTest, ALedgeTiltedByTheThresholdOrMoreIsNotClimbed) {
+    // A thin slab tilted about x whose top face passes through the point where the probes of a body falling
+    // in front of it land, 0.3 past its front edge. The body is thin, so the head-room capsule above the
+    // slope stays clear even at 40 degrees: only the angle rule can refuse the climb.
+    capsule->radius = 0.2f;
+    const Vector3 body(0, 0.8f, 4.0f);
+    // The probes start 0.5 ahead of a body of radius 0.2 and 2 above it; they land here.
+    const Vector3 landing(0, 2.2f, body.z + 0.5f);
+    const Vector3 size(4, 0.1f, 2.4f);
+    struct Case {
+        float tilt;       // degrees between the ledge's surface and the horizontal
+        float threshold;  // ClimbConfig.AngleThreshold
+        bool climbs;
+    };
+    const Case cases[] = {
+        {0.0f, 40.0f, true}, {39.0f, 40.0f, true}, {40.0f, 40.0f, false}, {40.0f, 45.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.tilt << " degrees, threshold " << c.threshold);
+        config->ClimbConfig.AngleThreshold = c.threshold;
+        BoxCollider* slab = Box("Tilted Ledge", Vector3::Zero(), size);
+        platform::Transform* t = slab->transform();
+        t->SetEulerAngles(Vector3(-c.tilt, 0, 0));
+        ASSERT_NEAR(Vector3::Angle(t->up(), Vector3::Up()), c.tilt, 0.01f);
+        const Vector3 faceCentre = landing + t->forward() * (size.z * 0.5f - 0.3f);
+        t->SetPosition(faceCentre - t->up() * (size.y * 0.5f));
+        Place(body);
+        mover->SetFallVelocity(0.0f);
+        RunFor(0.1);
+        EXPECT_EQ(mover->IsClimbing, c.climbs);
+        EXPECT_EQ(!journal.empty(), c.climbs);
+        if (c.climbs) {
+            EXPECT_NEAR(mover->climbingPoint.y, landing.y, 0.2f) << "climbed onto the slab";
+        }
+        platform::Destroy(slab->gameObject());
+        Place(Vector3(0, 0.05f, -5));
+        RunFor(0.1);
+        journal.clear();
+    }
+}
+
 TEST_F(LedgeTest, ATeleportEndsTheClimb) {
     Place(Vector3(0, 1.0f, 4.5f));
     mover->SetFallVelocity(0.0f);

@@ -7,6 +7,7 @@
 #include "characters/effects/CharacterVoicePlayerVXT.h"
 #include "characters/graphic/CharacterModelVXT.h"
 #include "framework/common/AnimationEventTrigger.h"
+#include "play_flow/managers/GameplayManagerVXT.h"
 #include "tests/ui_framework/audio/AudioFixture.h"
 
 namespace characters::testing {
@@ -18,10 +19,7 @@ using ZOVExtension::Audio::testing::SilentClip;
 class CharacterSoundsTest : public AudioManagerTest {
   protected:
     void SetUp() override { MakeManager(); }
-    void TearDown() override {
-        CharacterVoicePlayerVXT::IsGameplayPlaying = nullptr;
-        CharacterVoicePlayerVXT::PlayerModel = nullptr;
-    }
+    void TearDown() override { CharacterVoicePlayerVXT::PlayerModel = nullptr; }
 };
 
 TEST_F(CharacterSoundsTest, VoiceSpeaksAtItsIntervalsOnlyWhilePlayRuns) {
@@ -33,16 +31,18 @@ TEST_F(CharacterSoundsTest, VoiceSpeaksAtItsIntervalsOnlyWhilePlayRuns) {
     rt.Step();
     ASSERT_NE(voice->soundPlayer.Get(), nullptr);
 
+    CharacterVoicePlayerVXT::PlayerModel = [&] { return model; };
+    RunSeconds(3.0);
+    EXPECT_EQ(Recording().StartCount("hey"), 0) << "no gameplay manager: play is not running";
+    auto* gameplay = platform::GameObject::Create("Gameplay")->AddComponent<GameplayManagerVXT>();
     RunSeconds(3.0);
     EXPECT_EQ(Recording().StartCount("hey"), 0) << "play does not count as running until the game says so";
 
-    bool playing = true;
-    CharacterVoicePlayerVXT::IsGameplayPlaying = [&] { return playing; };
-    CharacterVoicePlayerVXT::PlayerModel = [&] { return model; };
+    gameplay->IsPlaying = true;
     // A fresh timer fires at once, then once a second.
     RunSeconds(2.55);
     EXPECT_EQ(Recording().StartCount("hey"), 3);
-    playing = false;
+    gameplay->IsPlaying = false;
     RunSeconds(3.0);
     EXPECT_EQ(Recording().StartCount("hey"), 3);
 

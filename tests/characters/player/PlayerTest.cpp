@@ -4,6 +4,7 @@
 
 #include "characters/player/PlayerVXT.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -462,6 +463,21 @@ TEST_F(PlayerTest, OutsideActivationOnlyTheRotatorTheDispatchAndTheAnimationStat
     EXPECT_GT((Position() - start).Magnitude(), 2.0f);
 }
 
+TEST_F(PlayerTest, DeveloperKeysAreKeysOfNoInputAction) {
+    // A developer key that is also an action's key would do both at every press (F was Attack and the
+    // speed-up switch).
+    const platform::InputSystem& input = platform::InputSystem::Get();
+    for (const char* name : {"Jump", "Down", "Up", "Attack", "Move"}) {
+        const platform::InputAction* action = input.FindAction(name);
+        ASSERT_NE(action, nullptr) << name;
+        for (Key k : {PlayerVXT::kCrouchKey, PlayerVXT::kSpeedUpKey, PlayerVXT::kInvisibleKey}) {
+            EXPECT_EQ(std::count(action->keys.begin(), action->keys.end(), k), 0) << name;
+            for (const auto& c : action->composites)
+                EXPECT_TRUE(k != c.up && k != c.down && k != c.left && k != c.right) << name;
+        }
+    }
+}
+
 TEST_F(PlayerTest, DeveloperKeysWorkOnlyInDeveloperBuilds) {
     script->Push(InputEvent::KeyboardPresent(true));
     Frames(1);
@@ -478,9 +494,9 @@ TEST_F(PlayerTest, DeveloperKeysWorkOnlyInDeveloperBuilds) {
     EXPECT_FALSE(player->isCrouching);
     EXPECT_FALSE(player->IsInvisible);
 #endif
-    Press(Key::F, true);
+    Press(Key::G, true);
     Frames(1);
-    Press(Key::F, false);
+    Press(Key::G, false);
     Frames(1);
 #ifdef ZOV_DEV_SHORTCUTS
     EXPECT_TRUE(player->IsSpeedUp);

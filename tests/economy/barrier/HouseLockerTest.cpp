@@ -175,6 +175,24 @@ TEST_F(HouseLockerTest, LockingWhileLockedAddsTheTimeButThePlateAddsNothing) {
     }
 }
 
+TEST_F(HouseLockerTest, ALockInTheFrameTheCountdownRunsOutLastsItsWholeTime) {
+    // The countdown's step that reaches zero closes the barrier only a frame later; a lock between the two
+    // (here: by a listener of that last step) must not start a second countdown beside the first.
+    bool relocked = false;
+    auto token = locker->OnUpdateTime.Subscribe([&](float left) {
+        if (left > 0.0f || relocked) return;
+        relocked = true;
+        locker->Lock(10.0f);
+    });
+    locker->Lock(2.0f);
+    ASSERT_TRUE(rt->RunUntil([&] { return relocked; }, 40));
+    Seconds(9.0);
+    EXPECT_TRUE(locker->IsLocked()) << "nine seconds into a ten-second lock";
+    EXPECT_NEAR(locker->timeLock, 1.0f, 0.15f) << "counted once a frame, not twice";
+    Seconds(1.5);
+    EXPECT_FALSE(locker->IsLocked());
+}
+
 TEST_F(HouseLockerTest, ThePlateShowsTheTimeLeftAsLockedMinutesAndSeconds) {
     struct Case {
         float left;

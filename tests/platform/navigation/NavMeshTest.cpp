@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshWorld.h"
@@ -163,6 +166,42 @@ TEST_F(PhysicsTest, NothingWalkableBuildsNoMesh) {
     EXPECT_FALSE(NavMesh::SamplePosition({0, 0.5f, 0}, hit, 5, NavMesh::kAllAreas));
     NavMeshPath path;
     EXPECT_FALSE(NavMesh::CalculatePath({0, 0.5f, 0}, {1, 0.5f, 0}, NavMesh::kAllAreas, path));
+}
+
+TEST_F(PhysicsTest, EachFailedBuildLogsItsReasonOnceNamingTheWorld) {
+    // A floor, a wall with nothing to stand on, and a floor far wider than one tile holds at this cell size.
+    const std::vector<Vector3> floor = {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}};
+    const std::vector<Vector3> wall = {{0, 0, 0}, {10, 0, 0}, {10, 10, 1}, {0, 10, 1}};
+    const std::vector<Vector3> huge = {{0, 0, 0}, {5000, 0, 0}, {5000, 0, 5000}, {0, 0, 5000}};
+    const std::vector<int> quad = {0, 2, 1, 0, 3, 2};
+    struct Case {
+        const char* name;
+        std::vector<Vector3> vertices;
+        std::vector<int> triangles;
+        NavMeshBuildStatus status;
+        LogLevel level;
+    };
+    const Case cases[] = {
+        {"nothing", {}, {}, NavMeshBuildStatus::NoGeometry, LogLevel::Info},
+        {"bad index", floor, {0, 2, 9}, NavMeshBuildStatus::BadTriangles, LogLevel::Error},
+        {"too large", huge, quad, NavMeshBuildStatus::TooLarge, LogLevel::Error},
+        {"a wall only", wall, quad, NavMeshBuildStatus::NoWalkableArea, LogLevel::Error},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_FALSE(NavMeshWorld::Get().BuildFromTriangles(c.vertices, c.triangles, {}, "world_test"));
+        EXPECT_EQ(NavMeshWorld::Get().LastBuildStatus(), c.status);
+        EXPECT_FALSE(NavMeshWorld::Get().HasMesh());
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, c.level);
+        EXPECT_EQ(log.Lines()[0].text, std::string("Navigation mesh of 'world_test' not built: ") +
+                                           DescribeNavMeshBuild(c.status));
+    }
+    LogCapture log;
+    EXPECT_TRUE(NavMeshWorld::Get().BuildFromTriangles(floor, quad, {}, "world_test"));
+    EXPECT_EQ(NavMeshWorld::Get().LastBuildStatus(), NavMeshBuildStatus::Built);
+    EXPECT_TRUE(log.Lines().empty()) << "a build that works says nothing";
 }
 
 }  // namespace

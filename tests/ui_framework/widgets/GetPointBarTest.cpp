@@ -68,6 +68,8 @@ TEST_F(GetPointBarTest, NoIconsFinishesAtOnceWithoutSpawning) {
 }
 
 TEST_F(GetPointBarTest, FiveIconsArriveOneByOneThenFinishAndGoBackToThePool) {
+    // Paused game time: the icons fly and the bar pulses on real time.
+    platform::Time::SetTimeScale(0.0f);
     started = platform::Time::unscaledTime();
     Burst(5);
     EXPECT_EQ(bar->IconsInFlight(), 5);

@@ -54,7 +54,9 @@ class TimerTest : public ZOVExtension::testing::FrameworkTest {
     bool finished = false;
 };
 
-TEST_F(TimerTest, CountsDownEverySecondAndFinishesASecondAfterTheLastText) {
+TEST_F(TimerTest, CountsDownEverySecondOfRealTimeAndFinishesASecondAfterTheLastText) {
+    // A paused game: the countdown runs on real time.
+    platform::Time::SetTimeScale(0.0f);
     Start(3);
     EXPECT_EQ(timer->CountDownText(), text) << "the text on its own object";
     EXPECT_EQ(text->text(), "3");
@@ -82,26 +84,26 @@ TEST_F(TimerTest, HoldsWhileStoppedAndResumesAfterContinue) {
     EXPECT_EQ(text->text(), "1");
 }
 
-TEST_F(TimerTest, StoppingCompletelyOrHidingOrDestroyingEndsItWithoutFinish) {
-    struct Case {
-        const char* name;
-        void (*end)(Timer*);
-    };
-    const Case cases[] = {
-        {"stopped", [](Timer* t) { t->StopCountDown(true); }},
-        {"hidden", [](Timer* t) { t->gameObject()->SetActive(false); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Start(2);
-        rt.Run(10);
-        c.end(timer);
-        rt.Run(300);
-        EXPECT_FALSE(finished);
-        EXPECT_EQ(text->text(), "2");
-        timer->gameObject()->SetActive(true);
-    }
+TEST_F(TimerTest, AHiddenTimerFinishesStoppingOrDestroyingEndsItWithoutFinish) {
+    platform::Time::SetTimeScale(0.0f);
     Start(2);
+    rt.Run(10);
+    timer->gameObject()->SetActive(false);
+    rt.Run(300);
+    EXPECT_TRUE(finished) << "the countdown runs on the framework manager, not on the hidden object";
+    EXPECT_EQ(text->text(), "1");
+    timer->gameObject()->SetActive(true);
+
+    finished = false;
+    Start(2);
+    rt.Run(10);
+    timer->StopCountDown(true);
+    rt.Run(300);
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(text->text(), "2");
+
+    Start(2);
+    rt.Run(10);
     platform::Destroy(text->gameObject());
     rt.Run(300);
     EXPECT_FALSE(finished) << "a destroyed timer's countdown ends with it";
