@@ -30,7 +30,7 @@ class FigureDrawingTest : public RuntimeTest {
 };
 
 TEST_F(FigureDrawingTest, TheFigureFillsItsRectangleOverItsImageAndUnderTheNextNode) {
-    const DriverAllocationsNotLeaks driver;
+    [[maybe_unused]] const DriverAllocationsNotLeaks driver;
     std::string why;
     auto target = OffscreenTarget::Open(320, 240, &why);
     if (!target) GTEST_SKIP() << why;
