@@ -19,30 +19,35 @@ namespace platform {
 
 namespace {
 
-// The per-object buffer, as RGBA float texels per object: the model matrix's top three rows, the normal
-// matrix's top three rows, the colour.
-constexpr int kTexelsPerObject = 7;
+// The per-object buffer, seven float vectors per object: the model matrix's top three rows, the normal
+// matrix's top three rows, the colour. A mesh draw reads them as attributes that step once per instance.
+constexpr int kVectorsPerObject = 7;
+constexpr GLuint kFirstObjectAttribute = 2;
+constexpr GLsizei kObjectStride = kVectorsPerObject * 4 * sizeof(float);
 // A mesh not drawn for this many frames gives its GPU copy back.
 constexpr int kMeshIdleFrames = 600;
 
 const char* kMeshVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+// The object's: rows of its model and normal matrices, its colour.
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aNormal0;
+layout(location = 6) in vec4 aNormal1;
+layout(location = 7) in vec4 aNormal2;
+layout(location = 8) in vec4 aColor;
 uniform mat4 uViewProj;
-uniform int uFirstObject;
-uniform samplerBuffer uObjects;
 out vec3 vNormal;
 out vec4 vColor;
 void main() {
-    int o = (uFirstObject + gl_InstanceID) * 7;
     vec4 p = vec4(aPosition, 1.0);
-    vec3 world = vec3(dot(texelFetch(uObjects, o), p), dot(texelFetch(uObjects, o + 1), p),
-                      dot(texelFetch(uObjects, o + 2), p));
-    vec3 n = vec3(dot(texelFetch(uObjects, o + 3).xyz, aNormal), dot(texelFetch(uObjects, o + 4).xyz, aNormal),
-                  dot(texelFetch(uObjects, o + 5).xyz, aNormal));
+    vec3 world = vec3(dot(aModel0, p), dot(aModel1, p), dot(aModel2, p));
+    vec3 n = vec3(dot(aNormal0.xyz, aNormal), dot(aNormal1.xyz, aNormal), dot(aNormal2.xyz, aNormal));
     float len = length(n);
     vNormal = len > 1e-20 ? n / len : vec3(0.0);
-    vColor = texelFetch(uObjects, o + 6);
+    vColor = aColor;
     gl_Position = uViewProj * vec4(world, 1.0);
 }
 )";
@@ -153,8 +158,6 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
     r->uMeshLightDir_ = glGetUniformLocation(meshProgram, "uLightDir");
     r->uMeshLightColor_ = glGetUniformLocation(meshProgram, "uLightColor");
     r->uMeshAmbient_ = glGetUniformLocation(meshProgram, "uAmbient");
-    r->uFirstObject_ = glGetUniformLocation(meshProgram, "uFirstObject");
-    r->uObjects_ = glGetUniformLocation(meshProgram, "uObjects");
     r->vertexProgram_ = vertexProgram;
     r->uViewProj_ = glGetUniformLocation(vertexProgram, "uViewProj");
     r->uLightDir_ = glGetUniformLocation(vertexProgram, "uLightDir");
@@ -162,7 +165,6 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
     r->uAmbient_ = glGetUniformLocation(vertexProgram, "uAmbient");
 
     glGenBuffers(1, &r->objectBuffer_);
-    glGenTextures(1, &r->objectTexture_);
     glGenVertexArrays(1, &r->vao_);
     glGenBuffers(1, &r->vbo_);
     glBindVertexArray(r->vao_);
@@ -191,7 +193,6 @@ GlRenderer::~GlRenderer() {
         if (t.depth) glDeleteRenderbuffers(1, &t.depth);
     }
     for (auto& [id, gpu] : meshes_) Release(gpu);
-    if (objectTexture_) glDeleteTextures(1, &objectTexture_);
     if (objectBuffer_) glDeleteBuffers(1, &objectBuffer_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -247,6 +248,10 @@ void GlRenderer::Send(const Mesh& mesh, GpuMesh& gpu) {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    for (GLuint k = 0; k < kVectorsPerObject; ++k) {
+        glEnableVertexAttribArray(kFirstObjectAttribute + k);
+        glVertexAttribDivisor(kFirstObjectAttribute + k, 1);
+    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
     // Indices are checked to lie in range before a mesh is drawn (Mesh::IsValid): as ints they are the
     // same bits as the unsigned ones the GPU reads.
@@ -254,6 +259,15 @@ void GlRenderer::Send(const Mesh& mesh, GpuMesh& gpu) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, gpu.indexed ? static_cast<GLsizeiptr>(corners * sizeof(GLuint)) : 0,
                  gpu.indexed ? mesh.triangles.data() : nullptr, GL_STATIC_DRAW);
     glBindVertexArray(0);
+}
+
+void GlRenderer::BindObjects(const GpuMesh& gpu, uint32_t firstObject) {
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, objectBuffer_);
+    const size_t at = static_cast<size_t>(firstObject) * kObjectStride;
+    for (GLuint k = 0; k < kVectorsPerObject; ++k)
+        glVertexAttribPointer(kFirstObjectAttribute + k, 4, GL_FLOAT, GL_FALSE, kObjectStride,
+                              reinterpret_cast<void*>(at + k * 4 * sizeof(float)));
 }
 
 const GlRenderer::GpuMesh* GlRenderer::MeshOnGpu(const Mesh& mesh) {
@@ -268,7 +282,7 @@ const GlRenderer::GpuMesh* GlRenderer::MeshOnGpu(const Mesh& mesh) {
 
 void GlRenderer::UploadObjects(const std::vector<DrawObject>& objects) {
     if (objects.empty()) return;
-    objectData_.resize(objects.size() * kTexelsPerObject * 4);
+    objectData_.resize(objects.size() * kVectorsPerObject * 4);
     float* out = objectData_.data();
     for (const DrawObject& o : objects) {
         for (const Matrix4x4* m : {&o.model, &o.normal})
@@ -279,14 +293,9 @@ void GlRenderer::UploadObjects(const std::vector<DrawObject>& objects) {
         *out++ = o.color.b;
         *out++ = o.color.a;
     }
-    glBindBuffer(GL_TEXTURE_BUFFER, objectBuffer_);
-    const size_t had = objectCapacity_;
+    glBindBuffer(GL_ARRAY_BUFFER, objectBuffer_);
     const size_t bytes = objectData_.size() * sizeof(float);
-    Refill(GL_TEXTURE_BUFFER, objectCapacity_, bytes, bytes, objectData_.data());
-    glBindBuffer(GL_TEXTURE_BUFFER, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_BUFFER, objectTexture_);
-    if (had != objectCapacity_) glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, objectBuffer_);
+    Refill(GL_ARRAY_BUFFER, objectCapacity_, bytes, bytes, objectData_.data());
 }
 
 void GlRenderer::UploadVertices(const SceneDrawList& list) {
@@ -348,7 +357,6 @@ void GlRenderer::DrawList(const SceneDrawList& list, const Matrix4x4& viewProj) 
     glUseProgram(meshProgram_);
     glUniformMatrix4fv(uMeshViewProj_, 1, GL_FALSE, viewProj.data);
     SetLight(uMeshLightDir_, uMeshLightColor_, uMeshAmbient_, list);
-    glUniform1i(uObjects_, 0);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -361,8 +369,7 @@ void GlRenderer::DrawList(const SceneDrawList& list, const Matrix4x4& viewProj) 
         const GpuMesh* gpu = MeshOnGpu(*batch.mesh);
         if (!gpu) continue;
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
-        glUniform1i(uFirstObject_, static_cast<GLint>(batch.firstObject));
-        glBindVertexArray(gpu->vao);
+        BindObjects(*gpu, batch.firstObject);
         const auto instances = static_cast<GLsizei>(batch.objectCount);
         if (gpu->indexed)
             glDrawElementsInstanced(GL_TRIANGLES, gpu->drawCount, GL_UNSIGNED_INT, nullptr, instances);
@@ -380,8 +387,7 @@ void GlRenderer::DrawList(const SceneDrawList& list, const Matrix4x4& viewProj) 
         if (const Mesh* mesh = draws[i].mesh) {
             if (const GpuMesh* gpu = MeshOnGpu(*mesh)) {
                 glUseProgram(meshProgram_);
-                glUniform1i(uFirstObject_, static_cast<GLint>(draws[i].object));
-                glBindVertexArray(gpu->vao);
+                BindObjects(*gpu, draws[i].object);
                 if (gpu->indexed)
                     glDrawElements(GL_TRIANGLES, gpu->drawCount, GL_UNSIGNED_INT, nullptr);
                 else
@@ -407,7 +413,6 @@ void GlRenderer::DrawList(const SceneDrawList& list, const Matrix4x4& viewProj) 
     }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
-    glBindTexture(GL_TEXTURE_BUFFER, 0);
     glUseProgram(0);
 }
 

@@ -73,6 +73,8 @@ class GlRenderer final : public FrameSystem {
     void Send(const Mesh& mesh, GpuMesh& gpu);
     void Release(GpuMesh& gpu);
     void UploadObjects(const std::vector<DrawObject>& objects);
+    // Binds the mesh for a draw of the objects from firstObject on (one an instance).
+    void BindObjects(const GpuMesh& gpu, uint32_t firstObject);
     void UploadVertices(const SceneDrawList& list);
     void DrawList(const SceneDrawList& list, const Matrix4x4& viewProj);
     FigureTarget* TargetFor(const FigureView& view, int width, int height);
@@ -82,8 +84,7 @@ class GlRenderer final : public FrameSystem {
     // Meshes: positions and normals, placed by the per-object buffer.
     unsigned meshProgram_ = 0;
     int uMeshViewProj_ = -1, uMeshLightDir_ = -1, uMeshLightColor_ = -1, uMeshAmbient_ = -1;
-    int uFirstObject_ = -1, uObjects_ = -1;
-    unsigned objectBuffer_ = 0, objectTexture_ = 0;
+    unsigned objectBuffer_ = 0;
     // World-space vertices made this frame.
     unsigned vertexProgram_ = 0;
     int uViewProj_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1;
