@@ -1,15 +1,16 @@
-// The whole default world in play, headless and undrawn, with the rival bots and the scripted player of the
-// soak tests buying at the belt, collecting, selling, locking its barrier and strolling: the game as it boots
-// (first scene, loading, the town, its store in a data directory). Each benchmark iteration is one frame of
-// the runtime; the player's input for it is made before the clock starts. Reported: the median and the 95th
-// percentile of a frame, the simulated seconds per real second, and heap allocations per steady frame (the
-// policy's own excluded).
+// The worlds in play, headless and undrawn: the town with the rival bots and the scripted player of the soak
+// tests buying at the belt, collecting, selling, locking its barrier and strolling, and the course with the
+// same player at its base camp: the game as it boots (first scene, loading, the world, its store in a data
+// directory). Each benchmark iteration is one frame of the runtime; the player's input for it is made before
+// the clock starts. Reported: the median and the 95th percentile of a frame, the simulated seconds per real
+// second, and heap allocations per steady frame (the policy's own excluded).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,57 +20,109 @@
 #include "economy/bots/PlayerBot.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/SoakGame.h"
+#include "tests/support/WorldTravel.h"
 
 namespace {
 
-void BM_WholeWorldFrame(benchmark::State& state) {
+// The player of the soak staying in the world it is in.
+class StayingPlayer : public soak::ScriptedPlayer {
+  public:
+    using ScriptedPlayer::ScriptedPlayer;
+
+  protected:
+    std::optional<std::string> TravelDestination() override { return std::nullopt; }
+};
+
+// Each iteration one frame of the game, played by the player; the figures of the frames measured.
+void MeasureFrames(benchmark::State& state, soak::SoakGame& game, soak::ScriptedPlayer& player) {
+    std::vector<double> frames;
+    frames.reserve(1 << 20);
+    uint64_t allocations = 0;
+    double real = 0.0;
+    for (auto _ : state) {
+        player.BeforeFrame(game.FrameSeconds());
+        const uint64_t before = bench::AllocationCount();
+        const auto start = std::chrono::steady_clock::now();
+        {
+            const bench::TraceAllocations traced;  // see AllocationCounter.h
+            game.Step();
+        }
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        allocations += bench::AllocationCount() - before;
+        state.SetIterationTime(seconds);
+        real += seconds;
+        if (frames.size() < frames.capacity()) frames.push_back(seconds);
+    }
+    if (!frames.empty()) {
+        std::sort(frames.begin(), frames.end());
+        state.counters["median_ms"] = frames[frames.size() / 2] * 1e3;
+        state.counters["p95_ms"] = frames[std::min(frames.size() - 1, frames.size() * 95 / 100)] * 1e3;
+    }
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["sim_per_real"] = real > 0.0 ? n * game.FrameSeconds() / real : 0.0;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+}
+
+// Ten seconds of play first: the belt at its steady count and the player out on its errands.
+void WarmUp(soak::SoakGame& game, soak::ScriptedPlayer& player) {
+    for (int i = 0; i < 600; ++i) {
+        player.BeforeFrame(game.FrameSeconds());
+        game.Step();
+    }
+}
+
+std::filesystem::path BenchDir(const char* name) {
     const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("zov-bench-world-" + std::to_string(getpid()));
+        std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
+    return dir;
+}
+
+void BM_WholeWorldFrame(benchmark::State& state) {
+    const std::filesystem::path dir = BenchDir("zov-bench-world");
     {
         soak::SoakGame game({dir, 7});
         if (!game.StartPlay()) {
             state.SkipWithError("play was not entered");
             return;
         }
-        soak::ScriptedPlayer player(game.Input(), 7);
-        // Ten seconds of play first: the belt at its steady count and the player out on its errands.
-        for (int i = 0; i < 600; ++i) {
-            player.BeforeFrame(game.FrameSeconds());
-            game.Step();
-        }
-        std::vector<double> frames;
-        frames.reserve(1 << 20);
-        uint64_t allocations = 0;
-        double real = 0.0;
-        for (auto _ : state) {
-            player.BeforeFrame(game.FrameSeconds());
-            const uint64_t before = bench::AllocationCount();
-            const auto start = std::chrono::steady_clock::now();
-            {
-                const bench::TraceAllocations traced;  // see AllocationCounter.h
-                game.Step();
-            }
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            allocations += bench::AllocationCount() - before;
-            state.SetIterationTime(seconds);
-            real += seconds;
-            if (frames.size() < frames.capacity()) frames.push_back(seconds);
-        }
-        if (!frames.empty()) {
-            std::sort(frames.begin(), frames.end());
-            state.counters["median_ms"] = frames[frames.size() / 2] * 1e3;
-            state.counters["p95_ms"] = frames[std::min(frames.size() - 1, frames.size() * 95 / 100)] * 1e3;
-        }
-        const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-        state.counters["sim_per_real"] = real > 0.0 ? n * game.FrameSeconds() / real : 0.0;
-        state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+        StayingPlayer player(game.Input(), 7);
+        WarmUp(game, player);
+        MeasureFrames(state, game, player);
         state.counters["rival_bots"] =
             static_cast<double>(platform::FindObjectsOfType<StealBot::PlayerBot>().size());
     }
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WholeWorldFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The course in play, entered through the screens as a person enters it: its base camp's belt and house
+// with the same player on its errands, and the whole route running beside it (the moving platforms, the
+// rainbow sign, the lamps, the camera's see-through sweep).
+void BM_CourseWorldFrame(benchmark::State& state) {
+    const std::filesystem::path dir = BenchDir("zov-bench-course");
+    {
+        soak::SoakGame game({dir, 7});
+        if (!game.StartPlay()) {
+            state.SkipWithError("play was not entered");
+            return;
+        }
+        soak::WorldTravel travel(game.Input(), "world_course");
+        for (int i = 0; i < 40 * 60 && !travel.Done(); ++i) {
+            travel.BeforeFrame(game.FrameSeconds());
+            game.Step();
+        }
+        if (!travel.Arrived()) {
+            state.SkipWithError("the course was not entered");
+            return;
+        }
+        StayingPlayer player(game.Input(), 7);
+        WarmUp(game, player);
+        MeasureFrames(state, game, player);
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_CourseWorldFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -17,9 +17,9 @@ endif()
 if(ZOV_SANITIZE)
   target_compile_options(zov_options INTERFACE -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(zov_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
-  # The sanitizer build carries full debug info into a dozen large test binaries; compressing the
-  # debug sections keeps the build tree a few gigabytes smaller on small CI disks.
-  target_compile_options(zov_options INTERFACE -gz)
+  # The sanitizer build links a dozen large test binaries: line tables are all its reports need (file,
+  # line and function of every frame), and compressing the debug sections keeps the tree small on CI disks.
+  target_compile_options(zov_options INTERFACE -g1 -gz)
   target_link_options(zov_options INTERFACE -gz)
 endif()
 if(ZOV_DEV_SHORTCUTS)

@@ -468,11 +468,22 @@ void PlayerVXT::EnterZone2D(Transform* plane, const Transform* lookDir) {
 }
 
 void PlayerVXT::ExitZone2D() {
-    if (RotatorVXT* r = rotator.Get()) {
+    // Outside a side view the lock angle is an old zone's: taking it would swing the free camera there.
+    if (RotatorVXT* r = rotator.Get(); r && r->isLocked) {
         r->SyncWithLockAngle();
         r->Unlock();
     }
     isInZone2D = false;
+    OnResetCameraViewDistance.Invoke();
+}
+
+void PlayerVXT::ResetState() {
+    // Nothing of the world left behind may hold the player in the next one: no side view (the pivot free
+    // at the angle the new world gave it, the camera at its base distance) and no slide, whose zone went
+    // with its world before it could say the player had left.
+    if (RotatorVXT* r = rotator.Get(); r && r->isLocked) r->Unlock();
+    isInZone2D = false;
+    SlideZoneCount = 0;
     OnResetCameraViewDistance.Invoke();
 }
 

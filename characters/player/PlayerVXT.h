@@ -182,8 +182,9 @@ class PlayerVXT : public platform::RegisteredComponent<PlayerVXT>, public IPlayF
     void ActiveIfAlive();
     // Not activated; the play screen closes.
     void Deactive();
-    // After a world load: out of any side-view zone.
-    void ResetState() override { isInZone2D = false; }
+    // After a world load: out of any side-view zone (the pivot unlocked, the camera at its base distance)
+    // and of any slide.
+    void ResetState() override;
     void Jump();
     // A spring's launch: like a jump with its force, also in slide zones; false when refused.
     bool SpringJump(float force);

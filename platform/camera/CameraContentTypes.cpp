@@ -2,6 +2,7 @@
 
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/CameraCollider.h"
+#include "platform/camera/CameraDollyTrack.h"
 #include "platform/camera/CameraFollow.h"
 #include "platform/camera/CameraNoise.h"
 #include "platform/camera/VirtualCamera.h"
@@ -33,6 +34,8 @@ bool RegisterCameraTypes() {
         .Field("frequency", &CameraNoise::frequency)
         .Field("amplitudeGain", &CameraNoise::amplitudeGain)
         .Field("frequencyGain", &CameraNoise::frequencyGain);
+    r.Component<CameraDollyTrack>("CameraDollyTrack").Field("waypoints", &CameraDollyTrack::waypoints);
+    r.Component<CameraTrackedDolly>("CameraTrackedDolly").Field("path", &CameraTrackedDolly::path);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/camera/CameraCollider.h"
+#include "platform/camera/CameraDollyTrack.h"
 #include "platform/camera/CameraFollow.h"
 #include "platform/camera/CameraNoise.h"
 
@@ -51,6 +52,9 @@ CameraPose VirtualCamera::ComputePose(float deltaTime) {
         pose.rotation = target->rotation();
         pose.position = target->position() - target->forward() * framing->cameraDistance;
     }
+    if (auto* dolly = GetComponent<CameraTrackedDolly>(); target && dolly && dolly->enabled())
+        if (const CameraDollyTrack* track = dolly->path.Get())
+            pose.position = track->NearestPoint(target->position());
     if (Transform* look = lookAt.Get()) {
         const Vector3 toTarget = look->position() - pose.position;
         if (toTarget.SqrMagnitude() > 1e-8f)

@@ -3,6 +3,7 @@
 // it is the live one. Its pose comes from the components beside it, in this order:
 //   CameraFollow  stands `cameraDistance` behind the follow target, along the target's forward axis;
 //                 without it (or without a target) the virtual camera stays at its own transform;
+//   CameraTrackedDolly puts it on its rail (CameraDollyTrack.h), at the point nearest the follow target;
 //   look-at       turns the view toward the look-at target (unchanged when the target sits on the camera);
 //   CameraCollider pulls the camera in front of solid geometry between the follow target and the camera;
 //   CameraNoise   adds a smooth shake in the camera's own axes.

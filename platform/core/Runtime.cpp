@@ -395,22 +395,40 @@ void Runtime::DestroyComponentNow(Component* c) {
     if (it != comps.end()) comps.erase(it);
 }
 
+void Runtime::CollectDoomed(GameObject* go, std::vector<GameObject*>& subtree) {
+    subtree.clear();
+    ScratchVector<Transform*> stack;
+    stack->push_back(go->transform());
+    while (!stack->empty()) {
+        Transform* t = stack->back();
+        stack->pop_back();
+        subtree.push_back(t->gameObject());
+        t->gameObject()->destroying_ = true;
+        const auto& kids = t->Children();
+        for (auto k = kids.rbegin(); k != kids.rend(); ++k) stack->push_back(*k);
+    }
+}
+
+void Runtime::DeactivateDoomed(GameObject* go) {
+    if (go->activeInHierarchy_) {
+        go->activeInHierarchy_ = false;
+        OnBecameInactive(go);
+    }
+    ScratchVector<Transform*> kids;
+    for (Transform* k : go->transform_->Children()) kids->push_back(k);
+    for (Transform* k : *kids)
+        if (k->parent() == go->transform_) DeactivateDoomed(k->gameObject());
+}
+
 void Runtime::DestroyNow(GameObject* go) {
-    // Pre-order list of the subtree.
     ScratchVector<GameObject*> doomed;
     std::vector<GameObject*>& subtree = *doomed;
-    {
-        ScratchVector<Transform*> stack;
-        stack->push_back(go->transform());
-        while (!stack->empty()) {
-            Transform* t = stack->back();
-            stack->pop_back();
-            subtree.push_back(t->gameObject());
-            t->gameObject()->destroying_ = true;
-            const auto& kids = t->Children();
-            for (auto k = kids.rbegin(); k != kids.rend(); ++k) stack->push_back(*k);
-        }
-    }
+    CollectDoomed(go, subtree);
+    // Switched off parents first. An OnDisable handler may hand a descendant to a live parent (a moving
+    // platform giving back its rider): that one is never switched off, and it lives on.
+    DeactivateDoomed(go);
+    for (GameObject* g : subtree) g->destroying_ = false;
+    CollectDoomed(go, subtree);
     for (GameObject* g : subtree) {
         if (g->activeInHierarchy_) {
             g->activeInHierarchy_ = false;

@@ -166,6 +166,11 @@ class Runtime {
     void ActivateComponent(Component* c);
     void DeactivateComponent(Component* c);
     void QueueStart(Component* c);
+    // Switches a tree that is being destroyed off, parents before children, skipping what its handlers
+    // move out of it.
+    void DeactivateDoomed(GameObject* go);
+    // Pre-order list of the subtree (into subtree, emptied first), each object marked as going.
+    static void CollectDoomed(GameObject* go, std::vector<GameObject*>& subtree);
 
     // Roots.
     void AddRoot(GameObject* go);

@@ -5,6 +5,45 @@
 
 namespace platform {
 
+Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
+    h = Mathf::Clamp01(h);
+    s = Mathf::Clamp01(s);
+    // Six sectors of 60 degrees; the last one ends at red again.
+    const float sector = h * 6.0f;
+    const int i = static_cast<int>(sector) % 6;
+    const float f = sector - static_cast<float>(static_cast<int>(sector));
+    const float p = v * (1.0f - s);
+    const float q = v * (1.0f - s * f);
+    const float t = v * (1.0f - s * (1.0f - f));
+    Color c;
+    switch (i) {
+        case 0:
+            c = {v, t, p};
+            break;
+        case 1:
+            c = {q, v, p};
+            break;
+        case 2:
+            c = {p, v, t};
+            break;
+        case 3:
+            c = {p, q, v};
+            break;
+        case 4:
+            c = {t, p, v};
+            break;
+        default:
+            c = {v, p, q};
+            break;
+    }
+    if (!hdr) {
+        c.r = Mathf::Clamp01(c.r);
+        c.g = Mathf::Clamp01(c.g);
+        c.b = Mathf::Clamp01(c.b);
+    }
+    return c;
+}
+
 namespace {
 uint8_t ToByte(float channel) {
     return static_cast<uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(channel) * 255.0f));

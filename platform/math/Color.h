@@ -58,6 +58,11 @@ struct Color {
 
     // Channels clamped to [0, 1], scaled to 0..255 and rounded.
     operator Color32() const;
+
+    // Hue, saturation and value, each in [0, 1] (a hue of 1 is red again), to red, green and blue with
+    // alpha 1. hdr: a value above 1 brightens every channel past 1 (an emission colour); without it the
+    // channels are clamped to [0, 1].
+    static Color HSVToRGB(float h, float s, float v, bool hdr = true);
 };
 
 struct Color32 {

@@ -98,6 +98,13 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(const Vector3& point1, const Vec
                                     Filter(layerMask, triggers), true, true);
 }
 
+void Physics::CapsuleCastAll(const Vector3& point1, const Vector3& point2, float radius,
+                             const Vector3& direction, std::vector<RaycastHit>& out, float maxDistance,
+                             int layerMask, QueryTriggerInteraction triggers) {
+    PhysicsWorld::Get().Cast(QueryShape::Capsule(point1, point2, radius), direction, maxDistance,
+                             Filter(layerMask, triggers), true, true, out);
+}
+
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask,
                                               QueryTriggerInteraction triggers) {
     return Overlaps(QueryShape::Sphere(position, radius), Filter(layerMask, triggers));

@@ -59,6 +59,12 @@ class Physics {
         const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
         float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The same into a list of the caller's (emptied first): a cast made every frame allocates nothing once
+    // the list has grown.
+    static void CapsuleCastAll(const Vector3& point1, const Vector3& point2, float radius,
+                               const Vector3& direction, std::vector<RaycastHit>& out,
+                               float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
+                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     static std::vector<Collider*> OverlapSphere(
         const Vector3& position, float radius, int layerMask = kDefaultRaycastLayers,

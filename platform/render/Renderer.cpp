@@ -17,7 +17,12 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {
     owned_.front() = false;
 }
 
-void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> ms) {
+void Renderer::SetSharedMaterials(const std::vector<std::shared_ptr<Material>>& ms) {
+    materials_ = ms;
+    owned_.assign(materials_.size(), false);
+}
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>>&& ms) {
     materials_ = std::move(ms);
     owned_.assign(materials_.size(), false);
 }

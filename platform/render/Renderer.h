@@ -14,6 +14,7 @@
 
 #include "platform/content/TypeRegistry.h"
 #include "platform/render/Material.h"
+#include "platform/render/MaterialPropertyBlock.h"
 
 namespace platform {
 
@@ -30,7 +31,10 @@ class Renderer : public Component {
     std::shared_ptr<Material> sharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> m);
     const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
-    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> ms);
+    // A copy into the renderer's own list, which keeps its storage: swapping between kept arrays (a
+    // see-through object) allocates nothing once the list has grown.
+    void SetSharedMaterials(const std::vector<std::shared_ptr<Material>>& ms);
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>>&& ms);
 
     // This renderer's own copy of the first slot (made on first use; a fresh white material when the slot
     // is empty). Never null.
@@ -38,6 +42,12 @@ class Renderer : public Component {
     // Own copies of every slot.
     std::vector<Material*> materials();
     void SetMaterial(std::shared_ptr<Material> m) { SetSharedMaterial(std::move(m)); }
+
+    // This renderer's own values drawn over its materials (MaterialPropertyBlock.h). Reading copies the
+    // block into out (emptied when the renderer has none); writing copies it in. Both reuse storage.
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+    const MaterialPropertyBlock& propertyBlock() const { return block_; }
 
     // Drawing order among transparent and 2D renderers: layer order first, then order in layer.
     int sortingLayerID = 0;
@@ -53,6 +63,7 @@ class Renderer : public Component {
     // Per slot: whether materials_[i] is this renderer's own copy.
     std::vector<bool> owned_;
     Kind kind_;
+    MaterialPropertyBlock block_;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <tuple>
 
 #include "platform/core/Runtime.h"
@@ -12,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Shader.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/Camera.h"
@@ -20,6 +22,9 @@
 namespace platform {
 
 namespace {
+
+constexpr std::string_view kEmissionColor = "_EmissionColor";
+constexpr std::string_view kEmissionKeyword = "_EMISSION";
 
 const Material* FirstMaterial(const Renderer& r) {
     const auto& ms = r.sharedMaterials();
@@ -31,10 +36,12 @@ Color MainColor(const Renderer& r) {
     return m ? m->color() : Color::White();
 }
 
-// A mesh surface's colour as its material's drawing mode shows it.
-Color SurfaceColor(const Material* m) {
+// A mesh surface's colour as its material's drawing mode shows it, the renderer's own colour over it.
+Color SurfaceColor(const Renderer& r, const Material* m) {
     if (!m) return Color::White();
-    Color c = m->color();
+    static const int colorId = Shader::PropertyToID(Material::kColor);
+    const MaterialPropertyBlock& block = r.propertyBlock();
+    Color c = block.HasColor(colorId) ? block.GetColor(colorId) : m->color();
     const int queue = m->renderQueue();
     if (queue >= 0 && queue < 2450) c.a = 1.0f;
     if (m->HasProperty(Material::kDissolveValue))
@@ -42,12 +49,22 @@ Color SurfaceColor(const Material* m) {
     return c;
 }
 
+// What a mesh surface gives off on its own: only materials with emission on, the renderer's own colour
+// over the material's.
+Vector3 SurfaceEmission(const Renderer& r, const Material* m) {
+    static const int emissionId = Shader::PropertyToID(kEmissionColor);
+    if (!m || !m->IsKeywordEnabled(kEmissionKeyword)) return Vector3::Zero();
+    const MaterialPropertyBlock& block = r.propertyBlock();
+    const Color e = block.HasColor(emissionId) ? block.GetColor(emissionId) : m->GetColor(kEmissionColor);
+    return Vector3(e.r, e.g, e.b);
+}
+
 // An object for its mesh. Normals go through the cofactors of the matrix's upper 3 x 3 (its inverse
 // transpose times its determinant: the same directions once normalised, without an inverse). A mesh with
 // normals of its own keeps them pointing as the inverse transpose turns them; a mesh without them is lit by
 // its triangles' own faces (normals from its object-space winding, made on the GPU once), which a mirroring
 // matrix turns over, so they keep the determinant's sign.
-DrawObject ObjectFor(const Matrix4x4& model, bool meshNormals, Color color, bool& mirrored) {
+DrawObject ObjectFor(const Matrix4x4& model, bool meshNormals, Color color, Vector3 emission, bool& mirrored) {
     const Vector3 c0{model.data[0], model.data[1], model.data[2]};
     const Vector3 c1{model.data[4], model.data[5], model.data[6]};
     const Vector3 c2{model.data[8], model.data[9], model.data[10]};
@@ -55,7 +72,7 @@ DrawObject ObjectFor(const Matrix4x4& model, bool meshNormals, Color color, bool
     const float det = Vector3::Dot(c0, n0);
     mirrored = det < 0.0f;
     const float sign = meshNormals && mirrored ? -1.0f : 1.0f;
-    DrawObject o{model, Matrix4x4::Identity(), color};
+    DrawObject o{model, Matrix4x4::Identity(), color, emission};
     for (int row = 0; row < 3; ++row) {
         o.normal.data[0 * 4 + row] = n0[row] * sign;
         o.normal.data[1 * 4 + row] = n1[row] * sign;
@@ -86,7 +103,7 @@ void AddQuad(std::vector<DrawVertex>& out, Vector3 a, Vector3 b, Vector3 c, Vect
              Color cc, Color cd) {
     for (auto v : {std::make_pair(a, ca), std::make_pair(b, cb), std::make_pair(c, cc), std::make_pair(a, ca),
                    std::make_pair(c, cc), std::make_pair(d, cd)})
-        out.push_back({v.first, Vector3::Zero(), v.second});
+        out.push_back({v.first, Vector3::Zero(), v.second, Vector3::Zero()});
 }
 
 // A camera-facing ribbon through the points.
@@ -168,13 +185,13 @@ void AddRenderers(SceneDrawList& list, const Matrix4x4* toSpace, Vector3 eye, Ve
                 const Mesh* mesh = static_cast<MeshRenderer*>(r)->drawnMesh().get();
                 if (!mesh) return;
                 const Material* m = FirstMaterial(*r);
-                const Color c = SurfaceColor(m);
+                const Color c = SurfaceColor(*r, m);
                 if (c.a <= 0.0f) return;
                 const bool blended = c.a < 1.0f || (m && m->renderQueue() >= 2450);
                 bool mirrored = false;
                 const DrawObject o =
                     ObjectFor(toSpace ? *toSpace * t->localToWorldMatrix() : t->localToWorldMatrix(),
-                              mesh->normals.size() == mesh->vertices.size(), c, mirrored);
+                              mesh->normals.size() == mesh->vertices.size(), c, SurfaceEmission(*r, m), mirrored);
                 if (blended) {
                     TransparentDraw draw;
                     draw.mesh = mesh;

@@ -7,6 +7,9 @@
 // GPU from frame to frame. What changes shape every frame (sprites, lines, trails, particles, debug shapes)
 // comes as world-space vertices with a zero normal (unlit).
 //
+// A mesh whose material has the "_EMISSION" keyword carries its emission colour in its object (the
+// renderer's property block's "_EmissionColor" when set, else the material's), added after lighting.
+//
 // Opaque meshes come first, grouped by mesh (and by mirroring); the objects of a group are consecutive in
 // `objects`, in scene order. Transparent draws (alpha below 1 or a blended queue, sprites, effects) are
 // sorted by sorting layer, then order in layer, then far to near.
@@ -34,14 +37,16 @@ struct DrawVertex {
     Vector3 position;
     Vector3 normal;
     Color color;
+    Vector3 emission;  // red, green, blue added after lighting; zero for most surfaces
 };
 
 // One object a mesh is drawn for: its object-to-world matrix, the matrix its normals go through (only its
-// upper 3 x 3 is used, and the results are normalised), and its surface colour.
+// upper 3 x 3 is used, and the results are normalised), its surface colour and emission.
 struct DrawObject {
     Matrix4x4 model;
     Matrix4x4 normal;
     Color color;
+    Vector3 emission;
 };
 
 // A mesh drawn once for each of objects[firstObject .. firstObject + objectCount).

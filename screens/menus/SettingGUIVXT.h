@@ -1,7 +1,8 @@
 #pragma once
 // The settings popup (sound, music, vibration, sensitivity and field of view on its template). It holds one
 // pause of game time from its opening to its closing, however often it is opened in between and whichever
-// way it is closed; its home button leads to the restart confirmation.
+// way it is closed; its home button leads to the restart confirmation and its worlds button to the world
+// selection (ModeGUI).
 
 #include <string_view>
 
@@ -16,12 +17,16 @@ class SettingGUIVXT : public platform::RegisteredComponent<SettingGUIVXT, ZOVExt
 
     // The template's home button: it calls ClickHome (content cannot bind a listener, so set-up does).
     platform::Handle<platform::Button> restartButton;
+    // The template's worlds button: it calls ClickWorlds.
+    platform::Handle<platform::Button> worldsButton;
 
     void SetUp() override;
     void Open() override;
     void Close() override;
     // Closes, then opens the restart confirmation.
     void ClickHome();
+    // Closes, then opens the world selection.
+    void ClickWorlds();
     bool HoldsPause() const { return holdsPause_; }
 
   private:

@@ -55,6 +55,8 @@ TEST_F(SoakLong, DISABLED_HoursOfPlayWithRestartsKeepEveryInvariant) {
         const std::string failure = run.Play(stretch, &csv, 60.0);
         ASSERT_EQ(failure, "") << "session " << session << ", " << (played + game.Time()) / 3600.0 << " h in";
         played += stretch;
+        // A quit on the way to another world would find the old world's slots under the new world's name.
+        while (player.Travelling()) ASSERT_EQ(run.Play(1.0), "");
         stored = soak::LiveSnapshot();
         std::printf("session %d (seed %u): %.0f s played, %ld errands, %ld presses of E at the belt\n",
                     session, seed, played, player.Counts().errands, player.Counts().buyPresses);

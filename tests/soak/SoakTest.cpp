@@ -89,16 +89,20 @@ TEST_F(SoakTest, TwentyMinutesOfPlayKeepEveryInvariant) {
     const soak::MoneyLedger& ledger = *checks.ledger;
     std::printf(
         "%ld errands (%ld abandoned): %ld presses at the belt, %ld collects, %ld sells, %ld opens, "
-        "%ld fights, %ld locks, %ld ads, %ld reward taps; money: collected %s, sold %s, rewards %s, "
-        "spent %s in %ld spends\n",
+        "%ld fights, %ld locks, %ld ads, %ld reward taps, %ld travels; money: collected %s, sold %s, "
+        "rewards %s, spent %s in %ld spends\n",
         counts.errands, counts.abandoned, counts.buyPresses, counts.collects, counts.sells, counts.opens,
-        counts.fights, counts.locks, counts.ads, counts.rewardTaps, ledger.Collected().ToString().c_str(),
-        ledger.Sold().ToString().c_str(), ledger.Rewards().ToString().c_str(),
-        ledger.Spent().ToString().c_str(), ledger.Spends());
+        counts.fights, counts.locks, counts.ads, counts.rewardTaps, counts.travels,
+        ledger.Collected().ToString().c_str(), ledger.Sold().ToString().c_str(),
+        ledger.Rewards().ToString().c_str(), ledger.Spent().ToString().c_str(), ledger.Spends());
     EXPECT_GT(counts.buyPresses, 0) << "the player reached the belt and pressed E at a worker";
     EXPECT_GT(ledger.Spends(), 0) << "the player bought workers";
     EXPECT_GT(ledger.Collected(), BigNumber::Zero) << "the player walked over its producers";
     EXPECT_GT(counts.locks, 0) << "the player went to its lock plate";
+    if (minutes >= 10.0) {  // the first trip comes six to eight minutes into play
+        EXPECT_GT(counts.travels, 0) << "the player went to the course through the screens";
+        EXPECT_GE(ledger.Worlds(), 2u) << "and the ledger kept an account of each world";
+    }
     EXPECT_GT(counts.finished, counts.abandoned)
         << "most errands reached their place (seed " << Seed() << ")";
 }
@@ -121,19 +125,19 @@ TEST_F(SoakTest, EachInvariantNamesTheFaultItStandsFor) {
          "money ledger", "with no Get"},
         {"an error logged", [] { platform::Log::Error("the belt jammed"); }, "no error lines",
          "the belt jammed"},
-        {"the player thrown out of the town",
+        {"the player thrown out of the world",
          [] {
              platform::FindObjectOfType<PlayerVXT>()->SetPosition(platform::Vector3(0, 0, 500),
                                                                   platform::Quaternion::Identity());
          },
-         "player in the town", "the player is at ("},
+         "player in the world", "the player is at ("},
         {"the player at no place",
          [] {
              const float nan = std::numeric_limits<float>::quiet_NaN();
              platform::FindObjectOfType<PlayerVXT>()->SetPosition(platform::Vector3(nan, 0, 0),
                                                                   platform::Quaternion::Identity());
          },
-         "player in the town", "nan"},
+         "player in the world", "nan"},
         {"one worker seated in two slots",
          [] {
              WorkerVXT* w = SeatOne();

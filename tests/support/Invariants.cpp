@@ -31,10 +31,16 @@ std::string Text(const BigNumber& n) {
     return platform::Format("{0} ({1} e{2})", n.ToString(), n.baseValue, n.exponent);
 }
 
-// The town is 80 x 80 units around the origin; the ground a little below y 0, nothing stands above 30.
-bool InTown(const Vector3& p) {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && std::abs(p.x) <= 40.0f &&
-           std::abs(p.z) <= 40.0f && p.y >= -2.0f && p.y <= 30.0f;
+// Inside the world being played: the town is 80 x 80 units around the origin, its ground a little below
+// y 0; the course runs from its base camp (x -25 to 17, z from -25) along +z to its route's end (z 223),
+// its pits 4 deep. Nothing stands above 30.
+bool InWorld(const Vector3& p) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z) || p.y > 30.0f) return false;
+    const auto world = World();
+    const std::string id = world ? world->ID : std::string();
+    if (id == "world_course")
+        return p.x >= -25.0f && p.x <= 17.0f && p.z >= -25.0f && p.z <= 223.0f && p.y >= -5.0f;
+    return std::abs(p.x) <= 40.0f && std::abs(p.z) <= 40.0f && p.y >= -2.0f;
 }
 
 std::string Where(const Vector3& p) {
@@ -68,27 +74,49 @@ MoneyLedger::MoneyLedger() {
     spendToken_ = WorldDataVXT::OnSpendMoney.Subscribe([this](const BigNumber& amount) { OnSpend(amount); });
 }
 
-void MoneyLedger::Attach() {
+void MoneyLedger::Switch(const std::string& worldId, bool checkStored) {
+    worldId_ = worldId;
     const auto world = World();
-    attached_ = world != nullptr;
-    worldId_ = world ? world->ID : std::string();
-    start_ = last_ = expected_ = world ? world->Money() : BigNumber::Zero;
-    earned_ = world ? world->TotalMoneyEarned() : BigNumber::Zero;
-    collected_ = sold_ = rewards_ = other_ = spent_ = BigNumber::Zero;
-    gets_ = spends_ = 0;
-    pending_ = false;
+    if (accounts_.count(worldId)) {
+        // Back in a world played before: nothing may have moved its money while it was left. A switch made
+        // by a change of the money itself leaves the check to that change's Get or Spend, which must start
+        // from the last total.
+        const Account& a = accounts_[worldId];
+        if (!checkStored) return;
+        const BigNumber money = world ? world->Money() : BigNumber::Zero;
+        if (fault_.empty() && !SameAmount(money, a.last))
+            fault_ = "the money of " + worldId + " is " + Text(money) + " on coming back, not the " +
+                     Text(a.last) + " it had when it was left";
+        return;
+    }
+    Account& a = accounts_[worldId];
+    // Opened by a change of the money itself: the stored total already holds it; the Get or Spend that
+    // follows says what it was before.
+    adopting_ = !checkStored;
+    a.start = a.last = a.expected = world ? world->Money() : BigNumber::Zero;
+    a.earned = world ? world->TotalMoneyEarned() : BigNumber::Zero;
+    a.collected = a.sold = a.rewards = a.other = a.spent = BigNumber::Zero;
 }
 
-std::string MoneyLedger::Account() const {
-    return "start " + Text(start_) + " + collected " + Text(collected_) + " + sold " + Text(sold_) +
-           " + rewards " + Text(rewards_) + " + other " + Text(other_) + " - spent " + Text(spent_);
+MoneyLedger::Account* MoneyLedger::Played(bool checkStored) {
+    const auto world = World();
+    if (!world) return nullptr;
+    if (world->ID != worldId_ || !accounts_.count(worldId_)) Switch(world->ID, checkStored);
+    return &accounts_[worldId_];
+}
+
+std::string MoneyLedger::Describe(const Account& a) const {
+    return "start " + Text(a.start) + " + collected " + Text(a.collected) + " + sold " + Text(a.sold) +
+           " + rewards " + Text(a.rewards) + " + other " + Text(a.other) + " - spent " + Text(a.spent);
 }
 
 void MoneyLedger::OnChange(const BigNumber& total) {
-    if (!attached_ || !fault_.empty()) return;
+    if (accounts_.empty() || !fault_.empty()) return;
+    Account* a = Played(false);
+    if (!a) return;
     if (pending_) {
-        fault_ = "the money " + std::string(pendingTotal_ > last_ ? "rose" : "fell") + " from " +
-                 Text(last_) + " to " + Text(pendingTotal_) + " with no Get or Spend of the amount";
+        fault_ = "the money " + std::string(pendingTotal_ > a->last ? "rose" : "fell") + " from " +
+                 Text(a->last) + " to " + Text(pendingTotal_) + " with no Get or Spend of the amount";
         return;
     }
     pending_ = true;
@@ -96,79 +124,126 @@ void MoneyLedger::OnChange(const BigNumber& total) {
 }
 
 void MoneyLedger::OnGet(const BigNumber& amount, MoneySource source) {
-    if (!attached_ || !fault_.empty()) return;
+    if (accounts_.empty() || !fault_.empty()) return;
+    Account* a = Played(false);
+    if (!a) return;
     if (!pending_) {
         fault_ = "a Get of " + Text(amount) + " left the money where it was";
         return;
     }
+    if (adopting_) {
+        adopting_ = false;
+        a->start = a->last = a->expected = pendingTotal_ - amount;
+        if (const auto world = World()) a->earned = world->TotalMoneyEarned() - amount;
+    }
     // The record adds the amount to the stored total: another sum means it did not start from the last
     // total it reported.
-    if (!SameAmount(last_ + amount, pendingTotal_)) {
+    if (!SameAmount(a->last + amount, pendingTotal_)) {
         fault_ = "a Get of " + Text(amount) + " took the money to " + Text(pendingTotal_) +
                  " from a stored " + Text(pendingTotal_ - amount) + ", not from the last total " +
-                 Text(last_) + ": the money was written behind the record's back";
+                 Text(a->last) + ": the money was written behind the record's back";
         return;
     }
     pending_ = false;
-    last_ = pendingTotal_;
-    expected_ = expected_ + amount;
-    earned_ = earned_ + amount;
+    a->last = pendingTotal_;
+    a->expected = a->expected + amount;
+    a->earned = a->earned + amount;
     switch (source) {
         case MoneySource::Collected:
-            collected_ = collected_ + amount;
+            a->collected = a->collected + amount;
             break;
         case MoneySource::Sold:
-            sold_ = sold_ + amount;
+            a->sold = a->sold + amount;
             break;
         case MoneySource::Reward:
-            rewards_ = rewards_ + amount;
+            a->rewards = a->rewards + amount;
             break;
         case MoneySource::Other:
-            other_ = other_ + amount;
+            a->other = a->other + amount;
             break;
     }
-    ++gets_;
+    ++a->gets;
 }
 
 void MoneyLedger::OnSpend(const BigNumber& amount) {
-    if (!attached_ || !fault_.empty()) return;
+    if (accounts_.empty() || !fault_.empty()) return;
+    Account* a = Played(false);
+    if (!a) return;
     if (!pending_) {
         fault_ = "a Spend of " + Text(amount) + " left the money where it was";
         return;
     }
-    if (!SameAmount(last_ - amount, pendingTotal_)) {
+    if (adopting_) {
+        adopting_ = false;
+        a->start = a->last = a->expected = pendingTotal_ + amount;
+    }
+    if (!SameAmount(a->last - amount, pendingTotal_)) {
         fault_ = "a Spend of " + Text(amount) + " took the money to " + Text(pendingTotal_) +
                  " from a stored " + Text(pendingTotal_ + amount) + ", not from the last total " +
-                 Text(last_) + ": the money was written behind the record's back";
+                 Text(a->last) + ": the money was written behind the record's back";
         return;
     }
     pending_ = false;
-    last_ = pendingTotal_;
-    expected_ = expected_ - amount;
-    spent_ = spent_ + amount;
-    ++spends_;
+    a->last = pendingTotal_;
+    a->expected = a->expected - amount;
+    a->spent = a->spent + amount;
+    ++a->spends;
 }
 
 std::string MoneyLedger::Check() {
     const auto world = World();
     if (!world) return {};
-    if (!attached_ || world->ID != worldId_) {
-        Attach();
-        return {};
-    }
+    // The first account opens at the first check; the events before it are the start-up's.
+    const bool first = accounts_.empty();
+    const Account* a = Played(true);
+    if (first) return {};
     if (!fault_.empty()) return fault_;
     if (pending_)
-        return "the money " + std::string(pendingTotal_ > last_ ? "rose" : "fell") + " from " + Text(last_) +
-               " to " + Text(pendingTotal_) + " with no Get or Spend of the amount";
+        return "the money " + std::string(pendingTotal_ > a->last ? "rose" : "fell") + " from " +
+               Text(a->last) + " to " + Text(pendingTotal_) + " with no Get or Spend of the amount";
     const BigNumber money = world->Money();
-    if (!SameAmount(money, last_))
+    if (!SameAmount(money, a->last))
         return "the stored money " + Text(money) + " is not the last total the record reported, " +
-               Text(last_) + " (written behind the record's back)";
-    if (!SameAmount(money, expected_)) return "money " + Text(money) + " != " + Account();
+               Text(a->last) + " (written behind the record's back)";
+    if (!SameAmount(money, a->expected)) return "money " + Text(money) + " != " + Describe(*a);
     const BigNumber earned = world->TotalMoneyEarned();
-    if (!SameAmount(earned, earned_))
-        return "earnings " + Text(earned) + " are not the start's plus every Get, " + Text(earned_);
+    if (!SameAmount(earned, a->earned))
+        return "earnings " + Text(earned) + " are not the start's plus every Get, " + Text(a->earned);
     return {};
+}
+
+BigNumber MoneyLedger::Sum(BigNumber Account::*part) const {
+    BigNumber sum = BigNumber::Zero;
+    for (const auto& [id, a] : accounts_) sum = sum + a.*part;
+    return sum;
+}
+
+BigNumber MoneyLedger::Collected() const {
+    return Sum(&Account::collected);
+}
+BigNumber MoneyLedger::Sold() const {
+    return Sum(&Account::sold);
+}
+BigNumber MoneyLedger::Rewards() const {
+    return Sum(&Account::rewards);
+}
+BigNumber MoneyLedger::Other() const {
+    return Sum(&Account::other);
+}
+BigNumber MoneyLedger::Spent() const {
+    return Sum(&Account::spent);
+}
+
+long MoneyLedger::Gets() const {
+    long n = 0;
+    for (const auto& [id, a] : accounts_) n += a.gets;
+    return n;
+}
+
+long MoneyLedger::Spends() const {
+    long n = 0;
+    for (const auto& [id, a] : accounts_) n += a.spends;
+    return n;
 }
 
 std::map<std::string, std::string> LiveSnapshot() {
@@ -281,13 +356,13 @@ void AddStandardInvariants(InvariantTable& table, const SoakGame& game, Standard
         return {};
     });
 
-    table.Add("player in the town", []() -> std::string {
+    table.Add("player in the world", []() -> std::string {
         const PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>();
         if (!player) return "no player";
         const Vector3 p = player->transform()->position();
-        // Parked off the map while a world loads; anywhere else it stands in the town.
+        // Parked off the map while a world loads; anywhere else it stands in the world being played.
         if (const WorldLoaderVXT* loader = WorldLoaderVXT::Ins(); loader && loader->IsLoading()) return {};
-        return InTown(p) ? std::string() : "the player is at " + Where(p);
+        return InWorld(p) ? std::string() : "the player is at " + Where(p);
     });
 
     // A worker rides the belt for a trip of some seconds and is recycled at its end; one still on it after
@@ -297,12 +372,15 @@ void AddStandardInvariants(InvariantTable& table, const SoakGame& game, Standard
               [&game, since = std::map<const WorkerVXT*, double>()]() mutable -> std::string {
                   const WorkerGeneratorVXT* generator = WorkerGeneratorVXT::Ins();
                   if (!generator) return {};
+                  // While a world loads the old world's belt runs on under the new world's name.
+                  if (const WorldLoaderVXT* loader = WorldLoaderVXT::Ins(); loader && loader->IsLoading())
+                      return {};
                   const std::vector<WorkerVXT*> workers = generator->Workers();
                   std::set<const WorkerVXT*> now;
                   for (const WorkerVXT* w : workers) {
                       if (!now.insert(w).second) return "a worker is listed twice by the generator";
                       const Vector3 p = w->transform()->position();
-                      if (!InTown(p)) return "a worker is at " + Where(p);
+                      if (!InWorld(p)) return "a worker is at " + Where(p);
                       if (!w->IsOnConveyor()) {
                           since.erase(w);
                           continue;

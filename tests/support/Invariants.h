@@ -38,44 +38,57 @@ class InvariantTable {
     std::vector<Invariant> invariants_;
 };
 
-// Money of the world being played, accounted from the world record's events: every change of the total must
-// be a Get (with its source) or a Spend of exactly the difference from the last total reported, and the
-// stored total must equal start + collected + sold + rewards + other - spent, replayed in the record's own
-// order so the equality is exact to the bit. A write of the money behind the record's back shows either as
-// a stored total that is not the last one reported or as a Get or Spend that started from another total.
+// Money of each world, accounted from the world record's events while that world is played: every change
+// of the total must be a Get (with its source) or a Spend of exactly the difference from the last total
+// reported, and the stored total must equal start + collected + sold + rewards + other - spent, replayed in
+// the record's own order so the equality is exact to the bit. A write of the money behind the record's back
+// shows either as a stored total that is not the last one reported or as a Get or Spend that started from
+// another total. Each world keeps its own account: when play comes back to a world, its stored money must
+// still be the last total it reported when it was left.
 class MoneyLedger {
   public:
     using BigNumber = ZOVExtension::BigNumber;
     MoneyLedger();
 
-    // Follows the world being played; a new world starts a new account.
+    // Follows the world being played, switching to its account (a new one on a first visit).
     std::string Check();
-    const BigNumber& Collected() const { return collected_; }
-    const BigNumber& Sold() const { return sold_; }
-    const BigNumber& Rewards() const { return rewards_; }
-    const BigNumber& Other() const { return other_; }
-    const BigNumber& Spent() const { return spent_; }
-    long Gets() const { return gets_; }
-    long Spends() const { return spends_; }
+    // Over every world's account.
+    BigNumber Collected() const;
+    BigNumber Sold() const;
+    BigNumber Rewards() const;
+    BigNumber Other() const;
+    BigNumber Spent() const;
+    long Gets() const;
+    long Spends() const;
+    // Worlds with an account.
+    size_t Worlds() const { return accounts_.size(); }
 
   private:
-    void Attach();
+    struct Account {
+        // expected is the start with every Get added and every Spend taken in turn; earned the same for
+        // the lifetime earnings, which only Gets move.
+        BigNumber start, last, expected, earned;
+        BigNumber collected, sold, rewards, other, spent;
+        long gets = 0, spends = 0;
+    };
+    // The played world's account, switched to when the played world has changed (none without a world).
+    // checkStored: a world played before must come back with the money it was left with.
+    Account* Played(bool checkStored);
+    void Switch(const std::string& worldId, bool checkStored);
 
     void OnChange(const BigNumber& total);
     void OnGet(const BigNumber& amount, MoneySource source);
     void OnSpend(const BigNumber& amount);
-    std::string Account() const;
+    std::string Describe(const Account& a) const;
+    BigNumber Sum(BigNumber Account::*part) const;
 
-    bool attached_ = false;
-    std::string worldId_;
-    // expected_ is the start with every Get added and every Spend taken in turn; earned_ the same for the
-    // lifetime earnings, which only Gets move.
-    BigNumber start_, last_, expected_, earned_;
-    BigNumber collected_, sold_, rewards_, other_, spent_;
+    std::map<std::string, Account> accounts_;
+    std::string worldId_;  // the account events go to
     // A change of the total waits for the Get or Spend that explains it (raised right after it).
     bool pending_ = false;
     BigNumber pendingTotal_;
-    long gets_ = 0, spends_ = 0;
+    // An account opened by a change of its world's money, waiting for the Get or Spend of that change.
+    bool adopting_ = false;
     std::string fault_;
     platform::EventToken changed_, gotten_, spendToken_;
 };
@@ -100,8 +113,8 @@ std::string RestartDifference(const std::map<std::string, std::string>& atQuit,
 bool SameAmount(const ZOVExtension::BigNumber& a, const ZOVExtension::BigNumber& b);
 
 // The invariants that hold in the game as it stands: the money ledger, no error lines but the allowed
-// ones, the player and the workers at finite places inside the town, no worker left on the belt past its
-// trip, a bounded number of workers.
+// ones, the player and the workers at finite places inside the world being played, no worker left on the
+// belt past its trip, a bounded number of workers.
 struct StandardChecks {
     std::shared_ptr<MoneyLedger> ledger;
     // Texts of error lines that are expected (a part of the line).

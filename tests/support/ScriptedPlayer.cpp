@@ -23,6 +23,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "play_flow/datas/WorldDataVXT.h"
+#include "play_flow/managers/WorldLoaderVXT.h"
 #include "screens/play/MoneyEarnedGroup.h"
 #include "screens/world_buttons/WorldButtonVXT.h"
 #include "ui_framework/follower/IWorldButtonPoint.h"
@@ -34,7 +35,11 @@ using platform::Vector3;
 
 namespace {
 
-// The side of the belt the player walks on, and how far ahead of a worker it waits for the button.
+constexpr char kTown[] = "world_town";
+constexpr char kCourse[] = "world_course";
+
+// The side of the belt the player walks on (from the belt's line, toward the houses), and how far ahead of a
+// worker it waits for the button.
 constexpr float kBeltSideZ = 1.7f;
 constexpr float kAheadOfWorker = 0.8f;
 // Strolls stay this far around the player's house.
@@ -147,13 +152,16 @@ std::optional<Errand> ScriptedPlayer::BuyErrand() {
     if (!best) return std::nullopt;
     platform::Handle<WorkerVXT> worker(best);
     const float side = Uniform(0.0, 1.0) < 0.5 ? -kAheadOfWorker : kAheadOfWorker;
+    // Both worlds' belts run along x; the walk goes beside the line from the belt's start.
+    const platform::Transform* start = generator->startPoint.Get();
+    const float beltZ = (start ? start->position().z : 0.0f) + kBeltSideZ;
     Errand errand;
     errand.name = "buy";
-    errand.target = [worker, side]() -> std::optional<Vector3> {
+    errand.target = [worker, side, beltZ]() -> std::optional<Vector3> {
         const WorkerVXT* w = worker.Get();
         if (!w || !w->IsOnConveyor() || w->IsBought()) return std::nullopt;
         const Vector3 p = w->transform()->position();
-        return Vector3(p.x + side, p.y, kBeltSideZ);
+        return Vector3(p.x + side, p.y, beltZ);
     };
     errand.within = 0.35f;
     errand.ready = [worker] { return worker.Get() && ButtonShown(worker.Get()); };
@@ -307,6 +315,20 @@ Errand ScriptedPlayer::StrollErrand() {
     return errand;
 }
 
+std::optional<std::string> ScriptedPlayer::TravelDestination() {
+    const WorldLoaderVXT* loader = WorldLoaderVXT::Ins();
+    const auto world = loader ? loader->currentWorld() : nullptr;
+    if (!world || loader->IsLoading()) return std::nullopt;
+    const bool inTown = world->ID == kTown;
+    // The first trip waits until the town's economy is under way (a short soak stays in the town).
+    if (stayFor_ < 0.0)
+        stayFor_ = !inTown                ? Uniform(60.0, 120.0)
+                   : counts_.travels == 0 ? Uniform(360.0, 480.0)
+                                          : Uniform(180.0, 360.0);
+    if (playedHere_ < stayFor_) return std::nullopt;
+    return std::string(inTown ? kCourse : kTown);
+}
+
 void ScriptedPlayer::NextErrand() {
     ++counts_.errands;
     errandAge_ = 0.0;
@@ -330,6 +352,14 @@ void ScriptedPlayer::BeforeFrame(double frameSeconds) {
         input_.Push(platform::InputEvent::TouchUp(0));
         touchHeld_ = false;
     }
+    if (travel_) {
+        travel_->BeforeFrame(frameSeconds);
+        if (!travel_->Done()) return;
+        if (travel_->Arrived()) ++counts_.travels;
+        travel_.reset();
+        playedHere_ = 0.0;
+        stayFor_ = -1.0;
+    }
     // A finger lifted this frame presses again only in the next one: a tap is a press and a release.
     if (lifted && ZOVExtension::ZOVEManager::Ins()->isShowingClickTutorial) return;
     if (TapClickHint()) return;
@@ -343,11 +373,21 @@ void ScriptedPlayer::BeforeFrame(double frameSeconds) {
         input_.Push(platform::InputEvent::KeyboardPresent(true));
         keyboardAnnounced_ = true;
     }
-    if (!homeKnown_) {
+    const WorldLoaderVXT* loader = WorldLoaderVXT::Ins();
+    const std::string worldId = loader && loader->currentWorld() ? loader->currentWorld()->ID : std::string();
+    if (!homeKnown_ || worldId != homeWorld_) {
         home_ = player->transform()->position();
+        homeWorld_ = worldId;
         homeKnown_ = true;
     }
+    playedHere_ += frameSeconds;
     if (!errand_) {
+        // Between errands, now and then, another world.
+        if (std::optional<std::string> to = TravelDestination()) {
+            SetStick(0.0f, 0.0f);
+            travel_.emplace(input_, *to);
+            return;
+        }
         // Between errands, now and then, a tap on the HUD; the next errand starts a frame later.
         if (RewardTap()) return;
         NextErrand();

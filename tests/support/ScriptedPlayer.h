@@ -9,8 +9,10 @@
 // open, opening a lucky box that is ready or selling its cheapest worker when the house is full, walking over
 // the producer with the most money waiting, and now and then standing on the barrier's add-time point so the
 // rewarded ad runs through the desktop ads double. Now and then, with money waiting at home, it also taps the
-// HUD's rewarded "get x" button, whose ad (the same double) pays the house's money several times over. Each
-// is virtual, so a test can take one out or put its own in.
+// HUD's rewarded "get x" button, whose ad (the same double) pays the house's money several times over. And
+// now and then (from six minutes in) it travels through the screens (pause, Worlds, the world's page and
+// row) from the town to the course, plays there a while, and travels back. Each is virtual, so a test can
+// take one out or put its own in.
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +23,7 @@
 #include "platform/core/Handle.h"
 #include "platform/input/Key.h"
 #include "platform/math/Vector3.h"
+#include "tests/support/WorldTravel.h"
 
 class PlayerVXT;
 class WorkerVXT;
@@ -48,6 +51,7 @@ struct PlayerCounts {
     long buyPresses = 0;
     long jumps = 0;
     long collects = 0, sells = 0, fights = 0, locks = 0, ads = 0, rewardTaps = 0, opens = 0;
+    long travels = 0;   // arrivals in another world
     long hintTaps = 0;  // first-time click hints answered
 };
 
@@ -61,6 +65,8 @@ class ScriptedPlayer {
 
     const PlayerCounts& Counts() const { return counts_; }
     const std::string& CurrentErrand() const { return errandName_; }
+    // On the way to another world (through the screens or its load).
+    bool Travelling() const { return travel_.has_value(); }
 
   protected:
     virtual std::optional<Errand> FightErrand();
@@ -73,6 +79,9 @@ class ScriptedPlayer {
     virtual Errand StrollErrand();
     // A tap on the HUD's rewarded collect button when it is worth it; true when one was made.
     virtual bool RewardTap();
+    // The world to travel to now, if it is time: from the town to the course six to eight minutes into play
+    // and then every three to six, back from the course after one to two.
+    virtual std::optional<std::string> TravelDestination();
 
     // Looked up once, and again only once that player is gone.
     PlayerVXT* Player();
@@ -97,6 +106,10 @@ class ScriptedPlayer {
     bool keyboardAnnounced_ = false;
     platform::Vector3 home_;
     bool homeKnown_ = false;
+    std::string homeWorld_;  // the world home_ is in
+    std::optional<WorldTravel> travel_;
+    double playedHere_ = 0.0;  // seconds of play in this world since arriving
+    double stayFor_ = -1.0;    // how long to stay before the next travel (drawn on arrival)
     platform::Handle<PlayerVXT> player_;
 };
 

@@ -41,8 +41,12 @@ void VirtualCameraControllerVXT::SetUp() {
         ResetBaseViewDistance();
         SetCameraFollow(pivot, smooth);
     }));
-    Own(RotatorVXT::OnReadCameraAngle.Subscribe(
-        [this](platform::Vector3& angle) { angle = transform()->eulerAngles(); }));
+    // The angle of the view on screen: the main camera the brain moves (this object's own when there is
+    // none), so a pivot handed the view by a rail camera keeps looking where the rail looked.
+    Own(RotatorVXT::OnReadCameraAngle.Subscribe([this](platform::Vector3& angle) {
+        const platform::CameraBrain* brain = mainCamera.Get();
+        angle = (brain ? brain->transform() : transform())->eulerAngles();
+    }));
     // Nor can the player, which resets the view distance when it leaves a side-view zone.
     Own(PlayerVXT::OnResetCameraViewDistance.Subscribe([this] { ResetBaseViewDistance(); }));
 }

@@ -19,9 +19,10 @@ namespace platform {
 
 namespace {
 
-// The per-object buffer, seven float vectors per object: the model matrix's top three rows, the normal
-// matrix's top three rows, the colour. A mesh draw reads them as attributes that step once per instance.
-constexpr int kVectorsPerObject = 7;
+// The per-object buffer, eight float vectors per object: the model matrix's top three rows, the normal
+// matrix's top three rows, the colour, the emission. A mesh draw reads them as attributes that step once
+// per instance.
+constexpr int kVectorsPerObject = 8;
 constexpr GLuint kFirstObjectAttribute = 2;
 constexpr GLsizei kObjectStride = kVectorsPerObject * 4 * sizeof(float);
 // A mesh not drawn for this many frames gives its GPU copy back.
@@ -30,7 +31,7 @@ constexpr int kMeshIdleFrames = 600;
 const char* kMeshVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-// The object's: rows of its model and normal matrices, its colour.
+// The object's: rows of its model and normal matrices, its colour and emission.
 layout(location = 2) in vec4 aModel0;
 layout(location = 3) in vec4 aModel1;
 layout(location = 4) in vec4 aModel2;
@@ -38,9 +39,11 @@ layout(location = 5) in vec4 aNormal0;
 layout(location = 6) in vec4 aNormal1;
 layout(location = 7) in vec4 aNormal2;
 layout(location = 8) in vec4 aColor;
+layout(location = 9) in vec4 aEmission;
 uniform mat4 uViewProj;
 out vec3 vNormal;
 out vec4 vColor;
+out vec3 vEmission;
 void main() {
     vec4 p = vec4(aPosition, 1.0);
     vec3 world = vec3(dot(aModel0, p), dot(aModel1, p), dot(aModel2, p));
@@ -48,6 +51,7 @@ void main() {
     float len = length(n);
     vNormal = len > 1e-20 ? n / len : vec3(0.0);
     vColor = aColor;
+    vEmission = aEmission.xyz;
     gl_Position = uViewProj * vec4(world, 1.0);
 }
 )";
@@ -56,12 +60,15 @@ const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec3 aEmission;
 uniform mat4 uViewProj;
 out vec3 vNormal;
 out vec4 vColor;
+out vec3 vEmission;
 void main() {
     vNormal = aNormal;
     vColor = aColor;
+    vEmission = aEmission;
     gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
 )";
@@ -69,6 +76,7 @@ void main() {
 const char* kFragmentShader = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vColor;
+in vec3 vEmission;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -76,11 +84,12 @@ out vec4 fragColor;
 void main() {
     // Unlit geometry (sprites, lines, effects) carries a zero normal.
     if (dot(vNormal, vNormal) < 0.25) {
-        fragColor = vColor;
+        fragColor = vec4(vColor.rgb + vEmission, vColor.a);
         return;
     }
     float diffuse = max(dot(normalize(vNormal), -uLightDir), 0.0);
-    fragColor = vec4(vColor.rgb * (uAmbient + uLightColor * diffuse), vColor.a);
+    // Emission glows on its own, after the light.
+    fragColor = vec4(vColor.rgb * (uAmbient + uLightColor * diffuse) + vEmission, vColor.a);
 }
 )";
 
@@ -178,6 +187,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
                           reinterpret_cast<void*>(offsetof(DrawVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                          reinterpret_cast<void*>(offsetof(DrawVertex, emission)));
     glBindVertexArray(0);
     GlRenderer* self = r.get();
     r->debugListener_ =
@@ -292,6 +304,10 @@ void GlRenderer::UploadObjects(const std::vector<DrawObject>& objects) {
         *out++ = o.color.g;
         *out++ = o.color.b;
         *out++ = o.color.a;
+        *out++ = o.emission.x;
+        *out++ = o.emission.y;
+        *out++ = o.emission.z;
+        *out++ = 0.0f;
     }
     glBindBuffer(GL_ARRAY_BUFFER, objectBuffer_);
     const size_t bytes = objectData_.size() * sizeof(float);
@@ -327,7 +343,7 @@ void GlRenderer::Draw() {
     SceneDrawList::Build(*cam, list);
     for (const auto& shape : debugShapes_) {
         for (const Vector3& p : DebugDraw::Outline(shape))
-            list.lines.push_back({p, Vector3::Zero(), shape.color});
+            list.lines.push_back({p, Vector3::Zero(), shape.color, Vector3::Zero()});
     }
     debugShapes_.clear();
 

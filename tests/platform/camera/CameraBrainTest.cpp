@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/camera/CameraCollider.h"
+#include "platform/camera/CameraDollyTrack.h"
 #include "platform/physics/BoxCollider.h"
 #include "tests/platform/camera/CameraRigFixture.h"
 #include "tests/support/Matchers.h"
@@ -204,6 +205,50 @@ TEST_F(CameraBrainTest, TheColliderPullsTheCameraInFrontOfAWall) {
     collider->SetEnabled(false);
     rt.Step();
     EXPECT_TRUE(Near(CameraPosition(), {0, 0, -5}));
+}
+
+TEST(CameraDollyTrackTest, TheNearestPointOfThePolylineInWorldSpace) {
+    Runtime rt{std::make_unique<ManualClock>(1.0 / 60.0)};
+    auto* track = GameObject::Create("Rail")->AddComponent<CameraDollyTrack>();
+    EXPECT_TRUE(Near(track->NearestPoint({5, 5, 5}), Vector3::Zero())) << "no waypoints: the track itself";
+    // An L in the track's own space, the track moved up by 2.
+    track->transform()->SetPosition({0, 2, 0});
+    track->waypoints = {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}};
+    struct Case {
+        Vector3 from, nearest;
+    };
+    const Case cases[] = {
+        {{-5, 0, 0}, {0, 2, 0}},     // before the first point
+        {{4, 9, -3}, {4, 2, 0}},     // beside the first segment
+        {{14, 2, 6}, {10, 2, 6}},    // beside the second
+        {{10, 2, 20}, {10, 2, 10}},  // past the end
+        {{12, 2, -2}, {10, 2, 0}},   // outside the corner
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(Near(track->NearestPoint(c.from), c.nearest))
+            << c.from.x << " " << c.from.y << " " << c.from.z;
+    track->waypoints = {{3, 0, 0}};
+    EXPECT_TRUE(Near(track->NearestPoint({9, 9, 9}), {3, 2, 0}));
+}
+
+TEST_F(CameraBrainTest, ADollyCameraRidesItsRailAndLooksAtItsTarget) {
+    auto* track = GameObject::Create("Rail")->AddComponent<CameraDollyTrack>();
+    track->waypoints = {{-20, 4, -6}, {20, 4, -6}};
+    Transform* target = Target("Runner", {3, 0, 0});
+    VirtualCamera* dolly = Virtual("Dolly", target, 5.0f);
+    dolly->gameObject()->AddComponent<CameraTrackedDolly>()->path = track;
+    brain->defaultBlendTime = 0.0f;
+    rt.Step();
+    EXPECT_TRUE(Near(CameraPosition(), {3, 4, -6}));
+    target->SetPosition({-7, 0, 2});
+    rt.Step();
+    EXPECT_TRUE(Near(CameraPosition(), {-7, 4, -6}));
+    const Vector3 look = camera->transform()->forward();
+    EXPECT_TRUE(Near(look, (Vector3(0, -4, 8)).Normalized(), 1e-3f)) << "looking at the target";
+    // Without a track the usual framing holds.
+    dolly->GetComponent<CameraTrackedDolly>()->path = nullptr;
+    rt.Step();
+    EXPECT_TRUE(Near(CameraPosition(), {-7, 0, -3}));
 }
 
 }  // namespace

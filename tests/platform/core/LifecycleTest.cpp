@@ -257,6 +257,40 @@ TEST_F(RuntimeTest, DestroyHandlersMayReparentInAndOutOfTheDoomedTree) {
     }
 }
 
+// Hands its child to a live object when it is switched off (a moving platform giving back its rider).
+class HandOverOnDisable : public Component {
+  public:
+    explicit HandOverOnDisable(Transform* to) : to_(to) {}
+    void OnDisable() override {
+        if (transform()->childCount() > 0) transform()->GetChild(0)->SetParent(to_.Get());
+    }
+
+  private:
+    Handle<Transform> to_;
+};
+
+TEST_F(RuntimeTest, AChildHandedOutOfADyingTreeByOnDisableLivesOnWithoutBeingSwitchedOff) {
+    auto* live = GameObject::Create("Live");
+    auto* doomed = GameObject::Create("Doomed");
+    auto* kid = GameObject::Create("Kid");
+    kid->transform()->SetParent(doomed->transform());
+    kid->AddComponent<Recorder>(&journal, "kid");
+    doomed->AddComponent<HandOverOnDisable>(live->transform());
+    rt.Step();
+    journal.clear();
+    Destroy(doomed);
+    rt.Step();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "kid.OnDisable"), 0);
+    journal.clear();
+    rt.Step();
+    ASSERT_EQ(GameObject::Find("Kid"), kid);
+    EXPECT_EQ(kid->transform()->parent(), live->transform());
+    EXPECT_FALSE(kid->IsDestroying());
+    EXPECT_TRUE(kid->activeInHierarchy());
+    EXPECT_EQ(journal, (std::vector<std::string>{"kid.Update", "kid.LateUpdate"}));
+    EXPECT_EQ(GameObject::Find("Doomed"), nullptr);
+}
+
 TEST_F(RuntimeTest, ChildReparentedOutOfADoomedTreeBeforeTheEndOfFrameLivesOn) {
     auto* parent = GameObject::Create("P");
     auto* child = GameObject::Create("C");

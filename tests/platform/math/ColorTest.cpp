@@ -69,5 +69,32 @@ TEST(Color, ArithmeticAndByteConversion) {
     EXPECT_EQ(Color(Color32(255, 0, 51, 255)), Color(1.0f, 0.0f, 0.2f, 1.0f));
 }
 
+TEST(Color, HsvToRgbWalksTheHues) {
+    struct Case {
+        float h, s, v;
+        bool hdr;
+        Color expected;
+    };
+    const Case cases[] = {
+        {0.0f, 1, 1, true, Color::Red()},
+        {1.0f / 6.0f, 1, 1, true, Color::Yellow()},
+        {1.0f / 3.0f, 1, 1, true, Color::Green()},
+        {0.5f, 1, 1, true, Color::Cyan()},
+        {2.0f / 3.0f, 1, 1, true, Color::Blue()},
+        {5.0f / 6.0f, 1, 1, true, Color::Magenta()},
+        {1.0f, 1, 1, true, Color::Red()},  // the end of the circle is red again
+        {0.25f, 0, 0.5f, true, Color(0.5f, 0.5f, 0.5f)},
+        {0.0f, 0.5f, 1, true, Color(1, 0.5f, 0.5f)},
+        {0.0f, 1, 2, true, Color(2, 0, 0)},  // brighter than white only in high range
+        {0.0f, 1, 2, false, Color(1, 0, 0)},
+        {-0.5f, 1, 1, true, Color::Red()},  // out-of-range hues are clamped
+    };
+    for (const Case& c : cases) {
+        const Color got = Color::HSVToRGB(c.h, c.s, c.v, c.hdr);
+        EXPECT_EQ(got, c.expected) << c.h << " " << c.s << " " << c.v << ": " << got.r << " " << got.g << " "
+                                   << got.b << " " << got.a;
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -122,6 +122,17 @@ TEST_F(CastFixture, ResultsComeInCreationOrder) {
     auto sweeps = Physics::SphereCastAll({-5, 6, -6}, 0.2f, Vector3::Right(), 20);
     ASSERT_EQ(sweeps.size(), 3u);
     EXPECT_EQ(sweeps[0].collider, c);
+    // A capsule cast into a kept list: the same hits, what the list held before gone.
+    std::vector<RaycastHit> keptHits(5);
+    Physics::CapsuleCastAll({-5, 5.8f, -6}, {-5, 6.2f, -6}, 0.2f, Vector3::Right(), keptHits, 20);
+    const auto fresh = Physics::CapsuleCastAll({-5, 5.8f, -6}, {-5, 6.2f, -6}, 0.2f, Vector3::Right(), 20);
+    ASSERT_EQ(keptHits.size(), 3u);
+    for (size_t i = 0; i < fresh.size(); ++i) {
+        EXPECT_EQ(keptHits[i].collider, fresh[i].collider);
+        EXPECT_FLOAT_EQ(keptHits[i].distance, fresh[i].distance);
+    }
+    Physics::CapsuleCastAll({-5, 5.8f, -6}, {-5, 6.2f, -6}, 0.2f, Vector3::Left(), keptHits, 20);
+    EXPECT_TRUE(keptHits.empty());
 }
 
 TEST_F(CastFixture, PosesChangedThisFrameAreSeenByTheNextQuery) {

@@ -3,10 +3,12 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/MaterialPropertyBlock.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/SceneDrawList.h"
+#include "platform/render/Shader.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Screen.h"
@@ -318,6 +320,60 @@ TEST_F(SceneDrawListTest, EveryShapesFrontFacesWindClockwiseOnScreen) {
             go->SetActive(false);
         }
     }
+}
+
+// A renderer's own colours cover its material's; emission is drawn only where the material turns it on.
+TEST_F(SceneDrawListTest, PropertyBlocksAndEmissionReachTheVertices) {
+    auto glow = std::make_shared<Material>("Glow");
+    glow->SetColor(Color::Gray());
+    glow->SetColor("_EmissionColor", Color(0.2f, 0.4f, 0.6f));
+    glow->EnableKeyword("_EMISSION");
+    auto dull = std::make_shared<Material>("Dull");
+    dull->SetColor("_EmissionColor", Color::White());  // set, but emission is off
+    struct Case {
+        const char* what;
+        std::shared_ptr<Material> material;
+        bool block;
+        Color color;
+        Vector3 emission;
+    };
+    const Case cases[] = {
+        {"the material's emission", glow, false, Color::Gray(), {0.2f, 0.4f, 0.6f}},
+        {"the block's emission and colour", glow, true, Color::Red(), {3, 0, 0}},
+        {"emission off", dull, false, Color::White(), Vector3::Zero()},
+        {"emission off, block ignored for it", dull, true, Color::Red(), Vector3::Zero()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* go = GameObject::Create("Lamp");
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->SetSharedMaterial(c.material);
+        if (c.block) {
+            MaterialPropertyBlock block;
+            r->GetPropertyBlock(block);
+            EXPECT_TRUE(block.isEmpty());
+            block.SetColor("_EmissionColor", Color(3, 0, 0));
+            block.SetColor(Shader::PropertyToID("_Color"), Color::Red());
+            r->SetPropertyBlock(block);
+        }
+        const SceneDrawList list = SceneDrawList::Build(*camera);
+        ASSERT_EQ(list.objects.size(), 1u);
+        EXPECT_EQ(list.objects[0].color, c.color);
+        EXPECT_EQ(list.objects[0].emission, c.emission);
+        EXPECT_EQ(c.material->GetColor("_EmissionColor"),
+                  c.material == glow ? Color(0.2f, 0.4f, 0.6f) : Color::White())
+            << "the shared material is left alone";
+        Destroy(go);
+        rt.Step();
+    }
+    // Reading a block out and writing it back keeps its values; the same id names the same property.
+    MaterialPropertyBlock a;
+    a.SetColor("_EmissionColor", Color::Blue());
+    a.SetColor("_EmissionColor", Color::Green());
+    EXPECT_EQ(a.GetColor(Shader::PropertyToID("_EmissionColor")), Color::Green());
+    EXPECT_EQ(a.GetColor("_Missing"), Color::Clear());
+    EXPECT_EQ(Shader::PropertyName(Shader::PropertyToID("_EmissionColor")), "_EmissionColor");
+    EXPECT_EQ(Shader::PropertyName(-1), "");
 }
 
 // The window rebuilds one kept list each frame; it must equal a fresh build whatever changed since.

@@ -141,6 +141,8 @@ TEST_F(MenuScreensTest, SettingsTakeOnePausePerOpeningAndGiveItBackWhicheverWayT
          }},
         {"every screen hidden", [](SettingGUIVXT&) { GUIController::Ins()->HideAllGUI(); }},
         {"home button", [](SettingGUIVXT&) { EXPECT_TRUE(UITestDriver::Tap("SettingGUIVXT/Panel/Home")); }},
+        {"worlds button",
+         [](SettingGUIVXT&) { EXPECT_TRUE(UITestDriver::Tap("SettingGUIVXT/Panel/Worlds")); }},
     };
     for (const Path& p : paths) {
         SCOPED_TRACE(p.name);
@@ -157,6 +159,13 @@ TEST_F(MenuScreensTest, SettingsTakeOnePausePerOpeningAndGiveItBackWhicheverWayT
             // The home button leads to the restart confirmation, a pause screen of its own.
             EXPECT_EQ(Pauses(), before + 1);
             restart->Close();
+            Seconds(0.5);
+        }
+        if (auto* mode = GUIController::Ins()->GetGUI<ModeGUI>(); mode && mode->gameObject()->activeSelf()) {
+            // The worlds button leads to the world selection, a pause screen of its own.
+            EXPECT_EQ(std::string(p.name), "worlds button");
+            EXPECT_EQ(Pauses(), before + 1);
+            mode->Close();
             Seconds(0.5);
         }
         EXPECT_EQ(Pauses(), before);

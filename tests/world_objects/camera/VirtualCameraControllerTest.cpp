@@ -147,9 +147,12 @@ TEST_F(CameraControllerTest, ARotatorFocusPutsTheCameraBehindItAtTheBaseDistance
     rt.Step();
     EXPECT_TRUE(brain->IsBlending());
 
+    // The angle handed to a pivot is the view's, the main camera's, not the controller object's own.
+    root->transform()->SetEulerAngles({0, 90, 0});
     Vector3 angle;
     RotatorVXT::OnReadCameraAngle.Invoke(angle);
-    EXPECT_TRUE(Near(angle, root->transform()->eulerAngles()));
+    EXPECT_TRUE(Near(angle, camera->transform()->eulerAngles()));
+    EXPECT_FALSE(Near(angle, root->transform()->eulerAngles()));
 
     // A player leaving a side-view zone puts the cameras back at the base distance.
     controller->SetFollowDistance(3.0f);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "tests/support/ActiveCounter.h"
 #include "tests/world_objects/trigger/TriggerFixture.h"
 #include "world_objects/trigger/DynamicGroupVXT.h"
 #include "world_objects/trigger/DynamicZoneVXT.h"
@@ -15,16 +16,7 @@ namespace world_objects::testing {
 namespace {
 
 using platform::GameObject;
-
-// Counts the activations and deactivations of its object.
-class ActiveCounter : public platform::Component {
-  public:
-    int enables = 0, disables = 0;
-
-  protected:
-    void OnEnable() override { ++enables; }
-    void OnDisable() override { ++disables; }
-};
+using test_support::ActiveCounter;
 
 class TriggerAreasTest : public TriggerTest {
   protected:

@@ -1,0 +1,3 @@
+#include "world_objects/ground/TrapGroundVXT.h"
+
+ZOV_REGISTER_COMPONENT(TrapGroundVXT, "TrapGroundVXT");
