@@ -3,17 +3,24 @@
 // median and 95th-percentile frame time, allocations per frame, the frames that allocated and the worst
 // frame's allocations. A mean alone hides the frames that spike or allocate. Allocations made by the
 // graphics driver's own code are left out of those and reported apart (AllocationCounter.h).
+//
+// Each measured frame runs inside RunMeasured, which nothing else calls: callgrind counts the instructions
+// of the measured frames alone with --toggle-collect=bench::RunMeasured* (bench/frame_instructions.sh).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
 
 namespace bench {
+
+// Calls frame(context); out of line, so that a profiler can tell the measured frames apart.
+void RunMeasured(void (*frame)(void*), void* context);
 
 class FrameStats {
   public:
@@ -27,7 +34,9 @@ class FrameStats {
         const auto start = std::chrono::steady_clock::now();
         {
             const TraceAllocations traced;
-            frame();
+            using F = std::remove_reference_t<Frame>;
+            RunMeasured([](void* f) { (*static_cast<F*>(f))(); },
+                        const_cast<void*>(static_cast<const void*>(&frame)));
         }
         const auto end = std::chrono::steady_clock::now();
         const uint64_t driver = DriverAllocationCount() - driverBefore;

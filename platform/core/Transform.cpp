@@ -9,19 +9,24 @@
 
 namespace platform {
 
-namespace {
-uint64_t gPoseEpoch = 1;
+void Transform::LinkPoseWatch(detail::PoseWatch* watch) {
+    watch->nextWatch_ = watches_;
+    watches_ = watch;
 }
 
-uint64_t Transform::PoseEpoch() {
-    return gPoseEpoch;
+void Transform::UnlinkPoseWatch(detail::PoseWatch* watch) {
+    for (detail::PoseWatch** at = &watches_; *at; at = &(*at)->nextWatch_)
+        if (*at == watch) {
+            *at = watch->nextWatch_;
+            watch->nextWatch_ = nullptr;
+            return;
+        }
 }
 
 void Transform::MarkDirty() {
-    const uint64_t epoch = ++gPoseEpoch;
-    poseVersion_ = epoch;
     hasChanged = true;
     dirty_ = true;
+    TellWatches();
     if (children_.empty()) return;
     // Iterative walk (deep hierarchies must not blow the stack) on a scratch list: every pose write of the
     // frame comes through here.
@@ -31,10 +36,10 @@ void Transform::MarkDirty() {
         Transform* t = stack->back();
         stack->pop_back();
         t->hasChanged = true;
-        // A dirty subtree has not been read since its first change, whose version it still carries.
+        // A dirty subtree has not been read since its first change, which its watches were told of.
         if (t->dirty_) continue;
-        t->poseVersion_ = epoch;
         t->dirty_ = true;
+        t->TellWatches();
         for (Transform* c : t->children_) stack->push_back(c);
     }
 }

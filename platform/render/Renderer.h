@@ -67,3 +67,5 @@ class Renderer : public Component {
 };
 
 }  // namespace platform
+
+ZOV_KEEP_COMPONENT_LIST(platform::Renderer);

@@ -45,3 +45,5 @@ class Camera final : public Component {
 };
 
 }  // namespace platform
+
+ZOV_KEEP_COMPONENT_LIST(platform::Camera);

@@ -73,3 +73,5 @@ class RectTransform final : public Component {
 };
 
 }  // namespace platform
+
+ZOV_KEEP_COMPONENT_LIST(platform::RectTransform);
