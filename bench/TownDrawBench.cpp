@@ -4,9 +4,8 @@
 // played with the player standing at the belt; each iteration steps the game untimed, then times the
 // drawing alone, so it reads beside the simulation's frame figures (BM_WholeWorldFrame). Reported: the
 // median and 95th-percentile drawing time, its heap allocations (the GL driver's own apart), and the world
-// vertices sent to the GPU per
-// frame: of meshes (static: sent once, so none in a steady frame) and made that frame (dynamic: sprites,
-// ribbons, particles). Skipped when no off-screen OpenGL 3.3 context can be made.
+// vertices sent to the GPU per frame: of meshes (static: sent once, so none in a steady frame) and made that
+// frame (dynamic: sprites, ribbons, particles). Skipped when no off-screen OpenGL 3.3 context can be made.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

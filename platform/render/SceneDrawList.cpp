@@ -64,7 +64,8 @@ Vector3 SurfaceEmission(const Renderer& r, const Material* m) {
 // normals of its own keeps them pointing as the inverse transpose turns them; a mesh without them is lit by
 // its triangles' own faces (normals from its object-space winding, made on the GPU once), which a mirroring
 // matrix turns over, so they keep the determinant's sign.
-DrawObject ObjectFor(const Matrix4x4& model, bool meshNormals, Color color, Vector3 emission, bool& mirrored) {
+DrawObject ObjectFor(const Matrix4x4& model, bool meshNormals, Color color, Vector3 emission,
+                     bool& mirrored) {
     const Vector3 c0{model.data[0], model.data[1], model.data[2]};
     const Vector3 c1{model.data[4], model.data[5], model.data[6]};
     const Vector3 c2{model.data[8], model.data[9], model.data[10]};
@@ -189,9 +190,9 @@ void AddRenderers(SceneDrawList& list, const Matrix4x4* toSpace, Vector3 eye, Ve
                 if (c.a <= 0.0f) return;
                 const bool blended = c.a < 1.0f || (m && m->renderQueue() >= 2450);
                 bool mirrored = false;
-                const DrawObject o =
-                    ObjectFor(toSpace ? *toSpace * t->localToWorldMatrix() : t->localToWorldMatrix(),
-                              mesh->normals.size() == mesh->vertices.size(), c, SurfaceEmission(*r, m), mirrored);
+                const DrawObject o = ObjectFor(
+                    toSpace ? *toSpace * t->localToWorldMatrix() : t->localToWorldMatrix(),
+                    mesh->normals.size() == mesh->vertices.size(), c, SurfaceEmission(*r, m), mirrored);
                 if (blended) {
                     TransparentDraw draw;
                     draw.mesh = mesh;
@@ -279,7 +280,6 @@ void AddRenderers(SceneDrawList& list, const Matrix4x4* toSpace, Vector3 eye, Ve
     std::sort(opaque->begin(), opaque->end(), [](const OpaqueItem& a, const OpaqueItem& b) {
         return std::make_tuple(a.mesh, a.mirrored, a.index) < std::make_tuple(b.mesh, b.mirrored, b.index);
     });
-    list.objects.reserve(opaque->size() + transparentObjects->size());
     for (const OpaqueItem& item : *opaque) {
         MeshBatch* batch = list.opaque.empty() ? nullptr : &list.opaque.back();
         if (!batch || batch->mesh != item.drawn || batch->mirrored != item.mirrored) {
@@ -323,7 +323,7 @@ bool InAnyFigure(const Transform* t, const std::vector<const Transform*>& figure
 template <class Fn>
 void VisitRenderersBelow(const Transform* t, Fn& fn) {
     for (const auto& c : t->gameObject()->Components())
-        if (auto* r = dynamic_cast<Renderer*>(c.get()); r && !c->IsDestroying()) fn(r);
+        if (c->Is<Renderer>() && !c->IsDestroying()) fn(static_cast<Renderer*>(c.get()));
     for (int i = 0; i < t->childCount(); ++i) VisitRenderersBelow(t->GetChild(i), fn);
 }
 

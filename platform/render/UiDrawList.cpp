@@ -47,11 +47,16 @@ Color SpriteSwatch(const Image& image) {
 }
 
 // Writes into a list kept from frame to frame: commands are reused in place (their point lists and texts
-// keep their storage), and the list is cut to the commands of this frame at the end.
+// keep their storage); the commands past this frame's last stay for a later frame.
 class Builder {
   public:
+    static constexpr size_t kPointsKept = 8;
+    static constexpr size_t kTextKept = 32;
+    // Triangles of a whole turn of a radial fill.
+    static constexpr int kFanSteps = 32;
+
     explicit Builder(std::vector<UiDrawCommand>& into) : out_(into) {}
-    void Finish() { out_.resize(count_); }
+    size_t Count() const { return count_; }
 
     // The camera's projection, worked out once for the list (world canvases nearly always share one).
     const Camera::ScreenProjection& Projection(const Camera& camera) {
@@ -74,7 +79,13 @@ class Builder {
 
   private:
     UiDrawCommand& Next(UiDrawCommand::Kind kind) {
-        if (count_ == out_.size()) out_.emplace_back();
+        if (count_ == out_.size()) {
+            // Room for what most commands hold (a quad's two triangles, a label's text), so a slot that holds
+            // another kind of command on a later frame seldom has to grow.
+            UiDrawCommand& added = out_.emplace_back();
+            added.points.reserve(kPointsKept);
+            added.text.reserve(kTextKept);
+        }
         UiDrawCommand& cmd = out_[count_++];
         cmd.kind = kind;
         cmd.points.clear();
@@ -160,9 +171,12 @@ class Builder {
                                 ? 0.5f * Mathf::PI
                                 : (corner ? 0.5f * Mathf::PI : Mathf::PI);
         const float dir = image.fillClockwise ? -1.0f : 1.0f;
-        const int steps = std::max(2, static_cast<int>(std::ceil(32.0f * f * turn / (2.0f * Mathf::PI))));
+        const int steps = std::max(
+            2, static_cast<int>(std::ceil(static_cast<float>(kFanSteps) * f * turn / (2.0f * Mathf::PI))));
         UiDrawCommand& cmd = Next(UiDrawCommand::Kind::Triangles);
         cmd.color = color;
+        // Room for a full turn at once: a ring filling up does not grow its list step by step.
+        cmd.points.reserve(3 * static_cast<size_t>(kFanSteps));
         const Vector2 centre = q.At(cu, cv);
         auto edge = [&](float a) {
             // A point on the rectangle's border in direction a from the centre (uv space).
@@ -288,12 +302,13 @@ class Builder {
 }  // namespace
 
 std::vector<UiDrawCommand> UiDrawList::Build() {
-    std::vector<UiDrawCommand> out;
-    Build(out);
-    return out;
+    UiDrawCommands list;
+    Build(list);
+    list.commands_.resize(list.count_);
+    return std::move(list.commands_);
 }
 
-void UiDrawList::Build(std::vector<UiDrawCommand>& into) {
+void UiDrawList::Build(UiDrawCommands& into) {
     struct Root {
         const Canvas* canvas;
         int rank;
@@ -303,7 +318,7 @@ void UiDrawList::Build(std::vector<UiDrawCommand>& into) {
     };
     ScratchVector<Root> roots;
     size_t index = 0;
-    Builder builder(into);
+    Builder builder(into.commands_);
     VisitObjectsOfType<Canvas>([&](Canvas* c) {
         if (!c->enabled() || !c->isRootCanvas()) return true;
         float depth = 0.0f;
@@ -322,7 +337,7 @@ void UiDrawList::Build(std::vector<UiDrawCommand>& into) {
         return a.index < b.index;
     });
     for (const Root& r : *roots) builder.Canvas(*r.canvas);
-    builder.Finish();
+    into.count_ = builder.Count();
 }
 
 }  // namespace platform

@@ -72,7 +72,8 @@ Color Lit(Color c, float diffuse) {
     return {c.r * (a.r + diffuse), c.g * (a.g + diffuse), c.b * (a.b + diffuse), 1.0f};
 }
 
-// Only front faces are drawn for opaque surfaces, mirrored or not; a transparent one shows both faces.
+// Only front faces are drawn for opaque surfaces, mirrored or not; a transparent one shows both faces. A
+// glowing surface adds its emission after the light.
 TEST_F(GlRendererTest, OpaqueSurfacesShowTheirFrontFacesAndGlassBoth) {
     const Color paint(0.4f, 0.3f, 0.2f, 1.0f);
     struct Case {
@@ -83,6 +84,7 @@ TEST_F(GlRendererTest, OpaqueSurfacesShowTheirFrontFacesAndGlassBoth) {
         float alpha;
         bool drawn;
         float diffuse;
+        Color glow = Color::Black();
     };
     const Case cases[] = {
         {"cube", PrimitiveType::Cube, {1, 1, 1}, 0, 1, true, 1},
@@ -91,6 +93,8 @@ TEST_F(GlRendererTest, OpaqueSurfacesShowTheirFrontFacesAndGlassBoth) {
         {"quad from the front", PrimitiveType::Quad, {1, 1, 1}, 0, 1, true, 1},
         {"quad from behind", PrimitiveType::Quad, {1, 1, 1}, 180, 1, false, 0},
         {"glass quad from behind", PrimitiveType::Quad, {1, 1, 1}, 180, 0.5f, true, 0},
+        {"glowing cube", PrimitiveType::Cube, {1, 1, 1}, 0, 1, true, 1, Color(0.1f, 0.2f, 0.05f)},
+        {"glowing glass from behind", PrimitiveType::Quad, {1, 1, 1}, 180, 0.5f, true, 0, Color(0.2f, 0, 0)},
     };
     const Color sky = RenderSettings::skyColor;
     for (const Case& c : cases) {
@@ -98,15 +102,19 @@ TEST_F(GlRendererTest, OpaqueSurfacesShowTheirFrontFacesAndGlassBoth) {
         MeshRenderer* r = Shape(c.type, Color(paint.r, paint.g, paint.b, c.alpha));
         r->transform()->SetLocalScale(c.scale);
         r->transform()->SetRotation(Quaternion::Euler(0, c.yaw, 0));
+        if (c.glow != Color::Black()) {
+            r->material()->SetColor("_EmissionColor", c.glow);
+            r->material()->EnableKeyword("_EMISSION");
+        }
         const Color got = Centre();
         if (!c.drawn) {
             ExpectColor(got, sky);
         } else if (c.alpha < 1.0f) {
             // Blended over the sky; its lit side faces away from the camera.
-            const Color surface = Lit(paint, c.diffuse);
+            const Color surface = Lit(paint, c.diffuse) + c.glow;
             ExpectColor(got, Color::Lerp(sky, surface, c.alpha));
         } else {
-            ExpectColor(got, Lit(paint, c.diffuse));
+            ExpectColor(got, Lit(paint, c.diffuse) + c.glow);
         }
         r->gameObject()->SetActive(false);
     }
