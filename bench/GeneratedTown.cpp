@@ -41,20 +41,30 @@ Json* Root(Json& scene, const std::string& name) {
     throw std::runtime_error("the town scene has no '" + name + "'");
 }
 
-// The houses, their collect zones and the world manager's list for `houses` houses.
+// A root object of the scene by name, or null.
+Json* FindRoot(Json& scene, const std::string& name) {
+    for (Json& o : scene["objects"])
+        if (o.value("name", "") == name) return &o;
+    return nullptr;
+}
+
+// The houses, their collect zones (when the scene has them beside the houses) and the world manager's list
+// for `houses` houses.
 void PlaceHouses(Json& scene, int houses) {
     Json& houseRoot = *Root(scene, "Houses");
-    Json& zones = *Root(scene, "Tutorial Zones");
     Json& world = *Root(scene, "World");
-    const Json zoneTemplate = [&] {
-        for (const Json& z : zones["children"])
-            if (z.value("name", "").rfind("Collect Money Zone", 0) == 0) return z;
-        throw std::runtime_error("the town scene has no collect-money zone");
-    }();
-    // The belt's zones stay; the houses' go with the shipped houses.
+    Json* zones = FindRoot(scene, "Tutorial Zones");
+    Json zoneTemplate;
     Json keptZones = Json::array();
-    for (const Json& z : zones["children"])
-        if (z.value("name", "").rfind("Collect Money Zone", 0) != 0) keptZones.push_back(z);
+    if (zones) {
+        // The belt's zones stay; the houses' go with the shipped houses.
+        for (const Json& z : (*zones)["children"]) {
+            if (z.value("name", "").rfind("Collect Money Zone", 0) != 0)
+                keptZones.push_back(z);
+            else if (zoneTemplate.is_null())
+                zoneTemplate = z;
+        }
+    }
     Json placed = Json::array();
     Json refs = Json::array();
     for (int i = 0; i < houses; ++i) {
@@ -70,14 +80,16 @@ void PlaceHouses(Json& scene, int houses) {
              {"name", "House " + number},
              {"transform", {{"position", Vec(x, 0, z)}, {"rotation", Vec(0, north ? 0.0f : 180.0f, 0)}}}});
         refs.push_back({{"ref", kFirstHouseId + i}});
-        // In front of the house, toward the belt, as in the shipped town.
-        Json zone = zoneTemplate;
-        zone["name"] = "Collect Money Zone " + number;
-        zone["transform"]["position"] = Vec(x, 0, z + (north ? -3.0f : 3.0f));
-        keptZones.push_back(zone);
+        if (!zoneTemplate.is_null()) {
+            // In front of the house, toward the belt, as in the shipped town.
+            Json zone = zoneTemplate;
+            zone["name"] = "Collect Money Zone " + number;
+            zone["transform"]["position"] = Vec(x, 0, z + (north ? -3.0f : 3.0f));
+            keptZones.push_back(zone);
+        }
     }
     houseRoot["children"] = placed;
-    zones["children"] = keptZones;
+    if (zones) (*zones)["children"] = keptZones;
     for (Json& c : world["components"])
         if (c.value("type", "") == "WorldManagerVXT") {
             c["fields"]["houses"] = refs;

@@ -2,9 +2,9 @@
 // A content folder like the game's whose town has a given number of rival bots, each with its own house:
 // the town scene is rewritten from the shipped one, keeping its belt, generator and items, with one house
 // more than there are rivals (the player's) from the same house template, in rows on both sides of the
-// belt, each with its collect-money zone, and the bot count set on the world manager. The world is large
-// enough for the biggest town, whatever the count, so that only the houses and bots differ between counts.
-// Everything else in the folder is the shipped content, linked.
+// belt (each with its collect-money zone when the scene keeps those apart), and the bot count set on the
+// world manager. The world is large enough for the biggest town, whatever the count, so that only the
+// houses and bots differ between counts. Everything else in the folder is the shipped content, linked.
 
 #include <filesystem>
 

@@ -5,9 +5,9 @@
 // the clock starts. Reported: the median and the 95th percentile of a frame, the simulated seconds per real
 // second, and heap allocations per steady frame (the policy's own excluded).
 //
-// Beside them, the town later in play (minutes 15 to 20, when the houses are full and the rivals steal),
-// and generated towns with 1 to 32 rival bots and their houses (GeneratedTown.h), each frame through
-// FrameStats (median, 95th percentile, allocations per frame).
+// Beside them, the town later in play (minutes 15 to 20, when the houses are full and the rivals steal), and
+// generated towns with 1 to 32 rival bots and their houses (GeneratedTown.h), each frame through FrameStats
+// (median, 95th percentile, allocations per frame).
 
 #include <benchmark/benchmark.h>
 
@@ -133,8 +133,8 @@ void BM_CourseWorldFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CourseWorldFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Plays `warmSeconds` of game time in the town (generated with `rivals` rival bots, or the shipped one when
-// negative), then measures the benchmark's iterations, one frame each.
+// Plays `warmSeconds` of game time in the town (the shipped one, or a generated one with `rivals` rival bots
+// when that is not negative), then measures the benchmark's iterations, one frame each.
 void PlayThenMeasure(benchmark::State& state, const char* name, double warmSeconds, int rivals) {
     const std::filesystem::path dir = BenchDir((std::string("zov-bench-") + name).c_str());
     const std::filesystem::path shipped = platform::Resources::ContentRoot();

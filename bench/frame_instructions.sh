@@ -21,7 +21,7 @@ fi
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 "$bench" --benchmark_list_tests --benchmark_filter="$filter" | while read -r name; do
-  valgrind --tool=callgrind --callgrind-out-file="$out/cg" --toggle-collect='bench::RunMeasured*' \
+  valgrind --tool=callgrind --callgrind-out-file="$out/cg" --collect-atstart=no --toggle-collect='bench::RunMeasured*' \
     "$bench" --benchmark_filter="^${name}\$" --benchmark_format=json >"$out/json" 2>"$out/log" || {
     echo "frame_instructions: $name failed" >&2
     tail -5 "$out/log" >&2

@@ -91,7 +91,8 @@ class Transform final : public Component {
         if (target) LookAt(target->position(), worldUp);
     }
 
-    // Set whenever this transform's world pose changes (itself or an ancestor); users clear it.
+    // Set when this transform's pose is written, and when an ancestor's is while this one's world pose was
+    // up to date (read since its last change); users clear it.
     bool hasChanged = true;
 
     // See detail::PoseWatch.

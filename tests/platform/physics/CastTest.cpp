@@ -198,6 +198,25 @@ TEST_F(CastFixture, MovesHighInAHierarchyReachDeepColliders) {
              root->transform()->SetPosition({50, 0, 0});
          },
          {55, 21.0f, 0}},
+        {"root moved twice, nothing read between",
+         [&] {
+             root->transform()->SetPosition({60, 0, 0});
+             root->transform()->SetPosition({70, 0, 0});
+         },
+         {75, 21.0f, 0}},
+        {"the same pose written again",
+         [&] {
+             root->transform()->SetPosition({70, 0, 0});
+             root->transform()->SetLocalScale({1, 2, 1});
+         },
+         {75, 21.0f, 0}},
+        {"root moved, then mid re-parented under it",
+         [&] {
+             root->transform()->SetPosition({80, 0, 0});
+             mid->transform()->SetParent(nullptr, false);
+             mid->transform()->SetParent(root->transform(), false);
+         },
+         {85, 21.0f, 0}},
         {"mid re-parented", [&] { mid->transform()->SetParent(other->transform(), false); }, {5, 10.5f, 6}},
         {"nothing moved", [] {}, {5, 10.5f, 6}},
         {"another object moved",
