@@ -1,13 +1,14 @@
 // The play screen's share of a frame: the player standing on the content's test world under the gameplay
-// manager, with a house holding waiting money, without and with the play screen open (its action groups,
-// jump counter, gliding bar, money waiting at home, play time and boss bar all run each frame). Reports the
-// heap allocations per frame.
+// manager, with a house holding waiting money and two boosters running, without and with the play screen
+// open (its action groups, jump counter, gliding bar, money waiting at home, play time, boss bar and the
+// running boosters' buttons and countdown badges all run each frame). Reports the heap allocations per frame.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "bench/AllocationCounter.h"
+#include "bench/RunningBoosters.h"
 #include "characters/player/PlayerVXT.h"
 #include "framework/common/DontDestroyTag.h"
 #include "platform/content/Instantiate.h"
@@ -40,6 +41,7 @@ void BM_PlayHudFrame(benchmark::State& state) {
         root->AddComponent<DataManagerVXT>();
         root->AddComponent<WorldLoaderVXT>();
         auto* gameplay = root->AddComponent<GameplayManagerVXT>();
+        root->AddComponent<BoosterManagerVXT>();
         platform::GameObject* cam = platform::GameObject::Create("Main Camera");
         cam->SetTag("MainCamera");
         cam->AddComponent<platform::Camera>();
@@ -54,6 +56,9 @@ void BM_PlayHudFrame(benchmark::State& state) {
         rt.Run(30);  // data loaded, the house handed out, the skin model on, settled
         player->ActiveIfAlive();
         rt.Run(60);  // the screen's show and first frames
+        bench::RunningBoosters boosters;
+        if (!boosters.Start()) state.SkipWithError("no boosters to run");
+        rt.Run(60);  // their first second: the countdowns' texts and tweens made
         const bench::AllocationScope counted;
         for (auto _ : state) rt.Step();
         bench::ReportAllocations(state, counted);

@@ -1,5 +1,6 @@
 // The worlds in play, headless and undrawn: the town with the rival bots and the scripted player of the soak
-// tests buying at the belt, collecting, selling, locking its barrier and strolling, and the course with the
+// tests buying at the belt, collecting, selling, locking its barrier, tapping boosters and strolling, with
+// two boosters (speed and income) running with their countdowns on the play screen, and the course with the
 // same player at its base camp: the game as it boots (first scene, loading, the world, its store in a data
 // directory). Each benchmark iteration is one frame of the runtime; the player's input for it is made before
 // the clock starts. Reported: the median and the 95th percentile of a frame, the simulated seconds per real
@@ -24,6 +25,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/FrameStats.h"
 #include "bench/GeneratedTown.h"
+#include "bench/RunningBoosters.h"
 #include "economy/bots/PlayerBot.h"
 #include "platform/content/Resources.h"
 #include "tests/support/ScriptedPlayer.h"
@@ -97,6 +99,15 @@ void BM_WholeWorldFrame(benchmark::State& state) {
         }
         StayingPlayer player(game.Input(), 7);
         WarmUp(game, player);
+        bench::RunningBoosters boosters;
+        if (!boosters.Start()) {
+            state.SkipWithError("no boosters to run");
+            return;
+        }
+        for (int i = 0; i < 60; ++i) {
+            player.BeforeFrame(game.FrameSeconds());
+            game.Step();
+        }
         MeasureFrames(state, game, player);
         state.counters["rival_bots"] =
             static_cast<double>(platform::FindObjectsOfType<StealBot::PlayerBot>().size());

@@ -16,6 +16,9 @@
 #include "screens/menus/RestartGameGUIPVXT.h"
 #include "screens/menus/SettingGUIVXT.h"
 #include "screens/play/PlayGUIVXT.h"
+#include "screens/popups/GiftGUIVXT.h"
+#include "screens/popups/ReviveGUIVXT.h"
+#include "screens/popups/RipGUIVXT.h"
 #include "screens/shop/GetSkinGUI.h"
 #include "screens/shop/SkinGUIVXT.h"
 #include "ui_framework/gui/RateGUI.h"
@@ -29,6 +32,8 @@ const std::vector<std::string>& GameScreens::Names() {
         std::string(LoadWorldGUIVXT::ClassName),     std::string(LoseGUIVXT::ClassName),
         std::string(CameraSettingGUIVXT::ClassName), std::string(PlayGUIVXT::ClassName),
         std::string(SkinGUIVXT::ClassName),          std::string(GetSkinGUI::ClassName),
+        std::string(GiftGUIVXT::ClassName),          std::string(ReviveGUIVXT::ClassName),
+        std::string(RipGUIVXT::ClassName),
     };
     return names;
 }

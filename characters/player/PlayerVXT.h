@@ -39,6 +39,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Camera.h"
 #include "play_flow/EventVariableVXT.h"
+#include "play_flow/boosters/IBoosterPlayer.h"
 #include "play_flow/managers/IPlayFlowPlayer.h"
 
 namespace platform {
@@ -50,8 +51,10 @@ class BossVXT;
 class ItemVXT;
 
 // The play flow (world loader, application and gameplay managers) sits below the characters and drives the
-// player through IPlayFlowPlayer.
-class PlayerVXT : public platform::RegisteredComponent<PlayerVXT>, public IPlayFlowPlayer {
+// player through IPlayFlowPlayer; its boosters switch the player's flags through IBoosterPlayer.
+class PlayerVXT : public platform::RegisteredComponent<PlayerVXT>,
+                  public IPlayFlowPlayer,
+                  public IBoosterPlayer {
   public:
     using Mover = SCharacter::SimpleCharacterControllerVXT;
 
@@ -176,7 +179,7 @@ class PlayerVXT : public platform::RegisteredComponent<PlayerVXT>, public IPlayF
         return OnDie.Subscribe(std::move(handler));
     }
     std::string LastStandingGround() const override { return LastStandingGroundName; }
-    // The graphic's SetVehicle, or RemoveVehicle for none.
+    // The graphic's SetVehicle, or RemoveVehicle for none (also the vehicle booster's step).
     void SetVehicle(const std::shared_ptr<VehicleDataVXT>& vehicle) override;
     // IsActivated; when alive, the camera refocuses (smoothly) and the play screen opens.
     void ActiveIfAlive();
@@ -192,9 +195,13 @@ class PlayerVXT : public platform::RegisteredComponent<PlayerVXT>, public IPlayF
     void ToggleCrouch() { SetCrouch(!isCrouching); }
     void EnterZone2D(platform::Transform* plane, const platform::Transform* lookDir);
     void ExitZone2D();
-    void ToggleShield(bool on);
-    void ToggleInvisible(bool on);
-    void SetSpeedUp(bool on);
+    // ---- IBoosterPlayer
+    void ToggleShield(bool on) override;
+    void ToggleInvisible(bool on) override;
+    void SetSpeedUp(bool on) override;
+    void SetDoubleJump(bool on) override { DoubleJumpOn = on; }
+    // The graphic's RemoveVehicle.
+    void RemoveVehicle() override { SetVehicle(nullptr); }
     void Look(const platform::Transform* target);
     void UpdateRotateInput(platform::Vector2 delta);
     // The joystick's 2D value, every frame.

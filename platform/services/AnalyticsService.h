@@ -71,6 +71,20 @@ class RecordingAnalyticsService final : public AnalyticsService {
         return names;
     }
 
+    // Each event of that name received, in order, as the values of its text parameters joined by "/".
+    std::vector<std::string> TextParametersOf(const std::string& name) const {
+        std::vector<std::string> out;
+        for (const auto& e : events) {
+            if (e.name != name) continue;
+            std::string joined;
+            for (const auto& p : e.parameters)
+                if (const auto* text = std::get_if<std::string>(&p.value))
+                    joined += (joined.empty() ? "" : "/") + *text;
+            out.push_back(joined);
+        }
+        return out;
+    }
+
     bool collectionEnabled = false;
     double sessionTimeoutSeconds = 0.0;
     std::vector<std::pair<std::string, std::string>> userProperties;

@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "play_flow/boosters/BoosterManagerVXT.h"
 #include "play_flow/managers/AppManagerVXT.h"
 #include "play_flow/managers/DataManagerVXT.h"
 #include "play_flow/managers/PlayFlowCamera.h"
@@ -154,11 +155,16 @@ void GameplayManagerVXT::Replay() {
 }
 
 void GameplayManagerVXT::Revive() {
-    if (!UseBooster) {
+    if (!boosterShield) {
+        platform::Log::Warning("Gameplay: no shield booster to revive with");
+        return;
+    }
+    BoosterManagerVXT* boosters = BoosterManagerVXT::Ins();
+    if (!boosters) {
         platform::Log::Warning("Gameplay: no booster manager to revive with");
         return;
     }
-    UseBooster(boosterShield, kRevivePlacement);
+    boosters->UseBooster(boosterShield, kRevivePlacement);
 }
 
 void GameplayManagerVXT::OnPlayerDie(const std::string& location, bool canRevive) {

@@ -9,18 +9,17 @@
 // The world's manager and the player's house are held by handles, so they read as none once their world
 // scene is gone.
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "framework/common/Singleton.h"
-#include "framework/datas/BaseData.h"
 #include "platform/content/InterfaceRef.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
+#include "play_flow/boosters/BoosterVXT.h"
 #include "play_flow/configs/GameConfigsVXT.h"
 #include "play_flow/datas/VehicleDataVXT.h"
 #include "play_flow/managers/IPlayFlowPlayer.h"
@@ -39,19 +38,13 @@ class GameplayManagerVXT
     // Seconds of real time between the player's death and its revive or defeat screen.
     static constexpr float kDeathScreenDelay = 2.0f;
 
-    // Uses a booster for the player with a placement (the booster manager's UseBooster). The boosters are
-    // built after this manager, so they install it; until then Revive only logs.
-    using BoosterUser = std::function<void(const std::shared_ptr<ZOVExtension::BaseData>& booster,
-                                           const std::string& placement)>;
-    static inline BoosterUser UseBooster;
-
     // Scene fields.
     // The player (none: every player step is skipped).
     platform::InterfaceRef<IPlayFlowPlayer> player;
     std::shared_ptr<GameConfigsVXT> configs;
     std::shared_ptr<VehicleDataVXT> flyVehicle;
     // The shield booster record used by Revive.
-    std::shared_ptr<ZOVExtension::BaseData> boosterShield;
+    std::shared_ptr<BoosterVXT> boosterShield;
 
     // Seconds of game time since the start of this run.
     float playTime = 0.0f;
@@ -105,7 +98,8 @@ class GameplayManagerVXT
     static constexpr char kRefreshRefused[] = "Cant reset position!";
     // Raises OnReplay.
     void Replay();
-    // Uses boosterShield with the placement "Revive".
+    // Uses boosterShield through the booster manager with the placement "Revive"; without either it logs
+    // and does nothing.
     void Revive();
     // The handler of the player's death event: logged, sent as "player_die", and kDeathScreenDelay s of
     // real time later the revive screen (canRevive) or the defeat screen opens.

@@ -31,25 +31,26 @@ void CountDownGroupVXT::CountDown(float time, std::function<void()> finish) {
     if (platform::Image* image = progressImage.Get()) image->SetFillAmount(1.0f);
     tween.Kill();
     platform::Handle<CountDownGroupVXT> self(this);
-    tween = platform::Tween::To([time] { return time; },
-                                [self, time](float v) {
-                                    CountDownGroupVXT* group = self.Get();
-                                    if (!group) return;
-                                    // The text changes once a second: formatting it every frame
-                                    // would allocate in every frame of a wait.
-                                    const int shown = ShownValue(v, group->typeTime);
-                                    if (shown != group->shown_ || group->typeTime != group->shownType_) {
-                                        group->shown_ = shown;
-                                        group->shownType_ = group->typeTime;
-                                        const std::string text = Format(v, group->typeTime);
-                                        if (platform::Text* t = group->timeText.Get()) t->SetText(text);
-                                        if (platform::Text* t = group->timeTextMesh.Get()) t->SetText(text);
-                                    }
-                                    // A zero-length countdown ends empty rather than on 0 / 0.
-                                    if (platform::Image* image = group->progressImage.Get())
-                                        image->SetFillAmount(time > 0.0f ? v / time : 0.0f);
-                                },
-                                0.0f, time, this)
+    auto show = [self, time](float v) {
+        CountDownGroupVXT* group = self.Get();
+        if (!group) return;
+        // The text changes once a second: formatting it every frame would allocate in every frame of a
+        // wait.
+        const int shown = ShownValue(v, group->typeTime);
+        if (shown != group->shown_ || group->typeTime != group->shownType_) {
+            group->shown_ = shown;
+            group->shownType_ = group->typeTime;
+            const std::string text = Format(v, group->typeTime);
+            if (platform::Text* t = group->timeText.Get()) t->SetText(text);
+            if (platform::Text* t = group->timeTextMesh.Get()) t->SetText(text);
+        }
+        // A zero-length countdown ends empty rather than on 0 / 0.
+        if (platform::Image* image = group->progressImage.Get())
+            image->SetFillAmount(time > 0.0f ? v / time : 0.0f);
+    };
+    // The full time shows from the start, not only after the first frame's step.
+    show(time);
+    tween = platform::Tween::To([time] { return time; }, show, 0.0f, time, this)
                 .SetEase(platform::Ease::Linear)
                 .SetLink(this)
                 .OnComplete([finish = std::move(finish)] {

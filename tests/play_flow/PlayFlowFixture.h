@@ -17,6 +17,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "play_flow/boosters/IBoosterPlayer.h"
 #include "play_flow/managers/DataManagerVXT.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
 #include "play_flow/managers/IPlayFlowPlayer.h"
@@ -31,8 +32,9 @@
 
 namespace play_flow::testing {
 
-// Writes every call of the play flow to a journal and keeps the pose it is given.
-class StubPlayer : public platform::Component, public IPlayFlowPlayer {
+// Writes every call of the play flow to a journal and keeps the pose it is given and the flags its boosters
+// switch.
+class StubPlayer : public platform::Component, public IPlayFlowPlayer, public IBoosterPlayer {
   public:
     bool Activated() const override { return activated; }
     void SetActivated(bool value) override {
@@ -59,8 +61,19 @@ class StubPlayer : public platform::Component, public IPlayFlowPlayer {
         return OnDie.Subscribe(std::move(handler));
     }
     std::string LastStandingGround() const override { return ground; }
+    void SetVehicle(const std::shared_ptr<VehicleDataVXT>& v) override {
+        vehicle = v;
+        Note(v ? "vehicle " + v->ID : "vehicle off");
+    }
+    void SetSpeedUp(bool on) override { speedUp = on; }
+    void ToggleShield(bool on) override { shield = on; }
+    void ToggleInvisible(bool on) override { invisible = on; }
+    void SetDoubleJump(bool on) override { doubleJump = on; }
+    void RemoveVehicle() override { SetVehicle(nullptr); }
 
     platform::Event<const std::string&, bool> OnDie;
+    std::shared_ptr<VehicleDataVXT> vehicle;
+    bool speedUp = false, shield = false, invisible = false, doubleJump = false;
     std::string ground;
     std::vector<std::string>* journal = nullptr;
     bool activated = false;

@@ -23,9 +23,11 @@
 #include "framework/extensions/PrefsExtension.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "play_flow/boosters/BoosterManagerVXT.h"
 #include "play_flow/datas/WorldDataVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "tests/soak/SoakFixture.h"
+#include "tests/support/BoosterEffects.h"
 #include "tests/support/Invariants.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/SoakGame.h"
@@ -75,6 +77,9 @@ TEST_F(SoakTest, TwentyMinutesOfPlayKeepEveryInvariant) {
     soak::AddStandardInvariants(table, game, checks);
     soak::ScriptedPlayer player(game.Input(), Seed());
     soak::SoakRun run(game, player, table);
+    int boostersStarted = 0;
+    auto started = BoosterManagerVXT::OnUpdateBoosterState.Subscribe(
+        [&](const std::shared_ptr<BoosterVXT>&, bool on) { boostersStarted += on ? 1 : 0; });
 
     // The ladder lasts: the best worker bought still rises in the second half of the run.
     const double start = run.highestLevel();
@@ -89,16 +94,18 @@ TEST_F(SoakTest, TwentyMinutesOfPlayKeepEveryInvariant) {
     const soak::MoneyLedger& ledger = *checks.ledger;
     std::printf(
         "%ld errands (%ld abandoned): %ld presses at the belt, %ld collects, %ld sells, %ld opens, "
-        "%ld fights, %ld locks, %ld ads, %ld reward taps, %ld travels; money: collected %s, sold %s, "
-        "rewards %s, spent %s in %ld spends\n",
+        "%ld fights, %ld locks, %ld ads, %ld reward taps, %ld booster taps (%d started), %ld travels; money: "
+        "collected %s, sold %s, rewards %s, spent %s in %ld spends\n",
         counts.errands, counts.abandoned, counts.buyPresses, counts.collects, counts.sells, counts.opens,
-        counts.fights, counts.locks, counts.ads, counts.rewardTaps, counts.travels,
-        ledger.Collected().ToString().c_str(), ledger.Sold().ToString().c_str(),
+        counts.fights, counts.locks, counts.ads, counts.rewardTaps, counts.boosterTaps, boostersStarted,
+        counts.travels, ledger.Collected().ToString().c_str(), ledger.Sold().ToString().c_str(),
         ledger.Rewards().ToString().c_str(), ledger.Spent().ToString().c_str(), ledger.Spends());
     EXPECT_GT(counts.buyPresses, 0) << "the player reached the belt and pressed E at a worker";
     EXPECT_GT(ledger.Spends(), 0) << "the player bought workers";
     EXPECT_GT(ledger.Collected(), BigNumber::Zero) << "the player walked over its producers";
     EXPECT_GT(counts.locks, 0) << "the player went to its lock plate";
+    EXPECT_GT(counts.boosterTaps, 0) << "the player tapped booster buttons";
+    EXPECT_GT(boostersStarted, 0) << "and the desktop ads double paid for boosters";
     if (minutes >= 10.0) {  // the first trip comes six to eight minutes into play
         EXPECT_GT(counts.travels, 0) << "the player went to the course through the screens";
         EXPECT_GE(ledger.Worlds(), 2u) << "and the ledger kept an account of each world";
@@ -178,6 +185,17 @@ TEST_F(SoakTest, EachInvariantNamesTheFaultItStandsFor) {
              SaverOf(slot)->SetMoney(BigNumber(77.0));
          },
          "slot consistency", "slot_worker_money_"},
+        {"a booster's effect switched on with no booster running",
+         [] { platform::FindObjectOfType<PlayerVXT>()->SetSpeedUp(true); }, "booster effects",
+         "booster_speed is not active but its effect is on"},
+        {"a running booster's effect switched off behind the manager",
+         [] {
+             for (const auto& b : test_support::AuthoredBoosters())
+                 if (dynamic_cast<ShieldBoosterVXT*>(b.get()))
+                     BoosterManagerVXT::Ins()->UseBooster(b, "test");
+             platform::FindObjectOfType<PlayerVXT>()->ToggleShield(false);
+         },
+         "booster effects", "booster_shield is active but its effect is off"},
         {"a rival bot frozen where it stands",
          [] {
              const auto bots = platform::FindObjectsOfType<StealBot::PlayerBot>();

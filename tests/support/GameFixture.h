@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "apps/game/Boot.h"
 #include "characters/player/PlayerVXT.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScreenTemplates.h"
+#include "platform/ui/UITestDriver.h"
 #include "platform/window/UiPointerBridge.h"
 #include "play_flow/managers/AppManagerVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
@@ -69,6 +71,20 @@ class GameTest : public API::testing::PublisherTest {
 
     int Frames(double seconds) const { return static_cast<int>(seconds / frame_ + 0.5); }
     double FrameSeconds() const { return frame_; }
+
+    // Taps a UI node (UITestDriver's path) that asks for a rewarded ad, checks that the ad is shown at the
+    // placement, and ends it earned or refused, as the scripted ads service would.
+    void TapForRewardedAd(const std::string& path, const std::string& placement, bool earned) {
+        ads->FireLoaded(platform::AdFormat::Rewarded);
+        rt->Step();
+        const int shows = ads->Count("Show", platform::AdFormat::Rewarded);
+        ASSERT_TRUE(platform::UITestDriver::Tap(path)) << path;
+        ASSERT_EQ(ads->Count("Show", platform::AdFormat::Rewarded), shows + 1) << path;
+        EXPECT_EQ(ads->LastShownPlacement(platform::AdFormat::Rewarded), placement);
+        if (earned) ads->FireRewardReceived();
+        ads->FireHidden(platform::AdFormat::Rewarded);
+        rt->Run(3);
+    }
 
     platform::ScriptedInputSource* input = nullptr;
     PlayerVXT* player = nullptr;

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <set>
 
 #include "characters/player/PlayerVXT.h"
@@ -11,8 +12,10 @@
 #include "economy/workers/WorkerVXT.h"
 #include "platform/core/Format.h"
 #include "platform/core/Time.h"
+#include "play_flow/boosters/BoosterManagerVXT.h"
 #include "play_flow/datas/WorldDataVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
+#include "tests/support/BoosterEffects.h"
 #include "tests/support/SoakGame.h"
 
 namespace soak {
@@ -395,6 +398,22 @@ void AddStandardInvariants(InvariantTable& table, const SoakGame& game, Standard
                   if (workers.size() > 200) return platform::Format("{0} workers exist", workers.size());
                   return {};
               });
+
+    // Each booster's effect is on exactly while the booster manager holds it active.
+    table.Add("booster effects", [boosters = test_support::AuthoredBoosters()]() -> std::string {
+        const BoosterManagerVXT* manager = BoosterManagerVXT::Ins();
+        const PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>();
+        if (!manager || !player) return {};
+        for (const auto& b : boosters) {
+            const std::optional<bool> effect = test_support::BoosterEffectOn(*b, *player);
+            if (!effect) continue;
+            const bool active = manager->IsBoosting(*b);
+            if (*effect != active)
+                return b->ID +
+                       (active ? " is active but its effect is off" : " is not active but its effect is on");
+        }
+        return {};
+    });
 
     AddEconomyInvariants(table, game, checks);
 }

@@ -114,7 +114,8 @@ bool SameAmount(const ZOVExtension::BigNumber& a, const ZOVExtension::BigNumber&
 
 // The invariants that hold in the game as it stands: the money ledger, no error lines but the allowed
 // ones, the player and the workers at finite places inside the world being played, no worker left on the
-// belt past its trip, a bounded number of workers.
+// belt past its trip, a bounded number of workers, and each booster's effect on exactly while the booster
+// manager holds it active.
 struct StandardChecks {
     std::shared_ptr<MoneyLedger> ledger;
     // Texts of error lines that are expected (a part of the line).

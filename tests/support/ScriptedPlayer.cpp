@@ -1,7 +1,9 @@
 #include "tests/support/ScriptedPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "characters/player/PlayerVXT.h"
 #include "economy/barrier/AddBarrierTime.h"
@@ -20,10 +22,15 @@
 #include "platform/input/InputAction.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/services/DesktopAdsService.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "play_flow/boosters/BoosterManagerVXT.h"
 #include "play_flow/datas/WorldDataVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
+#include "screens/booster/BoosterButtonVXT.h"
 #include "screens/play/MoneyEarnedGroup.h"
 #include "screens/world_buttons/WorldButtonVXT.h"
 #include "ui_framework/follower/IWorldButtonPoint.h"
@@ -275,13 +282,40 @@ bool ScriptedPlayer::RewardTap() {
     if (!home || !(home->GetMoneyEarned() > ZOVExtension::BigNumber(100.0)) || Uniform(0.0, 1.0) > 0.05)
         return false;
     const MoneyEarnedGroup* group = platform::FindObjectOfType<MoneyEarnedGroup>();
-    const platform::Button* button = group ? group->getMoreButton.Get() : nullptr;
+    if (!TapAt(group ? group->getMoreButton.Get() : nullptr)) return false;
+    ++counts_.rewardTaps;
+    return true;
+}
+
+bool ScriptedPlayer::BoosterTap() {
+    if (Uniform(0.0, 1.0) > 0.08) return false;
+    const BoosterManagerVXT* manager = BoosterManagerVXT::Ins();
+    if (!manager) return false;
+    std::vector<const BoosterButtonVXT*> idle;
+    for (const BoosterButtonVXT* b : platform::FindObjectsOfType<BoosterButtonVXT>())
+        if (b->booster && !b->isUse && !manager->IsBoosting(*b->booster)) idle.push_back(b);
+    if (idle.empty()) return false;
+    const auto pick = std::min(idle.size() - 1, static_cast<size_t>(Uniform(0.0, 1.0) * idle.size()));
+    if (!TapAt(idle[pick]->rewardButton.Get())) return false;
+    ++counts_.boosterTaps;
+    return true;
+}
+
+bool ScriptedPlayer::TapAt(const platform::Button* button) {
+    // The finger lifted this frame presses again only in the next one: a release and a press of one finger
+    // in one frame would be read as the finger held on, and the lifted tap would never click.
+    if (liftedThisFrame_) return false;
     const auto* rect = button ? button->gameObject()->GetComponent<platform::RectTransform>() : nullptr;
     if (!rect || !button->gameObject()->activeInHierarchy()) return false;
     const Vector3 c = rect->WorldCenter();
+    // Only a button in sight: not under an ad or a popup.
+    auto* desktopAds = dynamic_cast<platform::DesktopAdsService*>(&platform::Services::Ads());
+    if (desktopAds && desktopAds->Placeholder().screen() != platform::AdsPlaceholder::Screen::None)
+        return false;
+    const platform::GameObject* hit = platform::EventSystem::Get().Raycast(platform::Vector2(c.x, c.y));
+    if (!hit || !hit->transform()->IsChildOf(button->transform())) return false;
     input_.Push(platform::InputEvent::TouchDown(0, platform::Vector2(c.x, c.y)));
     touchHeld_ = true;
-    ++counts_.rewardTaps;
     return true;
 }
 
@@ -332,12 +366,17 @@ std::optional<std::string> ScriptedPlayer::TravelDestination() {
 void ScriptedPlayer::NextErrand() {
     ++counts_.errands;
     errandAge_ = 0.0;
+    // In flight (the jetpack) E is "Up" and presses no world button: the errands that end with E at a button
+    // wait for the landing.
+    const PlayerVXT* me = Player();
+    const bool flying = me && me->IsFlying();
     for (auto hook : {&ScriptedPlayer::FightErrand, &ScriptedPlayer::LockErrand, &ScriptedPlayer::SellErrand,
                       &ScriptedPlayer::CollectErrand, &ScriptedPlayer::AdErrand}) {
+        if (flying && hook == &ScriptedPlayer::SellErrand) continue;
         if ((errand_ = (this->*hook)())) break;
     }
     // Mostly to the belt, sometimes a stroll, so the player also crosses the rest of the town.
-    if (!errand_ && Uniform(0.0, 1.0) < 0.7) errand_ = BuyErrand();
+    if (!errand_ && !flying && Uniform(0.0, 1.0) < 0.7) errand_ = BuyErrand();
     if (!errand_) errand_ = StrollErrand();
     errandName_ = errand_->name;
 }
@@ -348,6 +387,7 @@ void ScriptedPlayer::BeforeFrame(double frameSeconds) {
         keyHeld_.reset();
     }
     const bool lifted = touchHeld_;
+    liftedThisFrame_ = lifted;
     if (touchHeld_) {
         input_.Push(platform::InputEvent::TouchUp(0));
         touchHeld_ = false;
@@ -389,7 +429,7 @@ void ScriptedPlayer::BeforeFrame(double frameSeconds) {
             return;
         }
         // Between errands, now and then, a tap on the HUD; the next errand starts a frame later.
-        if (RewardTap()) return;
+        if (RewardTap() || BoosterTap()) return;
         NextErrand();
     }
     errandAge_ += frameSeconds;
@@ -417,6 +457,8 @@ void ScriptedPlayer::BeforeFrame(double frameSeconds) {
     }
     SetStick(0.0f, 0.0f);
     if (errand_->ready && !errand_->ready()) return;
+    // An errand begun on foot whose button is reached in flight waits there for the landing (or its time).
+    if (errand_->press == platform::Key::E && player->IsFlying()) return;
     if (errand_->press) {
         input_.Push(platform::InputEvent::KeyDown(*errand_->press));
         keyHeld_ = errand_->press;

@@ -9,10 +9,11 @@
 // open, opening a lucky box that is ready or selling its cheapest worker when the house is full, walking over
 // the producer with the most money waiting, and now and then standing on the barrier's add-time point so the
 // rewarded ad runs through the desktop ads double. Now and then, with money waiting at home, it also taps the
-// HUD's rewarded "get x" button, whose ad (the same double) pays the house's money several times over. And
-// now and then (from six minutes in) it travels through the screens (pause, Worlds, the world's page and
-// row) from the town to the course, plays there a while, and travels back. Each is virtual, so a test can
-// take one out or put its own in.
+// HUD's rewarded "get x" button, whose ad (the same double) pays the house's money several times over, and
+// now and then one of the HUD's booster buttons whose booster is idle (its ad, the same double, starts the
+// booster). And now and then (from six minutes in) it travels through the screens (pause, Worlds, the
+// world's page and row) from the town to the course, plays there a while, and travels back. Each is
+// virtual, so a test can take one out or put its own in.
 
 #include <cstdint>
 #include <functional>
@@ -28,8 +29,9 @@
 class PlayerVXT;
 class WorkerVXT;
 namespace platform {
+class Button;
 class ScriptedInputSource;
-}
+}  // namespace platform
 
 namespace soak {
 
@@ -50,7 +52,7 @@ struct PlayerCounts {
     long abandoned = 0;  // timed out or the target went away
     long buyPresses = 0;
     long jumps = 0;
-    long collects = 0, sells = 0, fights = 0, locks = 0, ads = 0, rewardTaps = 0, opens = 0;
+    long collects = 0, sells = 0, fights = 0, locks = 0, ads = 0, rewardTaps = 0, opens = 0, boosterTaps = 0;
     long travels = 0;   // arrivals in another world
     long hintTaps = 0;  // first-time click hints answered
 };
@@ -79,6 +81,8 @@ class ScriptedPlayer {
     virtual Errand StrollErrand();
     // A tap on the HUD's rewarded collect button when it is worth it; true when one was made.
     virtual bool RewardTap();
+    // A tap on an idle booster's button now and then; true when one was made.
+    virtual bool BoosterTap();
     // The world to travel to now, if it is time: from the town to the course six to eight minutes into play
     // and then every three to six, back from the course after one to two.
     virtual std::optional<std::string> TravelDestination();
@@ -93,6 +97,7 @@ class ScriptedPlayer {
     bool TapClickHint();
     void Steer(const platform::Vector3& to);
     void SetStick(float x, float y);
+    bool TapAt(const platform::Button* button);
 
     platform::ScriptedInputSource& input_;
     std::mt19937 random_;
@@ -103,6 +108,7 @@ class ScriptedPlayer {
     float stickX_ = 0.0f, stickY_ = 0.0f;
     std::optional<platform::Key> keyHeld_;
     bool touchHeld_ = false;
+    bool liftedThisFrame_ = false;  // the held finger was lifted in this frame
     bool keyboardAnnounced_ = false;
     platform::Vector3 home_;
     bool homeKnown_ = false;

@@ -14,6 +14,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/ui/ScreenTemplates.h"
+#include "play_flow/boosters/BoosterManagerVXT.h"
+#include "play_flow/boosters/ShieldBoosterVXT.h"
 #include "play_flow/datas/IWorkerCatalogue.h"
 #include "play_flow/managers/AppManagerVXT.h"
 #include "play_flow/managers/IBotNameList.h"
@@ -582,20 +584,31 @@ TEST_F(WorldHandOverTest, ReplayResetsTheMapObjectsAndReviveUsesTheShieldBooster
     gameplay->Replay();
     EXPECT_EQ(replays, 1);
 
-    // Before the boosters exist a revive only says so.
-    platform::LogCapture log;
-    gameplay->Revive();
-    EXPECT_TRUE(log.Contains("no booster manager to revive with"));
+    // Without its shield record, or without the booster manager, a revive says so and changes nothing.
+    auto shield = std::make_shared<ShieldBoosterVXT>();
+    shield->ID = "booster_shield";
+    shield->TimeUse = 5;
+    for (const bool withShield : {false, true}) {
+        gameplay->boosterShield = withShield ? shield : nullptr;
+        platform::LogCapture log;
+        gameplay->Revive();
+        EXPECT_TRUE(log.Contains(withShield ? "no booster manager to revive with"
+                                            : "no shield booster to revive with"));
+        EXPECT_FALSE(player->shield);
+    }
 
-    gameplay->boosterShield = std::make_shared<ZOVExtension::BaseData>();
-    std::vector<std::pair<ZOVExtension::BaseData*, std::string>> used;
-    GameplayManagerVXT::UseBooster = [&](const std::shared_ptr<ZOVExtension::BaseData>& b,
-                                         const std::string& p) { used.emplace_back(b.get(), p); };
+    auto* boosters = Child<BoosterManagerVXT>(gameplay->gameObject(), "Boosters");
+    std::vector<std::string> states;
+    auto stateToken =
+        BoosterManagerVXT::OnUpdateBoosterState.Subscribe([&](const std::shared_ptr<BoosterVXT>& b, bool on) {
+            states.push_back(b->ID + (on ? " on" : " off"));
+        });
     gameplay->Revive();
-    GameplayManagerVXT::UseBooster = nullptr;
-    ASSERT_EQ(used.size(), 1u);
-    EXPECT_EQ(used[0].first, gameplay->boosterShield.get());
-    EXPECT_EQ(used[0].second, "Revive");
+    EXPECT_TRUE(player->shield);
+    EXPECT_TRUE(boosters->IsBoosting(*shield));
+    RunSeconds(5.1);
+    EXPECT_FALSE(player->shield);
+    EXPECT_EQ(states, (std::vector<std::string>{"booster_shield on", "booster_shield off"}));
 }
 
 TEST_F(WorldHandOverTest, PlayTimeCountsSecondsOfGameTimeAndStopsWhileTimeIsHeld) {
