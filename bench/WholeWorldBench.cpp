@@ -1,10 +1,11 @@
 // The worlds in play, headless and undrawn: the town with the rival bots and the scripted player of the soak
 // tests buying at the belt, collecting, selling, locking its barrier, tapping boosters and strolling, with
-// two boosters (speed and income) running with their countdowns on the play screen, and the course with the
-// same player at its base camp: the game as it boots (first scene, loading, the world, its store in a data
-// directory). Each benchmark iteration is one frame of the runtime; the player's input for it is made before
-// the clock starts. Reported: the median and the 95th percentile of a frame, the simulated seconds per real
-// second, and heap allocations per steady frame (the policy's own excluded).
+// two boosters (speed and income) running with their countdowns on the play screen and the offers in play
+// (the player answers their popups), and the course with the same player at its base camp: the game as it
+// boots (first scene, loading, the world, its store in a data directory). Each benchmark iteration is one
+// frame of the runtime; the player's input for it is made before the clock starts. Reported: the median and
+// the 95th percentile of a frame, the simulated seconds per real second, and heap allocations per steady
+// frame (the policy's own excluded).
 //
 // Beside them, the town later in play (minutes 15 to 20, when the houses are full and the rivals steal), and
 // generated towns with 1 to 32 rival bots and their houses (GeneratedTown.h), each frame through FrameStats

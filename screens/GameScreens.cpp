@@ -15,6 +15,10 @@
 #include "screens/menus/NotifyGUIVXT.h"
 #include "screens/menus/RestartGameGUIPVXT.h"
 #include "screens/menus/SettingGUIVXT.h"
+#include "screens/offers/GetMissingGUI.h"
+#include "screens/offers/GetMoneyGUI.h"
+#include "screens/offers/JetpackGUIVXT.h"
+#include "screens/offers/SaveCollectionGUIVXT.h"
 #include "screens/play/PlayGUIVXT.h"
 #include "screens/popups/GiftGUIVXT.h"
 #include "screens/popups/ReviveGUIVXT.h"
@@ -33,7 +37,9 @@ const std::vector<std::string>& GameScreens::Names() {
         std::string(CameraSettingGUIVXT::ClassName), std::string(PlayGUIVXT::ClassName),
         std::string(SkinGUIVXT::ClassName),          std::string(GetSkinGUI::ClassName),
         std::string(GiftGUIVXT::ClassName),          std::string(ReviveGUIVXT::ClassName),
-        std::string(RipGUIVXT::ClassName),
+        std::string(RipGUIVXT::ClassName),           std::string(GetMoneyGUI::ClassName),
+        std::string(GetMissingGUI::ClassName),       std::string(SaveCollectionGUIVXT::ClassName),
+        std::string(JetpackGUIVXT::ClassName),
     };
     return names;
 }

@@ -146,10 +146,15 @@ void WorkerGeneratorVXT::BotBuyableWorkers(std::vector<WorkerVXT*>& out) const {
 
 std::vector<WorkerVXT*> WorkerGeneratorVXT::GetWorker(const WorkerDataVXT* data) const {
     std::vector<WorkerVXT*> out;
-    if (!data) return out;
-    for (WorkerVXT* w : Live(workers))
-        if (data->HasSameID(w->Data().get())) out.push_back(w);
+    GetWorker(data, out);
     return out;
+}
+
+void WorkerGeneratorVXT::GetWorker(const WorkerDataVXT* data, std::vector<WorkerVXT*>& out) const {
+    out.clear();
+    if (!data) return;
+    for (const auto& h : workers)
+        if (WorkerVXT* w = h.Get(); w && data->HasSameID(w->Data().get())) out.push_back(w);
 }
 
 void WorkerGeneratorVXT::OnWorkerCollected(WorkerVXT* worker) {

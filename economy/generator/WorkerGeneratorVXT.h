@@ -61,6 +61,8 @@ class WorkerGeneratorVXT
     void BotBuyableWorkers(std::vector<WorkerVXT*>& out) const;
     // The conveyor workers (in spawn order) that show a record with data's ID.
     std::vector<WorkerVXT*> GetWorker(const WorkerDataVXT* data) const;
+    // The same, written into `out` (cleared first), for the guides that look every frame.
+    void GetWorker(const WorkerDataVXT* data, std::vector<WorkerVXT*>& out) const;
     // A conveyor worker was bought, taken or reached the end: it leaves both lists.
     void OnWorkerCollected(WorkerVXT* worker);
 

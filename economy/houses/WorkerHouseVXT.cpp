@@ -212,6 +212,11 @@ WorkerSlotVXT* WorkerHouseVXT::AcquireAvailableSlot() {
     return cheapest->CanGetWorker() ? cheapest : nullptr;
 }
 
+bool WorkerHouseVXT::CanAcquireAvailableSlot() {
+    const WorkerHouseVXT* house = PlayerHouse();
+    return house && (house->GetAvailableSlot() || house->GetCheapestSlot());
+}
+
 bool WorkerHouseVXT::Steal(WorkerCollector* collector, const std::string& characterID) {
     if (!collector || !collector->HasCollectedWorker()) return false;
     WorkerSlotVXT* target = GetAvailableSlot();

@@ -97,8 +97,11 @@ class WorkerHouseVXT : public platform::RegisteredComponent<WorkerHouseVXT>,
 
     // Changes.
     void ClearMoney() override;
-    // The player's house's first free slot, else its cheapest worker sold to make room; none when neither.
+    // The player's house's first free slot, else its cheapest worker sold to make room; none when neither
+    // (every slot locked, stolen from or opening a lucky box).
     WorkerSlotVXT* AcquireAvailableSlot();
+    // AcquireAvailableSlot would give a slot (a free one, or a worker to sell), asked without selling.
+    static bool CanAcquireAvailableSlot();
     // Delivers the collector's stolen worker into this house's first free slot. True only when it was
     // delivered; the carrier keeps the worker otherwise.
     bool Steal(WorkerCollector* collector, const std::string& characterID);

@@ -2,6 +2,7 @@
 
 #include "characters/animation/AnimationTypes.h"
 #include "economy/houses/WorkerHouseVXT.h"
+#include "economy/offers/WorkerUtilities.h"
 #include "economy/slots/WorkerSlotVXT.h"
 #include "framework/extensions/TransformExtension.h"
 #include "framework/pool/PoolObjects.h"
@@ -134,10 +135,12 @@ void WorkerVXT::Move(const platform::Vector3& start, const platform::Vector3& en
 }
 
 void WorkerVXT::ReachConveyorEnd() {
+    // The record outlives the worker's life in the pool: the missed-worker offer may show it.
+    const WorkerPtr record = data_;
     Recycle();
     // A copy: the handler may replace itself while it runs.
     if (auto handler = OnCollected) handler(this);
-    // The missed-worker offer (the offers' own work) takes the record from here.
+    if (WorkerUtilities* utilities = WorkerUtilities::Ins()) utilities->CheckShowMissWorker(record);
 }
 
 // ---------------------------------------------------------------------------------------------------------

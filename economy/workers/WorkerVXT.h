@@ -92,7 +92,8 @@ class WorkerVXT : public platform::RegisteredComponent<WorkerVXT, ZOVExtension::
     // The buy button is usable exactly while the worker is not bought.
     void SetBuyState(bool isBought);
     // The conveyor walk: placed at start facing end (about the vertical), then to end at speed units per
-    // second of game time, linear. At the end an unbought worker is recycled and OnCollected raised.
+    // second of game time, linear. At the end an unbought worker is recycled, OnCollected raised and its
+    // record handed to the missed-worker offer (WorkerUtilities).
     void Move(const platform::Vector3& start, const platform::Vector3& end, float speed);
     // The buy button's click: refused with "Full Slot" when the player's house has no free slot (checked
     // first, so nothing is paid), then with "Not Enough Money"; otherwise the world pays the price, the

@@ -35,6 +35,8 @@ class AdManager : public ZOVExtension::Singleton<AdManager> {
     bool IsCheating = false;
 #endif
     bool showLog = true;
+    // The developer switch is on (never in a normal build).
+    bool Cheating() const;
     // Unit ids come from the service settings at set-up unless set before.
     AdManagerConfig AndroidConfigs;
     AdsRemoteSetting RemoteSettings;
@@ -126,7 +128,6 @@ class AdManager : public ZOVExtension::Singleton<AdManager> {
         bool done = false;
     };
 
-    bool Cheating() const;
     float Now() const;
     std::string Scrub(const std::string& text) const;
 

@@ -7,12 +7,18 @@ void SkinPreviewVXT::Preview(std::shared_ptr<ShopDataVXT> shopData, bool /*renew
 }
 
 void SkinPreviewVXT::ShowDancing(CharacterGraphicVXT* graphic, const std::shared_ptr<SkinDataVXT>& skin) {
+    ShowOnRealTime(graphic, skin, AnimationState::Dance);
+}
+
+void SkinPreviewVXT::ShowOnRealTime(CharacterGraphicVXT* graphic, const std::shared_ptr<SkinDataVXT>& skin,
+                                    AnimationState state) {
     if (!graphic || !skin) return;
     graphic->ChangeModel(skin);
+    // Kept by the graphic, so a later model keeps moving too.
+    graphic->SetMoveSpeed(1.0f);
     CharacterModelVXT* model = graphic->Model();
     CharacterAnimatorVXT* animator = model ? model->Animator() : nullptr;
     if (!animator) return;
     animator->SetUnscale(true);
-    animator->ChangeState(AnimationState::Dance);
-    animator->targetMoveVect = 1.0f;
+    animator->ChangeState(state);
 }

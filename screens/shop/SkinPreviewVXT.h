@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "characters/animation/AnimationTypes.h"
 #include "characters/graphic/CharacterGraphicVXT.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Handle.h"
@@ -17,4 +18,8 @@ class SkinPreviewVXT : public platform::RegisteredComponent<SkinPreviewVXT, Shop
 
     // The figure wears the skin and dances on real time. Shared with the screens that show one skin.
     static void ShowDancing(CharacterGraphicVXT* graphic, const std::shared_ptr<SkinDataVXT>& skin);
+    // The same in any animation state, moving in place: the previews of the screens that pause the game
+    // (a worker walking, the player's skin on a vehicle).
+    static void ShowOnRealTime(CharacterGraphicVXT* graphic, const std::shared_ptr<SkinDataVXT>& skin,
+                               AnimationState state);
 };

@@ -34,6 +34,7 @@ void WatchAdsButton::OnClickUIButton() {
     WorldButtonPointVXT::OnClickUIButton();
     DataManagerVXT* data = DataManagerVXT::Ins();
     if (!data) return;
+    if (auto check = spendCheck_; check && !check()) return;
     // The ad ends frames later; the point may be gone by then.
     platform::Handle<WatchAdsButton> self(this);
     data->SpendAds(total, location, [self] {

@@ -1,7 +1,8 @@
 #pragma once
 // A tap watched-ads point (the barrier's unlock, skin and reward points): its button reads
 // "<ads banked>/<total>", refreshed whenever the bank changes; a tap spends `total` watched ads at
-// `location` (showing a rewarded ad while too few are banked) and runs OnGetSucess once they are paid.
+// `location` (showing a rewarded ad while too few are banked) and runs OnGetSucess once they are paid. An
+// owner's spend check, when set, is asked first: a tap it refuses spends nothing.
 
 #include <functional>
 #include <string>
@@ -23,6 +24,7 @@ class WatchAdsButton
     void SetLocation(std::string value) override { location = std::move(value); }
     std::string Location() const override { return location; }
     void SetOnGetSucess(std::function<void()> onSuccess) override { OnGetSucess = std::move(onSuccess); }
+    void SetSpendCheck(std::function<bool()> canSpend) override { spendCheck_ = std::move(canSpend); }
     void OnClickUIButton() override;
 
   protected:
@@ -31,4 +33,6 @@ class WatchAdsButton
 
   private:
     void RefreshLabel();
+
+    std::function<bool()> spendCheck_;
 };

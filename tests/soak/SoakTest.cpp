@@ -94,18 +94,28 @@ TEST_F(SoakTest, TwentyMinutesOfPlayKeepEveryInvariant) {
     const soak::MoneyLedger& ledger = *checks.ledger;
     std::printf(
         "%ld errands (%ld abandoned): %ld presses at the belt, %ld collects, %ld sells, %ld opens, "
-        "%ld fights, %ld locks, %ld ads, %ld reward taps, %ld booster taps (%d started), %ld travels; money: "
+        "%ld fights, %ld locks, %ld ads, %ld reward taps, %ld booster taps (%d started), %ld reward points, "
+        "%ld travels; money: "
         "collected %s, sold %s, rewards %s, spent %s in %ld spends\n",
         counts.errands, counts.abandoned, counts.buyPresses, counts.collects, counts.sells, counts.opens,
         counts.fights, counts.locks, counts.ads, counts.rewardTaps, counts.boosterTaps, boostersStarted,
-        counts.travels, ledger.Collected().ToString().c_str(), ledger.Sold().ToString().c_str(),
-        ledger.Rewards().ToString().c_str(), ledger.Spent().ToString().c_str(), ledger.Spends());
+        counts.points, counts.travels, ledger.Collected().ToString().c_str(),
+        ledger.Sold().ToString().c_str(), ledger.Rewards().ToString().c_str(),
+        ledger.Spent().ToString().c_str(), ledger.Spends());
+    const soak::OfferCounts& offers = *checks.offers;
+    std::printf(
+        "%ld popups met (%ld gets, %ld get-mores, %ld closes); missed workers: %ld offered, %ld granted, %ld "
+        "refused; bonus money: %ld offered, %ld paid, %s\n",
+        counts.popups, counts.popupGets, counts.popupGetMores, counts.popupCloses, offers.missedOffers,
+        offers.missedGranted, offers.missedRefused, offers.bonusOffers, offers.bonusPaid,
+        offers.bonusMoney.ToString().c_str());
     EXPECT_GT(counts.buyPresses, 0) << "the player reached the belt and pressed E at a worker";
     EXPECT_GT(ledger.Spends(), 0) << "the player bought workers";
     EXPECT_GT(ledger.Collected(), BigNumber::Zero) << "the player walked over its producers";
     EXPECT_GT(counts.locks, 0) << "the player went to its lock plate";
     EXPECT_GT(counts.boosterTaps, 0) << "the player tapped booster buttons";
     EXPECT_GT(boostersStarted, 0) << "and the desktop ads double paid for boosters";
+    EXPECT_GT(counts.points, 0) << "the player went to the reward points";
     if (minutes >= 10.0) {  // the first trip comes six to eight minutes into play
         EXPECT_GT(counts.travels, 0) << "the player went to the course through the screens";
         EXPECT_GE(ledger.Worlds(), 2u) << "and the ledger kept an account of each world";

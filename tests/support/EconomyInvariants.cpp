@@ -13,6 +13,7 @@
 #include "economy/datas/WorkerDataVXT.h"
 #include "economy/datas/WorldWorkersExtension.h"
 #include "economy/houses/WorkerHouseVXT.h"
+#include "economy/points/GetWorkerPoint.h"
 #include "economy/slots/MoneyProducerVXT.h"
 #include "economy/slots/WorkerSlotSaverVXT.h"
 #include "economy/slots/WorkerSlotVXT.h"
@@ -76,6 +77,10 @@ std::string Conservation() {
             }
     for (const WorkerCollector* c : platform::FindObjectsOfType<WorkerCollector>())
         if (const WorkerVXT* w = Carried(c)) places[w].push_back("carried by " + c->gameObject()->name());
+    // A reward point's worker stands on the point, marked bought, until it is taken into a slot.
+    for (const GetWorkerPoint* point : platform::FindObjectsOfType<GetWorkerPoint>())
+        if (const WorkerVXT* w = point->worker.Get())
+            places[w].push_back("on " + point->gameObject()->name());
 
     std::set<const WorkerVXT*> alive;
     for (const WorkerVXT* w : platform::FindObjectsOfType<WorkerVXT>()) {

@@ -12,6 +12,7 @@
 
 #include "apps/game/Boot.h"
 #include "characters/player/PlayerVXT.h"
+#include "economy/offers/BonusMoneyManager.h"
 #include "platform/content/ContentScenes.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Runtime.h"
@@ -50,11 +51,16 @@ class GameTest : public API::testing::PublisherTest {
         platform::Screen::Reset();
     }
 
-    // The game's boot: the first scene with its player (not yet in play).
+    // The game's boot: the first scene with its player (not yet in play). Without keepOffers the offers
+    // (the bonus money, the missed worker and the popups' openers) are taken out of the first scene, so a
+    // test about something else is not stopped by a popup that pauses the game.
     void BootFirstScene() {
         ASSERT_TRUE(game::Boot(*rt));
         player = platform::FindObjectOfType<PlayerVXT>(true);
         ASSERT_NE(player, nullptr);
+        if (!keepOffers)
+            if (auto* offers = platform::FindObjectOfType<BonusMoneyManager>(true))
+                platform::Destroy(offers->gameObject());
     }
     // Steps the start-up (loading screen, data, the world loaded behind it, the app-open ad's limit) until
     // play has begun in a world.
@@ -88,6 +94,8 @@ class GameTest : public API::testing::PublisherTest {
 
     platform::ScriptedInputSource* input = nullptr;
     PlayerVXT* player = nullptr;
+    // Set before the boot to play with the offers of the first scene.
+    bool keepOffers = false;
 
   private:
     double frame_;

@@ -66,6 +66,14 @@ std::string InvariantTable::Check(double gameTime, uint32_t seed) const {
     return {};
 }
 
+void InvariantTable::AddWatcher(std::function<void()> watcher) {
+    watchers_.push_back(std::move(watcher));
+}
+
+void InvariantTable::Watch() const {
+    for (const auto& watcher : watchers_) watcher();
+}
+
 bool SameAmount(const BigNumber& a, const BigNumber& b) {
     return a.baseValue == b.baseValue && a.exponent == b.exponent;
 }
@@ -416,6 +424,8 @@ void AddStandardInvariants(InvariantTable& table, const SoakGame& game, Standard
     });
 
     AddEconomyInvariants(table, game, checks);
+    if (!checks.offers) checks.offers = std::make_shared<OfferCounts>();
+    AddOfferInvariants(table, game, checks.offers);
 }
 
 }  // namespace soak

@@ -29,6 +29,10 @@ struct Invariant {
 class InvariantTable {
   public:
     void Add(std::string name, std::function<std::string()> check);
+    // Something an invariant must see every frame (a callback that runs and is gone within one); the run
+    // calls Watch() after each frame.
+    void AddWatcher(std::function<void()> watcher);
+    void Watch() const;
     // The first broken invariant as "invariant '<name>' broke at <t> s of game time (seed <s>): <text>",
     // or empty.
     std::string Check(double gameTime, uint32_t seed) const;
@@ -36,6 +40,7 @@ class InvariantTable {
 
   private:
     std::vector<Invariant> invariants_;
+    std::vector<std::function<void()>> watchers_;
 };
 
 // Money of each world, accounted from the world record's events while that world is played: every change
@@ -93,6 +98,8 @@ class MoneyLedger {
     platform::EventToken changed_, gotten_, spendToken_;
 };
 
+struct OfferCounts;
+
 // "Same state" of a run, for determinism: the frame count, the player's place and turn, the world's money
 // and earnings, the conveyor's workers (data and place) and the player's slots (worker and money), as an
 // FNV-1a hash of their exact bits.
@@ -118,6 +125,7 @@ bool SameAmount(const ZOVExtension::BigNumber& a, const ZOVExtension::BigNumber&
 // manager holds it active.
 struct StandardChecks {
     std::shared_ptr<MoneyLedger> ledger;
+    std::shared_ptr<OfferCounts> offers;
     // Texts of error lines that are expected (a part of the line).
     std::vector<std::string> allowedErrors;
     // A rival bot in one state (patrol aside) longer than this is stuck: every errand of a bot gives up
@@ -126,7 +134,7 @@ struct StandardChecks {
     // A patrolling bot picks a new point every few seconds; one that has not moved for this long is stuck.
     double botStillSeconds = 60.0;
 };
-// Also adds the economy's: AddEconomyInvariants.
+// Also adds the economy's (AddEconomyInvariants) and the offers' (AddOfferInvariants).
 void AddStandardInvariants(InvariantTable& table, const SoakGame& game, StandardChecks& checks);
 
 // The economy's invariants, read through the houses', slots', carriers' and bots' public faces:
@@ -138,6 +146,24 @@ void AddStandardInvariants(InvariantTable& table, const SoakGame& game, Standard
 //   slots hold the live worker and its producer's money;
 // - "bots make progress": no rival bot stays in one state (or patrols on the spot) past the bounds.
 void AddEconomyInvariants(InvariantTable& table, const SoakGame& game, const StandardChecks& checks);
+
+// What the offers add up to, for a run's report.
+struct OfferCounts {
+    long missedOffers = 0, missedGranted = 0, missedRefused = 0;
+    long bonusOffers = 0, bonusPaid = 0;
+    ZOVExtension::BigNumber bonusMoney;
+};
+
+// The offers' invariants:
+// - "never paused long": the game is never held at time scale 0 for more than a minute of real time;
+// - "offers finish once": each missed-worker offer's finish runs exactly once (true only with its worker
+//   seated in the player's house and its bought count one higher), each bonus-money popup's close callback
+//   runs once, and no offer is left "showing" with no popup open;
+// - "bonus money is a reward": the bonus-money popup pays at most once per opening, exactly its base times
+//   the highlighted multiplier (times its bonus for "get more"), as a reward.
+// The counts are kept in `counts` (which must outlive the table).
+void AddOfferInvariants(InvariantTable& table, const SoakGame& game,
+                        const std::shared_ptr<OfferCounts>& counts);
 
 // The player's slots as a restart must bring them back, by the slot saver's ID: the worker's record ID
 // (the one being carried off for a slot under theft: the store keeps it until the theft ends; the box for a

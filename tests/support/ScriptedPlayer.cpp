@@ -13,6 +13,9 @@
 #include "economy/datas/WorkerDataVXT.h"
 #include "economy/generator/WorkerGeneratorVXT.h"
 #include "economy/houses/WorkerHouseVXT.h"
+#include "economy/points/GetBoosterPoint.h"
+#include "economy/points/GetBoosterPointVXT.h"
+#include "economy/points/GetWorkerPoint.h"
 #include "economy/slots/MoneyProducerVXT.h"
 #include "economy/slots/WorkerSlotVXT.h"
 #include "economy/workers/WorkerVXT.h"
@@ -24,16 +27,27 @@
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/services/DesktopAdsService.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UITestDriver.h"
 #include "play_flow/boosters/BoosterManagerVXT.h"
 #include "play_flow/datas/WorldDataVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "screens/booster/BoosterButtonVXT.h"
+#include "screens/offers/GetMissingGUI.h"
+#include "screens/offers/GetMoneyGUI.h"
+#include "screens/offers/JetpackGUIVXT.h"
+#include "screens/offers/SaveCollectionGUIVXT.h"
 #include "screens/play/MoneyEarnedGroup.h"
 #include "screens/world_buttons/WorldButtonVXT.h"
 #include "ui_framework/follower/IWorldButtonPoint.h"
+#include "ui_framework/gui/BasePopupGUI.h"
+#include "ui_framework/gui/GUIController.h"
+#include "ui_framework/gui/RateGUI.h"
+#include "ui_framework/gui/RateStar.h"
 #include "ui_framework/tutorial/ClickTutorial.h"
 
 namespace soak {
@@ -49,6 +63,7 @@ constexpr char kCourse[] = "world_course";
 // worker it waits for the button.
 constexpr float kBeltSideZ = 1.7f;
 constexpr float kAheadOfWorker = 0.8f;
+constexpr float kLeavingWithin = 5.0f;
 // Strolls stay this far around the player's house.
 constexpr float kStrollRadius = 9.0f;
 // A careless player: after its first lock an open barrier is relocked at one errand in this many, so it
@@ -107,11 +122,19 @@ Errand Walk(std::string name, platform::Handle<platform::Transform> to, float wi
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(platform::ScriptedInputSource& input, uint32_t seed)
-    : input_(input), random_(seed) {}
+    : input_(input), random_(seed), pointRandom_(seed ^ 0x9E3779B9u), popupRandom_(seed ^ 0x85EBCA6Bu) {}
 
 double ScriptedPlayer::Uniform(double from, double to) {
     // The generator's raw output, so the sequence is the same with every standard library.
     return from + (to - from) * (static_cast<double>(random_()) / 4294967296.0);
+}
+
+double ScriptedPlayer::PointUniform(double from, double to) {
+    return from + (to - from) * (static_cast<double>(pointRandom_()) / 4294967296.0);
+}
+
+double ScriptedPlayer::PopupUniform(double from, double to) {
+    return from + (to - from) * (static_cast<double>(popupRandom_()) / 4294967296.0);
 }
 
 PlayerVXT* ScriptedPlayer::Player() {
@@ -148,8 +171,11 @@ std::optional<Errand> ScriptedPlayer::BuyErrand() {
     const Vector3 at = player->transform()->position();
     WorkerVXT* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
+    // A worker about to leave the belt is gone before the player gets there.
+    const platform::Transform* end = generator->endPoint.Get();
     for (WorkerVXT* w : generator->Workers()) {
         if (!w->IsOnConveyor() || w->IsBought() || !w->Data() || money < w->Data()->Price) continue;
+        if (end && Vector3::Distance(end->position(), w->transform()->position()) < kLeavingWithin) continue;
         const float distance = Vector3::Distance(at, w->transform()->position());
         if (distance < bestDistance) {
             bestDistance = distance;
@@ -277,6 +303,56 @@ std::optional<Errand> ScriptedPlayer::AdErrand() {
     return errand;
 }
 
+std::optional<Errand> ScriptedPlayer::PointErrand() {
+    if (PointUniform(0.0, 1.0) > 0.05) return std::nullopt;
+    const double kind = PointUniform(0.0, 1.0);
+    if (kind < 0.4) {
+        // A house booster point whose button is on: stand there a moment, then E (the ad follows).
+        std::vector<const GetBoosterPoint*> on;
+        for (const GetBoosterPoint* p : platform::FindObjectsOfType<GetBoosterPoint>())
+            if (Interactable(p->button)) on.push_back(p);
+        if (on.empty()) return std::nullopt;
+        const GetBoosterPoint* pick =
+            on[std::min(on.size() - 1, static_cast<size_t>(PointUniform(0.0, 1.0) * on.size()))];
+        Errand errand =
+            Walk("house booster", platform::Handle<platform::Transform>(pick->transform()), 0.4f, 25.0);
+        errand.press = platform::Key::E;
+        const ButtonRef button = pick->button;
+        errand.ready = [button, stood = 0]() mutable { return Interactable(button) && ++stood > 20; };
+        ++counts_.points;
+        return errand;
+    }
+    if (kind < 0.75) {
+        // A map booster point on offer: walking in opens its gift popup, which TapGift answers.
+        std::vector<const GetBoosterPointVXT*> on;
+        for (const GetBoosterPointVXT* p : platform::FindObjectsOfType<GetBoosterPointVXT>())
+            if (p->IsActivated) on.push_back(p);
+        if (on.empty()) return std::nullopt;
+        const GetBoosterPointVXT* pick =
+            on[std::min(on.size() - 1, static_cast<size_t>(PointUniform(0.0, 1.0) * on.size()))];
+        ++counts_.points;
+        return Walk("map booster", platform::Handle<platform::Transform>(pick->transform()), 0.3f, 25.0);
+    }
+    // The worker point, only with a free slot at home: stand in its ring while it fills and the ad plays.
+    const WorkerHouseVXT* home = WorkerHouseVXT::PlayerHouse();
+    const GetWorkerPoint* point = platform::FindObjectOfType<GetWorkerPoint>();
+    if (!home || !home->HasAvailableSlot() || !point || !point->readySpawn) return std::nullopt;
+    Errand errand =
+        Walk("worker point", platform::Handle<platform::Transform>(point->transform()), 0.4f, 25.0);
+    errand.ready = [stood = 0]() mutable { return ++stood > 3 * 60; };
+    ++counts_.points;
+    return errand;
+}
+
+bool ScriptedPlayer::TapGift() {
+    if (!platform::UITestDriver::IsActive("GiftGUIVXT")) return false;
+    const platform::GameObject* accept = platform::UITestDriver::Find("GiftGUIVXT/Panel/Accept");
+    const auto* button = accept ? accept->GetComponent<platform::Button>() : nullptr;
+    // Not every time: a gift left alone runs out and closes by itself.
+    if (!button || PointUniform(0.0, 1.0) > 0.02) return false;
+    return TapAt(button);
+}
+
 bool ScriptedPlayer::RewardTap() {
     const WorkerHouseVXT* home = WorkerHouseVXT::PlayerHouse();
     if (!home || !(home->GetMoneyEarned() > ZOVExtension::BigNumber(100.0)) || Uniform(0.0, 1.0) > 0.05)
@@ -316,6 +392,110 @@ bool ScriptedPlayer::TapAt(const platform::Button* button) {
     if (!hit || !hit->transform()->IsChildOf(button->transform())) return false;
     input_.Push(platform::InputEvent::TouchDown(0, platform::Vector2(c.x, c.y)));
     touchHeld_ = true;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Popups
+
+namespace {
+
+enum class Answer { Get, GetMore, Close };
+
+struct Choice {
+    Answer answer;
+    const platform::Button* button;
+};
+
+void Offer(std::vector<Choice>& out, Answer answer, const platform::Handle<platform::Button>& button) {
+    const platform::Button* b = button.Get();
+    if (b && b->gameObject()->activeInHierarchy()) out.push_back({answer, b});
+}
+
+// The popup on top: the open one whose canvas sorts last.
+ZOVExtension::GUI::BasePopupGUI* TopPopup() {
+    ZOVExtension::GUI::BasePopupGUI* top = nullptr;
+    int order = 0;
+    for (const auto& [name, h] : ZOVExtension::GUI::GUIController::Ins()->instantiatedGUIs()) {
+        auto* popup = dynamic_cast<ZOVExtension::GUI::BasePopupGUI*>(h.Get());
+        if (!popup || !popup->gameObject()->activeSelf()) continue;
+        const platform::Canvas* canvas = popup->MainCanvas();
+        const int o = canvas ? canvas->sortingOrder : 0;
+        if (!top || o > order) {
+            top = popup;
+            order = o;
+        }
+    }
+    return top;
+}
+
+// What can be tapped on the popup now.
+std::vector<Choice> ChoicesOf(ZOVExtension::GUI::BasePopupGUI* popup) {
+    std::vector<Choice> out;
+    if (auto* money = dynamic_cast<GetMoneyGUI*>(popup)) {
+        Offer(out, Answer::Get, money->moneyButton);
+        Offer(out, Answer::GetMore, money->getMoreButton);
+    } else if (auto* missed = dynamic_cast<GetMissingGUI*>(popup)) {
+        Offer(out, Answer::Get, missed->getButton);
+    } else if (auto* jetpack = dynamic_cast<JetpackGUIVXT*>(popup)) {
+        Offer(out, Answer::Get, jetpack->getButton);
+    } else if (auto* collection = dynamic_cast<SaveCollectionGUIVXT*>(popup)) {
+        Offer(out, Answer::Get, collection->getSkinButton);
+        for (const auto& b : collection->nextButton) Offer(out, Answer::Close, b);
+    } else if (auto* rate = dynamic_cast<ZOVExtension::GUI::RateGUI*>(popup)) {
+        // A low rating or none: four stars or more would open the store's page.
+        for (size_t i = 0; i < rate->stars.size() && i < 3; ++i)
+            if (const ZOVExtension::GUI::RateStar* star = rate->stars[i].Get())
+                Offer(out, Answer::Get, star->getButton);
+        Offer(out, Answer::Close, rate->closeButton);
+    }
+    for (const auto& b : popup->closeButtons) Offer(out, Answer::Close, b);
+    return out;
+}
+
+}  // namespace
+
+bool ScriptedPlayer::AnswerPopup(double frameSeconds) {
+    ZOVExtension::GUI::BasePopupGUI* popup = TopPopup();
+    if (!popup) {
+        popup_.Reset();
+        return false;
+    }
+    SetStick(0.0f, 0.0f);
+    if (popup != popup_.Get()) {
+        popup_ = platform::Handle<platform::Component>(popup);
+        popupAnswers_ = 0;
+        // A moment to read it (its show animation takes a fifth of a second).
+        popupWait_ = PopupUniform(0.5, 2.0);
+        ++counts_.popups;
+    }
+    popupWait_ -= frameSeconds;
+    if (popupWait_ > 0.0) return true;
+    std::vector<Choice> choices = ChoicesOf(popup);
+    // The third answer closes it, whatever the earlier ones were.
+    if (popupAnswers_ >= 2) std::erase_if(choices, [](const Choice& c) { return c.answer != Answer::Close; });
+    if (choices.empty()) {
+        popupWait_ = 1.0;
+        return true;
+    }
+    const size_t pick =
+        std::min(choices.size() - 1, static_cast<size_t>(PopupUniform(0.0, 1.0) * choices.size()));
+    if (TapAt(choices[pick].button)) {
+        ++popupAnswers_;
+        switch (choices[pick].answer) {
+            case Answer::Get:
+                ++counts_.popupGets;
+                break;
+            case Answer::GetMore:
+                ++counts_.popupGetMores;
+                break;
+            case Answer::Close:
+                ++counts_.popupCloses;
+                break;
+        }
+    }
+    // Long enough for an ad of the desktop double to play out and pay.
+    popupWait_ = 8.0;
     return true;
 }
 
@@ -370,9 +550,10 @@ void ScriptedPlayer::NextErrand() {
     // wait for the landing.
     const PlayerVXT* me = Player();
     const bool flying = me && me->IsFlying();
-    for (auto hook : {&ScriptedPlayer::FightErrand, &ScriptedPlayer::LockErrand, &ScriptedPlayer::SellErrand,
-                      &ScriptedPlayer::CollectErrand, &ScriptedPlayer::AdErrand}) {
-        if (flying && hook == &ScriptedPlayer::SellErrand) continue;
+    for (auto hook :
+         {&ScriptedPlayer::FightErrand, &ScriptedPlayer::LockErrand, &ScriptedPlayer::SellErrand,
+          &ScriptedPlayer::CollectErrand, &ScriptedPlayer::AdErrand, &ScriptedPlayer::PointErrand}) {
+        if (flying && (hook == &ScriptedPlayer::SellErrand || hook == &ScriptedPlayer::PointErrand)) continue;
         if ((errand_ = (this->*hook)())) break;
     }
     // Mostly to the belt, sometimes a stroll, so the player also crosses the rest of the town.
@@ -402,7 +583,11 @@ void ScriptedPlayer::BeforeFrame(double frameSeconds) {
     }
     // A finger lifted this frame presses again only in the next one: a tap is a press and a release.
     if (lifted && ZOVExtension::ZOVEManager::Ins()->isShowingClickTutorial) return;
-    if (TapClickHint()) return;
+    if (TapClickHint() || TapGift()) return;
+    if (AnswerPopup(frameSeconds)) {
+        errand_.reset();
+        return;
+    }
     PlayerVXT* player = Player();
     if (!player || !player->IsActivated) {
         SetStick(0.0f, 0.0f);

@@ -11,9 +11,16 @@
 // rewarded ad runs through the desktop ads double. Now and then, with money waiting at home, it also taps the
 // HUD's rewarded "get x" button, whose ad (the same double) pays the house's money several times over, and
 // now and then one of the HUD's booster buttons whose booster is idle (its ad, the same double, starts the
-// booster). And now and then (from six minutes in) it travels through the screens (pause, Worlds, the
-// world's page and row) from the town to the course, plays there a while, and travels back. Each is
-// virtual, so a test can take one out or put its own in.
+// booster). Now and then it also walks to a reward point: a booster point by its house (E, then the ad), a
+// map booster point (whose gift popup it accepts) or, with a free slot at home, the worker point's ring. And
+// now and then (from six minutes in) it travels through the screens (pause, Worlds, the world's page and row)
+// from the town to the course, plays there a while, and travels back. Each is virtual, so a test can take one
+// out or put its own in.
+//
+// Whatever popup opens (the offers, the rating, any other), it stops and answers it with a tap, after a
+// moment, on one of the popup's buttons drawn from its generator: get, get more or close for the offers,
+// a low rating or no rating for the rating popup, close for the others. An answer that leaves the popup
+// open (an ad that failed, "Full Slot") is followed by another; the third closes it.
 
 #include <cstdint>
 #include <functional>
@@ -30,6 +37,7 @@ class PlayerVXT;
 class WorkerVXT;
 namespace platform {
 class Button;
+class Component;
 class ScriptedInputSource;
 }  // namespace platform
 
@@ -53,8 +61,11 @@ struct PlayerCounts {
     long buyPresses = 0;
     long jumps = 0;
     long collects = 0, sells = 0, fights = 0, locks = 0, ads = 0, rewardTaps = 0, opens = 0, boosterTaps = 0;
+    long points = 0;    // reward point errands
     long travels = 0;   // arrivals in another world
     long hintTaps = 0;  // first-time click hints answered
+    // Popups met, and the answers tapped on them.
+    long popups = 0, popupGets = 0, popupGetMores = 0, popupCloses = 0;
 };
 
 class ScriptedPlayer {
@@ -76,11 +87,16 @@ class ScriptedPlayer {
     virtual std::optional<Errand> SellErrand();
     virtual std::optional<Errand> CollectErrand();
     virtual std::optional<Errand> AdErrand();
+    // Now and then a reward point: a booster point by the house or on the map, or the worker point's ring
+    // while the house has a free slot.
+    virtual std::optional<Errand> PointErrand();
     // The nearest conveyor worker whose price the world's money covers.
     virtual std::optional<Errand> BuyErrand();
     virtual Errand StrollErrand();
     // A tap on the HUD's rewarded collect button when it is worth it; true when one was made.
     virtual bool RewardTap();
+    // With a popup open, waits and answers it; true while one is open (the player does nothing else).
+    virtual bool AnswerPopup(double frameSeconds);
     // A tap on an idle booster's button now and then; true when one was made.
     virtual bool BoosterTap();
     // The world to travel to now, if it is time: from the town to the course six to eight minutes into play
@@ -90,17 +106,27 @@ class ScriptedPlayer {
     // Looked up once, and again only once that player is gone.
     PlayerVXT* Player();
     double Uniform(double from, double to);
+    double PointUniform(double from, double to);
+    // The popups' answers draw from a generator of their own, so a popup more or less leaves the errands'
+    // draws as they were.
+    double PopupUniform(double from, double to);
 
   private:
     void NextErrand();
     // A click hint holds the game until its button is pressed: a tap on that button; true when one was made.
     bool TapClickHint();
+    // The gift popup (a map booster point's) is open: its accept button tapped; true when one was made.
+    bool TapGift();
     void Steer(const platform::Vector3& to);
     void SetStick(float x, float y);
     bool TapAt(const platform::Button* button);
 
     platform::ScriptedInputSource& input_;
     std::mt19937 random_;
+    // The reward points' draws, apart, so the other errands' sequence stays as it was without them.
+    std::mt19937 pointRandom_;
+    // The popups' answers, apart as well.
+    std::mt19937 popupRandom_;
     PlayerCounts counts_;
     std::optional<Errand> errand_;
     std::string errandName_;
@@ -117,6 +143,10 @@ class ScriptedPlayer {
     double playedHere_ = 0.0;  // seconds of play in this world since arriving
     double stayFor_ = -1.0;    // how long to stay before the next travel (drawn on arrival)
     platform::Handle<PlayerVXT> player_;
+    // The popup being answered, the real seconds left before the next answer, and the answers so far.
+    platform::Handle<platform::Component> popup_;
+    double popupWait_ = 0.0;
+    int popupAnswers_ = 0;
 };
 
 }  // namespace soak

@@ -4,6 +4,7 @@
 #include "economy/datas/WorldWorkersExtension.h"
 #include "economy/houses/WorkerHouseVXT.h"
 #include "economy/slots/WorkerSlotVXT.h"
+#include "platform/core/Time.h"
 #include "play_flow/datas/WorldDataVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 
@@ -68,8 +69,13 @@ std::string SoakRun::Play(double seconds, std::ostream* csv, double sampleSecond
     while (game_.Time() < end) {
         player_.BeforeFrame(game_.FrameSeconds());
         game_.Step();
-        if (game_.Time() >= nextCheck_) {
-            nextCheck_ += 1.0;
+        table_.Watch();
+        // Every simulated second, and every real second while a popup holds the game.
+        const double real = platform::Time::unscaledTimeAsDouble();
+        const bool paused = platform::Time::timeScale() == 0.0f;
+        if (game_.Time() >= nextCheck_ || (paused && real >= nextRealCheck_)) {
+            if (game_.Time() >= nextCheck_) nextCheck_ += 1.0;
+            nextRealCheck_ = real + 1.0;
             ++checks_;
             CountSteals();
             std::string failure = table_.Check(game_.Time(), game_.Seed());

@@ -36,8 +36,9 @@ class SoakRun {
     double timeOffset = 0.0;
 
     void WriteHeader(std::ostream& csv) const;
-    // Plays on for the seconds of game time; the first broken invariant, or empty. A row goes to the CSV
-    // every sampleSeconds when one is given.
+    // Plays on for the seconds of game time; the first broken invariant, or empty. The invariants are
+    // checked every simulated second and, while the game is paused, every real second. A row goes to the
+    // CSV every sampleSeconds when one is given.
     std::string Play(double seconds, std::ostream* csv = nullptr, double sampleSeconds = 60.0);
     long Checks() const { return checks_; }
 
@@ -52,7 +53,7 @@ class SoakRun {
     long checks_ = 0;
     long steals_ = 0;
     std::vector<char> stealing_;
-    double nextCheck_ = 0.0, nextSample_ = 0.0;
+    double nextCheck_ = 0.0, nextSample_ = 0.0, nextRealCheck_ = 0.0;
 };
 
 }  // namespace soak

@@ -34,6 +34,9 @@ class IWorldButtonPoint {
     virtual int Total() const { return 0; }
     virtual void SetLocation(std::string /*location*/) {}
     virtual std::string Location() const { return {}; }
+    // Tap watched-ads points: asked at each tap before any ad is shown or spent; false spends nothing (the
+    // owner tells the player why). Replaces the earlier check; none lets every tap spend.
+    virtual void SetSpendCheck(std::function<bool()> /*canSpend*/) {}
     // Stand-on ring points: a ring on the button fills in 1 s of game time and then calls end. A ring
     // already filling is dropped first; one asked for while no button is shown starts when one is.
     virtual void FillAdsCountDown(std::function<void()> /*end*/) {}

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "ui_framework/gui/BasePopupGUI.h"
 
 namespace ZOVExtension::GUI {
 
@@ -41,6 +42,14 @@ void GUIController::HideAllGUI() {
     const auto snapshot = instantiatedGUIs_;
     for (const auto& [name, h] : snapshot)
         if (BaseGUI* gui = h.Get()) gui->Close();
+}
+
+bool GUIController::AnyPopupShown() const {
+    for (const auto& [name, h] : instantiatedGUIs_)
+        if (const BaseGUI* gui = h.Get();
+            gui && gui->gameObject()->activeSelf() && dynamic_cast<const BasePopupGUI*>(gui))
+            return true;
+    return false;
 }
 
 void GUIController::LogInfor(const std::string& content) const {

@@ -68,6 +68,8 @@ class GUIController : public AutoInstantiateSingletonZOV<GUIController> {
 
     // Closes every cached screen, in cache order.
     void HideAllGUI();
+    // Some popup (a BasePopupGUI) is shown now, opening or closing included.
+    bool AnyPopupShown() const;
     void LogInfor(const std::string& content) const;
     void LogError(const std::string& content) const;
 
