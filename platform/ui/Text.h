@@ -22,3 +22,5 @@ class Text final : public Graphic {
 };
 
 }  // namespace platform
+
+ZOV_KEEP_COMPONENT_LIST(platform::Text);
