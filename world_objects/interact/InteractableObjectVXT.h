@@ -15,3 +15,5 @@ class InteractableObjectVXT : public platform::Component {
     // Puts the object in its used (true) or fresh (false) state at load.
     virtual void Init(bool startState) = 0;
 };
+
+ZOV_KEEP_COMPONENT_LIST(InteractableObjectVXT);
