@@ -13,6 +13,13 @@ namespace bench {
 // Allocations (every form of operator new) made by this thread so far.
 uint64_t AllocationCount();
 
+// The graphics driver allocates inside draw calls on its own account (the software renderer per call and
+// per batch of triangles). Once a GL context is current, CountDriverApart finds where the driver's
+// libraries are loaded (false when none is); from then on the allocations called from their code are also
+// counted here, so a drawing benchmark tells the game's allocations from the driver's.
+bool CountDriverApart();
+uint64_t DriverAllocationCount();
+
 // Counts the allocations made by this thread while it lives.
 class AllocationScope {
   public:

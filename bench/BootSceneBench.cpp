@@ -69,12 +69,12 @@ class DrawListBuilder final : public platform::FrameSystem {
             platform::SceneDrawList::Build(*cam, scene_);
         platform::UiDrawList::Build(ui_);
         benchmark::DoNotOptimize(scene_.opaque.data());
-        benchmark::DoNotOptimize(ui_.data());
+        benchmark::DoNotOptimize(ui_.begin());
     }
 
   private:
     platform::SceneDrawList scene_;
-    std::vector<platform::UiDrawCommand> ui_;
+    platform::UiDrawCommands ui_;
 };
 
 enum class Extra { None, Dragging, DrawLists };

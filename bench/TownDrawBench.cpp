@@ -3,8 +3,9 @@
 // then the UI over it, waiting for the GPU to finish. The game is booted as the executable boots it and
 // played with the player standing at the belt; each iteration steps the game untimed, then times the
 // drawing alone, so it reads beside the simulation's frame figures (BM_WholeWorldFrame). Reported: the
-// median and 95th-percentile drawing time, its heap allocations, and the world vertices sent to the GPU per
-// frame. Skipped when no off-screen OpenGL 3.3 context can be made.
+// median and 95th-percentile drawing time, its heap allocations (the GL driver's own apart), and the world
+// vertices sent to the GPU per frame: of meshes (static: sent once, so none in a steady frame) and made that
+// frame (dynamic: sprites, ribbons, particles). Skipped when no off-screen OpenGL 3.3 context can be made.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/AllocationCounter.h"
 #include "bench/FrameStats.h"
 #include "characters/player/PlayerVXT.h"
 #include "platform/core/Runtime.h"
@@ -37,6 +39,7 @@ void BM_TownDraw(benchmark::State& state) {
             state.SkipWithError(why.c_str());
             return;
         }
+        bench::CountDriverApart();
         if (!game.StartPlay()) {
             state.SkipWithError("play was not entered");
             return;
@@ -48,17 +51,22 @@ void BM_TownDraw(benchmark::State& state) {
             PlayFlowCamera::OnResetAngle.Invoke();
         }
         for (int i = 0; i < 120; ++i) game.Step();
+        // The first drawn frame sends the meshes to the GPU; steady frames are measured.
+        target->Draw();
         bench::FrameStats frames(kDrawnFrames);
-        double vertices = 0.0;
+        double staticVertices = 0.0, dynamicVertices = 0.0;
         for (auto _ : state) {
             state.PauseTiming();
             game.Step();
             state.ResumeTiming();
             frames.Measure([&] { target->Draw(); });
-            vertices += static_cast<double>(target->VerticesUploaded());
+            staticVertices += static_cast<double>(target->StaticVerticesUploaded());
+            dynamicVertices += static_cast<double>(target->DynamicVerticesUploaded());
         }
         frames.Report(state);
-        state.counters["vertices_uploaded_per_frame"] = vertices / static_cast<double>(state.iterations());
+        const auto n = static_cast<double>(state.iterations());
+        state.counters["static_vertices_uploaded_per_frame"] = staticVertices / n;
+        state.counters["dynamic_vertices_uploaded_per_frame"] = dynamicVertices / n;
     }
     std::filesystem::remove_all(dir);
 }

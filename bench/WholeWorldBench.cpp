@@ -7,12 +7,17 @@
 // frame of the runtime; the player's input for it is made before the clock starts. Reported: the median and
 // the 95th percentile of a frame, the simulated seconds per real second, and heap allocations per steady
 // frame (the policy's own excluded).
+//
+// Beside them, the town later in play (minutes 15 to 20, when the houses are full and the rivals steal), and
+// generated towns with 1 to 32 rival bots and their houses (GeneratedTown.h), each frame through FrameStats
+// (median, 95th percentile, allocations per frame).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,12 +25,15 @@
 #include <unistd.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/FrameStats.h"
+#include "bench/GeneratedTown.h"
 #include "bench/RunningBoosters.h"
 #include "characters/player/PlayerVXT.h"
 #include "economy/bots/PlayerBot.h"
 #include "hostile_bots/ambient/IdlePlayerBotVXT.h"
 #include "hostile_bots/boss/BossVXT.h"
 #include "hostile_bots/police/PoliceBotVXT.h"
+#include "platform/content/Resources.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/SoakGame.h"
 #include "tests/support/WorldTravel.h"
@@ -210,5 +218,60 @@ void BM_CourseWorldFrame(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_CourseWorldFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Plays `warmSeconds` of game time in the town (the shipped one, or a generated one with `rivals` rival bots
+// when that is not negative), then measures the benchmark's iterations, one frame each.
+void PlayThenMeasure(benchmark::State& state, const char* name, double warmSeconds, int rivals) {
+    const std::filesystem::path dir = BenchDir((std::string("zov-bench-") + name).c_str());
+    const std::filesystem::path shipped = platform::Resources::ContentRoot();
+    std::unique_ptr<bench::GeneratedTown> town;
+    if (rivals >= 0) {
+        town = std::make_unique<bench::GeneratedTown>(rivals);
+        platform::Resources::SetContentRoot(town->Root());
+    }
+    {
+        soak::SoakGame game({dir, 7});
+        if (!game.StartPlay()) {
+            state.SkipWithError("play was not entered");
+        } else {
+            StayingPlayer player(game.Input(), 7);
+            const int warm = static_cast<int>(warmSeconds / game.FrameSeconds());
+            for (int i = 0; i < warm; ++i) {
+                player.BeforeFrame(game.FrameSeconds());
+                game.Step();
+            }
+            bench::FrameStats frames(static_cast<size_t>(state.max_iterations));
+            for (auto _ : state) {
+                player.BeforeFrame(game.FrameSeconds());
+                frames.Measure([&] { game.Step(); });
+            }
+            frames.Report(state);
+            state.counters["rival_bots"] =
+                static_cast<double>(platform::FindObjectsOfType<StealBot::PlayerBot>().size());
+        }
+    }
+    platform::Resources::SetContentRoot(shipped);
+    std::filesystem::remove_all(dir);
+}
+
+// Minutes 15 to 20 of play.
+void BM_WholeWorldFrameLate(benchmark::State& state) {
+    PlayThenMeasure(state, "late", 15 * 60.0, -1);
+}
+BENCHMARK(BM_WholeWorldFrameLate)->Iterations(5 * 60 * 60)->Unit(benchmark::kMicrosecond);
+
+// The generated town with state.range(0) rival bots: ten minutes of play (every house filled, the belt's
+// pool grown to what the bots keep buying), then a minute measured.
+void BM_WholeWorldFrameRivals(benchmark::State& state) {
+    PlayThenMeasure(state, "rivals", 600.0, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_WholeWorldFrameRivals)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(32)
+    ->Iterations(60 * 60)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

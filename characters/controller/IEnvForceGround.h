@@ -3,6 +3,7 @@
 // ground under it while the grounds themselves belong to the world objects, a layer above. Implemented by
 // the world objects' EnvForceGroundVXT (not built yet).
 
+#include "platform/core/ComponentLists.h"
 #include "platform/math/Vector3.h"
 
 namespace SCharacter {
@@ -15,3 +16,5 @@ class IEnvForceGround {
 };
 
 }  // namespace SCharacter
+
+ZOV_KEEP_COMPONENT_LIST(SCharacter::IEnvForceGround);

@@ -13,8 +13,7 @@ std::vector<platform::Collider*> CharacterWeaponVXT::OverlapBox() const {
     if (!b) return {};
     const platform::Transform* t = b->transform();
     const platform::Vector3 scale = t->lossyScale();
-    const platform::Vector3 half(b->size.x * scale.x * 0.5f, b->size.y * scale.y * 0.5f,
-                                 b->size.z * scale.z * 0.5f);
+    const platform::Vector3 half = platform::Vector3::Scale(b->size, scale) * 0.5f;
     return platform::Physics::OverlapBox(t->TransformPoint(b->center), half, t->rotation(),
                                          platform::Physics::kAllLayers);
 }

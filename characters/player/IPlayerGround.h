@@ -4,6 +4,8 @@
 // and the world objects' IGroundObjectVXT carries it. Implemented, through IGroundObjectVXT, by the world
 // objects' grounds (CollapseGroundVXT, SpringVXT, GlassVXT and the others; not built yet).
 
+#include "platform/core/ComponentLists.h"
+
 class PlayerVXT;
 
 class IPlayerGround {
@@ -16,3 +18,5 @@ class IPlayerGround {
     // True when the player's landing event, sound and animation are to be skipped.
     virtual bool IsSkipPlayerLanded(PlayerVXT* player) = 0;
 };
+
+ZOV_KEEP_COMPONENT_LIST(IPlayerGround);

@@ -52,3 +52,5 @@ class IBotHouse {
   protected:
     ~IBotHouse() = default;
 };
+
+ZOV_KEEP_COMPONENT_LIST(IBotHouse);

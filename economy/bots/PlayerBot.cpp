@@ -129,15 +129,25 @@ IBotHouse* PlayerBot::House() const {
 
 IBotHouse* PlayerBot::TargetHouse() const {
     const GameplayManagerVXT* gameplay = GameplayManagerVXT::Ins();
-    IBotHouse* target = gameplay ? dynamic_cast<IBotHouse*>(gameplay->PlayerHouse()) : nullptr;
-    return target == House() ? nullptr : target;
+    IWorldHouse* playerHouse = gameplay ? gameplay->PlayerHouse() : nullptr;
+    // The player's house changes only when the player is given another one: cast once per change.
+    static const IWorldHouse* castFrom = nullptr;
+    static platform::InterfaceRef<IBotHouse> target;
+    if (playerHouse != castFrom || (playerHouse && !target.Get())) {
+        castFrom = playerHouse;
+        target = dynamic_cast<IBotHouse*>(playerHouse)
+                     ? platform::InterfaceRef<IBotHouse>::Of(dynamic_cast<platform::Component*>(playerHouse))
+                     : platform::InterfaceRef<IBotHouse>();
+    }
+    IBotHouse* t = playerHouse ? target.Get() : nullptr;
+    return t == House() ? nullptr : t;
 }
 
 PlayerVXT* PlayerBot::Player() {
     const GameplayManagerVXT* gameplay = GameplayManagerVXT::Ins();
     platform::Component* c = gameplay ? gameplay->PlayerComponent() : nullptr;
     if (!c) return nullptr;
-    if (auto* p = dynamic_cast<PlayerVXT*>(c)) return p;
+    if (c->Is<PlayerVXT>()) return static_cast<PlayerVXT*>(c);
     return c->gameObject()->GetComponent<PlayerVXT>();
 }
 

@@ -1,6 +1,5 @@
 #include "economy/slots/MoneyProducerVXT.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
@@ -42,7 +41,12 @@ void MoneyProducerVXT::Init(const BigNumber& money) {
 }
 
 void MoneyProducerVXT::ShowMoney() {
-    if (platform::Text* t = moneyText.Get()) t->SetText(platform::Format("${0}", currentValue));
+    platform::Text* t = moneyText.Get();
+    if (!t) return;
+    // Written into a kept buffer: every producer's text changes once a second.
+    shownText_.assign("$");
+    currentValue.AppendString(shownText_);
+    t->SetText(shownText_);
 }
 
 void MoneyProducerVXT::Activate(bool activate) {

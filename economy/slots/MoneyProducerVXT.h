@@ -65,4 +65,5 @@ class MoneyProducerVXT : public platform::RegisteredComponent<MoneyProducerVXT> 
 
     ZOVExtension::FixedCooldownTimer timer{kTimeDelay};
     BigNumber currentValue;
+    std::string shownText_;
 };

@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -99,8 +100,9 @@ inline int64_t RoundedHundredths(double value) {
     const double scaled = value * 100.0;
     const auto hundredths = static_cast<int64_t>(scaled);
     const double fraction = scaled - static_cast<double>(hundredths);
-    if (fraction > 0.5 + 1e-6) return hundredths + 1;
-    if (fraction < 0.5 - 1e-6) return hundredths;
+    // Up or down without a branch on which: the texts of a changing amount go either way at random.
+    if (fraction > 0.5 + 1e-6 || fraction < 0.5 - 1e-6) [[likely]]
+        return hundredths + static_cast<int64_t>(fraction > 0.5);
     return ExactRoundedHundredths(value);
 }
 
@@ -142,43 +144,43 @@ constexpr uint8_t kSuffixLengths[kLetterSuffixes] = {0, 1, 1, 1, 1, 1, 1, 2, 2, 
 
 constexpr unsigned kNoCents = 100;  // a whole amount: no decimals
 
-// ComposeText for what nearly every money text is: a whole part up to 1000 and a letter suffix (at most
-// nine characters). Straight-line code into the string's own short buffer; the length is set once.
-inline std::string LetterText(uint64_t whole, unsigned cents, int32_t exponent) {
-    std::string text(15, '\0');  // the most a std::string holds without the heap
-    char* out = text.data();
-    size_t length;
-    if (whole < 10) {
-        out[0] = static_cast<char>('0' + whole);
-        length = 1;
-    } else if (whole < 100) {
-        out[0] = kDigitPairs[whole * 2];
-        out[1] = kDigitPairs[whole * 2 + 1];
-        length = 2;
-    } else if (whole < 1000) {
-        const uint64_t low = whole % 100;
-        out[0] = static_cast<char>('0' + whole / 100);
-        out[1] = kDigitPairs[low * 2];
-        out[2] = kDigitPairs[low * 2 + 1];
-        length = 3;
-    } else {
-        // Only 1000 itself gets here (999.995 rounds up to 1000.00).
-        out[0] = '1';
-        out[1] = '0';
-        out[2] = '0';
-        out[3] = '0';
-        length = 4;
+// The digits of 0 to 1000, four bytes each (unused ones zero), and their counts.
+struct WholeDigitTable {
+    char text[1001][4];
+    uint8_t length[1001];
+};
+constexpr WholeDigitTable MakeWholeDigits() {
+    WholeDigitTable d{};
+    for (int n = 0; n <= 1000; ++n) {
+        char digits[4] = {};
+        int count = 0;
+        int v = n;
+        char rev[4];
+        do {
+            rev[count++] = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while (v > 0);
+        for (int i = 0; i < count; ++i) digits[i] = rev[count - 1 - i];
+        for (int i = 0; i < 4; ++i) d.text[n][i] = digits[i];
+        d.length[n] = static_cast<uint8_t>(count);
     }
+    return d;
+}
+constexpr WholeDigitTable kWholeDigits = MakeWholeDigits();
+
+// ComposeText for what nearly every money text is: a whole part up to 1000 and a letter suffix (at most
+// nine characters), into out (room for 15); returns the length. Straight-line code: whole parts come
+// from the table.
+inline size_t LetterCharsOf(char* out, uint64_t whole, unsigned cents, int32_t exponent) {
+    std::memcpy(out, kWholeDigits.text[whole], 4);
+    size_t length = kWholeDigits.length[whole];
     if (cents != kNoCents) {
         out[length] = '.';
-        out[length + 1] = kDigitPairs[cents * 2];
-        out[length + 2] = kDigitPairs[cents * 2 + 1];
+        std::memcpy(out + length + 1, kDigitPairs + cents * 2, 2);
         length += 3;
     }
-    out[length] = kSuffixLetters[exponent][0];
-    out[length + 1] = kSuffixLetters[exponent][1];
-    text.erase(length + kSuffixLengths[exponent]);  // only shortens: no fill, no growth
-    return text;
+    std::memcpy(out + length, kSuffixLetters[exponent], 2);
+    return length + kSuffixLengths[exponent];
 }
 
 // whole, then "." and two digits when cents >= 0, then the suffix of exponent (>= 0). Written straight
@@ -381,16 +383,48 @@ BigNumber BigNumber::Pow(float f) const {
     return BigNumber(m, CheckedExponent(n));
 }
 
+inline size_t BigNumber::LetterChars(char* out) const {
+    const auto whole = static_cast<int64_t>(baseValue);
+    if (static_cast<double>(whole) == baseValue)
+        return LetterCharsOf(out, static_cast<uint64_t>(whole), kNoCents, exponent);
+    const auto hundredths = static_cast<uint64_t>(RoundedHundredths(baseValue));
+    return LetterCharsOf(out, hundredths / 100, static_cast<unsigned>(hundredths % 100), exponent);
+}
+
+namespace {
+// Nearly every money text: a normal base under a letter suffix (LetterChars).
+bool LetterForm(double base, int32_t exponent) {
+    return exponent > 0 && exponent < kLetterSuffixes && base >= 1.0 && base < 1000.0;
+}
+}  // namespace
+
 std::string BigNumber::ToString() const {
-    // Nearly every money text: a normal base under a letter suffix.
-    if (exponent > 0 && exponent < kLetterSuffixes && baseValue >= 1.0 && baseValue < 1000.0) {
-        const auto whole = static_cast<int64_t>(baseValue);
-        if (static_cast<double>(whole) == baseValue)
-            return LetterText(static_cast<uint64_t>(whole), kNoCents, exponent);
-        const auto hundredths = static_cast<uint64_t>(RoundedHundredths(baseValue));
-        return LetterText(hundredths / 100, static_cast<unsigned>(hundredths % 100), exponent);
+    if (LetterForm(baseValue, exponent)) {
+        // Written straight into the string's own short buffer (the most it holds without the heap); the
+        // length is set once, and setting it only shortens.
+        std::string text(15, '\0');
+        text.erase(LetterChars(text.data()));
+        return text;
     }
     return OtherText(baseValue, exponent);
+}
+
+void BigNumber::AppendString(std::string& out) const {
+    const size_t at = out.size();
+    if (LetterForm(baseValue, exponent)) {
+        if (out.capacity() >= at + 15) {
+            // Written in place, like ToString's, when the buffer has the room (a kept one does): the
+            // length is set once.
+            out.resize(at + 15);
+            out.erase(at + LetterChars(out.data() + at));
+        } else {
+            // Otherwise through a copy, so that the buffer grows only for what the text needs.
+            char text[16];
+            out.append(text, LetterChars(text));
+        }
+        return;
+    }
+    out += OtherText(baseValue, exponent);
 }
 
 std::string BigNumber::ValueString() const {

@@ -62,6 +62,9 @@ class BigNumber {
 
     // Display text: "999", "1.50K", "5K", "2e36". Always "." as decimal separator.
     std::string ToString() const;
+    // The same text appended to `out`: a kept buffer makes a text that changes every frame (the HUD's money)
+    // allocate nothing.
+    void AppendString(std::string& out) const;
     // Storage text: shortest round-trip base, "|", exponent ("12.5|2", "0|0"). Locale-independent.
     std::string ValueString() const;
     // The same text written into `out` (replaced): a reused buffer makes a save that runs every second
@@ -104,13 +107,20 @@ class BigNumber {
     friend bool operator>=(const BigNumber& a, const BigNumber& b);
 
   private:
+    // Stores fields already in normal form, as they are.
+    struct NormalTag {};
+    BigNumber(double normalBase, int32_t exponent_, NormalTag) : baseValue(normalBase), exponent(exponent_) {}
+    // The letter-suffix text of a normal base under exponents 1 to 11 (and only those) into out (room for
+    // 15 characters), returning its length.
+    size_t LetterChars(char* out) const;
+
     struct Fields {
         double baseValue;
         int32_t exponent;
     };
-    static Fields NormalizeOutOfRange(double base, int32_t exponent_);
-    [[noreturn]] static void ThrowNegativeAmount();
-    [[noreturn]] static void ThrowExponentRange();
+    [[gnu::cold]] static Fields NormalizeOutOfRange(double base, int32_t exponent_);
+    [[noreturn, gnu::cold]] static void ThrowNegativeAmount();
+    [[noreturn, gnu::cold]] static void ThrowExponentRange();
     static int32_t CheckedExponent(int64_t exponent) {
         if (exponent < INT32_MIN || exponent > INT32_MAX) ThrowExponentRange();
         return static_cast<int32_t>(exponent);
@@ -121,7 +131,7 @@ class BigNumber {
         static constexpr double kExact[] = {1.0, 1e3, 1e6, 1e9, 1e12, 1e15, 1e18, 1e21};
         return n < 8 ? kExact[n] : FarPowerOf1000(n);
     }
-    static double FarPowerOf1000(int64_t n);
+    [[gnu::cold]] static double FarPowerOf1000(int64_t n);
 };
 
 // The arithmetic and the comparisons are inline: the producers and the HUD use them every frame.
@@ -151,8 +161,18 @@ inline BigNumber operator-(const BigNumber& a, const BigNumber& b) {
 }
 
 inline BigNumber operator*(const BigNumber& a, const BigNumber& b) {
-    return BigNumber(a.baseValue * b.baseValue, BigNumber::CheckedExponent(static_cast<int64_t>(a.exponent) +
-                                                                           static_cast<int64_t>(b.exponent)));
+    const double product = a.baseValue * b.baseValue;
+    const int32_t exponent =
+        BigNumber::CheckedExponent(static_cast<int64_t>(a.exponent) + static_cast<int64_t>(b.exponent));
+    // Two normal bases in [1, 1000) make a product in [1, 10^6): one compare, at most one step of 1000.
+    if (product < 1000.0) [[likely]] {
+        if (product >= 1.0) [[likely]]
+            return BigNumber(product, exponent, BigNumber::NormalTag{});
+    } else if (product < 1.0e6) {
+        return BigNumber(product / 1000.0, BigNumber::CheckedExponent(static_cast<int64_t>(exponent) + 1),
+                         BigNumber::NormalTag{});
+    }
+    return BigNumber(product, exponent);
 }
 
 inline BigNumber operator*(const BigNumber& a, double m) {

@@ -16,12 +16,23 @@ bool IsDead(RecyclableObject* obj) {
 
 }  // namespace
 
-platform::Handle<RecyclableObject> PoolObjects::Dequeue(const std::string& name) {
+platform::Handle<RecyclableObject> PoolObjects::Queue::pop() {
+    platform::Handle<RecyclableObject> oldest = items[front++];
+    if (front == items.size()) {
+        items.clear();
+        front = 0;
+    } else if (front >= 64 && front * 2 >= items.size()) {
+        // The taken half goes; the rest moves down within the same storage.
+        items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(front));
+        front = 0;
+    }
+    return oldest;
+}
+
+platform::Handle<RecyclableObject> PoolObjects::Dequeue(std::string_view name) {
     auto it = instantiatedObjects.find(name);
     if (it == instantiatedObjects.end() || it->second.empty()) return {};
-    platform::Handle<RecyclableObject> oldest = it->second.front();
-    it->second.pop_front();
-    return oldest;
+    return it->second.pop();
 }
 
 RecyclableObject* PoolObjects::GetNewObject(RecyclableObject* templ) {
@@ -29,7 +40,7 @@ RecyclableObject* PoolObjects::GetNewObject(RecyclableObject* templ) {
         platform::Log::Error("PoolObjects: the template is none");
         return nullptr;
     }
-    const std::string name = templ->PoolName();
+    const std::string_view name = templ->PoolName();
     RecyclableObject* obj = Dequeue(name).Get();
     if (IsDead(obj)) {
         // A destroyed object taken from the queue is simply dropped.
@@ -44,7 +55,7 @@ RecyclableObject* PoolObjects::GetNewObject(RecyclableObject* templ) {
         for (size_t i = 0; i < originals.size() && i < copies.size(); ++i)
             if (originals[i] == templ) obj = copies[i];
         if (!obj) return nullptr;
-        obj->SetPoolName(name);
+        obj->SetPoolName(std::string(name));
     }
     obj->gameObject()->SetActive(true);
     obj->IsInPool = false;
@@ -93,7 +104,10 @@ void PoolObjects::Destroy(RecyclableObject* obj) {
 }
 
 void PoolObjects::Enqueue(RecyclableObject* obj) {
-    instantiatedObjects[obj->PoolName()].emplace_back(obj);
+    const std::string_view name = obj->PoolName();
+    auto it = instantiatedObjects.find(name);
+    if (it == instantiatedObjects.end()) it = instantiatedObjects.emplace(std::string(name), Queue()).first;
+    it->second.push(obj);
 }
 
 }  // namespace ZOVExtension

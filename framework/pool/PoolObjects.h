@@ -8,11 +8,12 @@
 // that copy then serves as its live template, so both kinds share one path. Copies take the template's
 // PoolName, so they come back to the template's queue whatever their own names.
 
-#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "framework/common/AutoInstantiateSingletonZOV.h"
 #include "framework/pool/RecyclableObject.h"
@@ -34,7 +35,7 @@ class PoolObjects : public AutoInstantiateSingletonZOV<PoolObjects> {
     RecyclableObject* GetNewObject(const std::shared_ptr<platform::Prefab>& templ);
     // The oldest parked object of the pool, or null. It may have been destroyed since it was parked: the
     // caller checks (GetNewObject drops such an object and makes a fresh copy).
-    platform::Handle<RecyclableObject> Dequeue(const std::string& poolName);
+    platform::Handle<RecyclableObject> Dequeue(std::string_view poolName);
     // Parks: IsInPool, deactivated, under the pool's object (world pose kept), enqueued. Nothing when
     // already parked.
     void Destroy(RecyclableObject* obj);
@@ -77,7 +78,20 @@ class PoolObjects : public AutoInstantiateSingletonZOV<PoolObjects> {
   private:
     RecyclableObject* LiveTemplateOf(const std::shared_ptr<platform::Prefab>& templ);
 
-    std::unordered_map<std::string, std::deque<platform::Handle<RecyclableObject>>> instantiatedObjects;
+    // A pool's parked objects, oldest first. A plain list read from a moving front: parking and taking back
+    // allocate nothing once it has room (a deque would take and free blocks as the queue moves on).
+    struct Queue {
+        std::vector<platform::Handle<RecyclableObject>> items;
+        size_t front = 0;
+        bool empty() const { return front == items.size(); }
+        void push(const platform::Handle<RecyclableObject>& h) { items.push_back(h); }
+        platform::Handle<RecyclableObject> pop();
+    };
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, Queue, NameHash, std::equal_to<>> instantiatedObjects;
     struct ContentTemplate {
         std::shared_ptr<platform::Prefab> prefab;  // held so that the key's address is never reused
         platform::Handle<RecyclableObject> live;

@@ -8,7 +8,7 @@ namespace ZOVExtension {
 ZOV_CONTENT_REGISTRAR(RecyclableObject) = RecyclableObject::RegisterFields(
     platform::TypeRegistry::Instance().Component<RecyclableObject>("RecyclableObject"));
 
-std::string RecyclableObject::PoolName() const {
+std::string_view RecyclableObject::PoolName() const {
     return poolName.empty() ? gameObject()->name() : poolName;
 }
 

@@ -8,6 +8,7 @@
 //       platform::TypeRegistry::Instance().Component<CoinVXT>("CoinVXT")).Field("value", &CoinVXT::value);
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/content/TypeRegistry.h"
@@ -18,8 +19,9 @@ namespace ZOVExtension {
 
 class RecyclableObject : public platform::Component {
   public:
-    // The pool this object belongs to: poolName, or the object's own name when that is empty.
-    std::string PoolName() const;
+    // The pool this object belongs to: poolName, or the object's own name when that is empty. Valid while
+    // the object lives and neither name changes.
+    std::string_view PoolName() const;
     void SetPoolName(std::string name) { poolName = std::move(name); }
 
     // After the pool has taken the object out and activated it, before the spawn form places it. The base

@@ -106,6 +106,11 @@ void Animator::Rebind() {
     params_.clear();
     states_.clear();
     transitions_.clear();
+    anyStateTransitions_.clear();
+    stateTransitions_.clear();
+    anyStateTimed_ = false;
+    stateTimed_.clear();
+    checkedState_ = -2;
     current_ = -1;
     if (!bound_) return;
     const std::string& who =
@@ -178,6 +183,20 @@ void Animator::Rebind() {
         // A transition with neither a condition nor an exit time could never settle; leave it out.
         if (ok && (tr.hasExitTime || !tr.conditions.empty())) transitions_.push_back(std::move(tr));
     }
+    // Each frame asks only the transitions that can start where it is.
+    stateTransitions_.resize(states_.size());
+    stateTimed_.assign(states_.size(), 0);
+    for (size_t i = 0; i < transitions_.size(); ++i) {
+        const int from = transitions_[i].from;
+        (from < 0 ? anyStateTransitions_ : stateTransitions_[static_cast<size_t>(from)])
+            .push_back(static_cast<int>(i));
+        if (transitions_[i].hasExitTime) {
+            if (from < 0)
+                anyStateTimed_ = true;
+            else
+                stateTimed_[static_cast<size_t>(from)] = 1;
+        }
+    }
     int start = stateIndex(bound_->defaultState);
     if (start < 0 && !states_.empty()) start = 0;
     if (start >= 0) Enter(start);
@@ -204,31 +223,46 @@ const Animator::Param* Animator::FindParam(int hash) const {
 }
 
 void Animator::SetFloat(int id, float value) {
-    if (Param* p = FindParam(id); p && p->kind == AnimatorParameterKind::Float) p->f = value;
+    if (Param* p = FindParam(id); p && p->kind == AnimatorParameterKind::Float && !(p->f == value)) {
+        p->f = value;
+        ++paramChanges_;
+    }
 }
 float Animator::GetFloat(int id) const {
     const Param* p = FindParam(id);
     return p && p->kind == AnimatorParameterKind::Float ? p->f : 0.0f;
 }
 void Animator::SetInteger(int id, int value) {
-    if (Param* p = FindParam(id); p && p->kind == AnimatorParameterKind::Int) p->i = value;
+    if (Param* p = FindParam(id); p && p->kind == AnimatorParameterKind::Int && p->i != value) {
+        p->i = value;
+        ++paramChanges_;
+    }
 }
 int Animator::GetInteger(int id) const {
     const Param* p = FindParam(id);
     return p && p->kind == AnimatorParameterKind::Int ? p->i : 0;
 }
 void Animator::SetBool(int id, bool value) {
-    if (Param* p = FindParam(id); p && p->kind == AnimatorParameterKind::Bool) p->b = value;
+    if (Param* p = FindParam(id); p && p->kind == AnimatorParameterKind::Bool && p->b != value) {
+        p->b = value;
+        ++paramChanges_;
+    }
 }
 bool Animator::GetBool(int id) const {
     const Param* p = FindParam(id);
     return p && p->kind == AnimatorParameterKind::Bool && p->b;
 }
 void Animator::SetTrigger(int id) {
-    if (Param* p = FindParam(id); p && p->kind == AnimatorParameterKind::Trigger) p->b = true;
+    if (Param* p = FindParam(id); p && p->kind == AnimatorParameterKind::Trigger && !p->b) {
+        p->b = true;
+        ++paramChanges_;
+    }
 }
 void Animator::ResetTrigger(int id) {
-    if (Param* p = FindParam(id); p && p->kind == AnimatorParameterKind::Trigger) p->b = false;
+    if (Param* p = FindParam(id); p && p->kind == AnimatorParameterKind::Trigger && p->b) {
+        p->b = false;
+        ++paramChanges_;
+    }
 }
 bool Animator::IsTriggerSet(int id) const {
     const Param* p = FindParam(id);
@@ -284,19 +318,33 @@ bool Animator::ConditionsHold(const Transition& t) const {
 
 bool Animator::TakeTransition() {
     // Any-state transitions first, then the current state's own.
+    static const std::vector<int> kNone;
+    const bool unchanged = paramChanges_ == checkedChanges_ && current_ == checkedState_;
     for (int pass = 0; pass < 2; ++pass) {
-        for (const Transition& t : transitions_) {
-            if (pass == 0 ? t.from != -1 : t.from != current_) continue;
+        const bool inState = current_ >= 0 && static_cast<size_t>(current_) < stateTransitions_.size();
+        const std::vector<int>& candidates =
+            pass == 0 ? anyStateTransitions_
+                      : (inState ? stateTransitions_[static_cast<size_t>(current_)] : kNone);
+        const bool timed = pass == 0 ? anyStateTimed_ : inState && stateTimed_[static_cast<size_t>(current_)];
+        if (unchanged && !timed) continue;
+        for (const int index : candidates) {
+            const Transition& t = transitions_[static_cast<size_t>(index)];
+            if (unchanged && !t.hasExitTime) continue;  // said no to these very values
             if (pass == 0 && t.to == current_ && !t.toSelf) continue;
             if (!ConditionsHold(t)) continue;
             for (const Condition& c : t.conditions) {
                 Param& p = params_[static_cast<size_t>(c.param)];
-                if (p.kind == AnimatorParameterKind::Trigger) p.b = false;
+                if (p.kind == AnimatorParameterKind::Trigger && p.b) {
+                    p.b = false;
+                    ++paramChanges_;
+                }
             }
             Enter(t.to);
             return true;
         }
     }
+    checkedChanges_ = paramChanges_;
+    checkedState_ = current_;
     return false;
 }
 

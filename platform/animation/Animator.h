@@ -137,6 +137,17 @@ class Animator final : public RegisteredComponent<Animator> {
     std::vector<Param> params_;
     std::vector<State> states_;
     std::vector<Transition> transitions_;
+    // The transitions by where they start, in their order: from any state, and from each state.
+    std::vector<int> anyStateTransitions_;
+    std::vector<std::vector<int>> stateTransitions_;
+    // Whether those lists hold a transition with an exit time (asked whatever the parameters).
+    bool anyStateTimed_ = false;
+    std::vector<char> stateTimed_;
+    // Counts the parameter changes; the transitions that hang on parameters alone are asked again only
+    // after one (or a change of state) since they last said no.
+    uint64_t paramChanges_ = 0;
+    uint64_t checkedChanges_ = 0;
+    int checkedState_ = -2;
     int current_ = -1;
     float stateTime_ = 0.0f;  // clip seconds since entry
     float passTime_ = 0.0f;   // clip seconds into the current pass

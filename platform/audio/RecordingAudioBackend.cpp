@@ -1,37 +1,53 @@
 #include "platform/audio/RecordingAudioBackend.h"
 
+#include "platform/audio/AudioClip.h"
+
 #include <cstddef>
 #include <utility>
 
 namespace platform {
 
+RecordingAudioBackend::RecordingAudioBackend() {
+    // Address space only until used; no call of a long run moves the journal.
+    journal_.reserve(kJournalLimit);
+}
+
+RecordingAudioBackend::Voice* RecordingAudioBackend::Find(VoiceId voice) {
+    for (Voice& v : voices_)
+        if (v.voice == voice) return &v;
+    return nullptr;
+}
+
+const RecordingAudioBackend::Voice* RecordingAudioBackend::Find(VoiceId voice) const {
+    return const_cast<RecordingAudioBackend*>(this)->Find(voice);
+}
+
 void RecordingAudioBackend::Start(const VoiceStart& start) {
-    const std::string clip = start.clip ? start.clip->name() : std::string();
-    Record(Entry{Call::Start, start.voice, start.source, clip, start.offset, start.loop});
-    voices_[start.voice] = Voice{start.source, clip, start.gain};
+    Record(Entry{Call::Start, start.voice, start.source, start.clip, start.offset, start.loop});
+    if (Voice* v = Find(start.voice))
+        *v = Voice{start.voice, start.source, start.clip, start.gain};
+    else
+        voices_.push_back(Voice{start.voice, start.source, start.clip, start.gain});
 }
 
 void RecordingAudioBackend::Pause(VoiceId voice) {
-    auto it = voices_.find(voice);
-    if (it == voices_.end()) return;
-    Record(Entry{Call::Pause, voice, it->second.source, it->second.clip, 0.0f, false});
+    if (const Voice* v = Find(voice)) Record(Entry{Call::Pause, voice, v->source, v->clip, 0.0f, false});
 }
 
 void RecordingAudioBackend::Resume(VoiceId voice) {
-    auto it = voices_.find(voice);
-    if (it == voices_.end()) return;
-    Record(Entry{Call::Resume, voice, it->second.source, it->second.clip, 0.0f, false});
+    if (const Voice* v = Find(voice)) Record(Entry{Call::Resume, voice, v->source, v->clip, 0.0f, false});
 }
 
 void RecordingAudioBackend::Stop(VoiceId voice) {
-    auto it = voices_.find(voice);
-    if (it == voices_.end()) return;
-    Record(Entry{Call::Stop, voice, it->second.source, it->second.clip, 0.0f, false});
-    voices_.erase(it);
+    Voice* v = Find(voice);
+    if (!v) return;
+    Record(Entry{Call::Stop, voice, v->source, v->clip, 0.0f, false});
+    *v = std::move(voices_.back());
+    voices_.pop_back();
 }
 
 void RecordingAudioBackend::SetGain(VoiceId voice, float gain) {
-    if (auto it = voices_.find(voice); it != voices_.end()) it->second.gain = gain;
+    if (Voice* v = Find(voice)) v->gain = gain;
 }
 
 void RecordingAudioBackend::Record(Entry entry) {
@@ -44,13 +60,13 @@ void RecordingAudioBackend::Record(Entry entry) {
 int RecordingAudioBackend::StartCount(const std::string& clip) const {
     int n = 0;
     for (const auto& e : journal_)
-        if (e.call == Call::Start && e.clip == clip) ++n;
+        if (e.call == Call::Start && (e.clip ? e.clip->name() : std::string()) == clip) ++n;
     return n;
 }
 
 float RecordingAudioBackend::GainOf(VoiceId voice) const {
-    auto it = voices_.find(voice);
-    return it == voices_.end() ? -1.0f : it->second.gain;
+    const Voice* v = Find(voice);
+    return v ? v->gain : -1.0f;
 }
 
 }  // namespace platform

@@ -1,10 +1,11 @@
 #pragma once
 // The silent back-end of tests and headless runs: it plays nothing and keeps a journal of every call, so a
 // test can ask what was played, on which source, and at what gain. The journal keeps the latest
-// kJournalLimit calls, so an hours-long headless run does not grow it without end.
+// kJournalLimit calls, so an hours-long headless run does not grow it without end; its room is set aside at
+// once and entries hold their clip, so a call allocates nothing.
 
+#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
@@ -19,10 +20,12 @@ class RecordingAudioBackend final : public AudioBackend {
         Call call;
         VoiceId voice;
         InstanceId source;
-        std::string clip;  // the clip's name
-        float offset;      // Start only
-        bool loop;         // Start only
+        std::shared_ptr<const AudioClip> clip;
+        float offset;  // Start only
+        bool loop;     // Start only
     };
+
+    RecordingAudioBackend();
 
     void Start(const VoiceStart& start) override;
     void Pause(VoiceId voice) override;
@@ -43,12 +46,16 @@ class RecordingAudioBackend final : public AudioBackend {
     void Record(Entry entry);
 
     struct Voice {
+        VoiceId voice;
         InstanceId source;
-        std::string clip;
+        std::shared_ptr<const AudioClip> clip;
         float gain;
     };
+    Voice* Find(VoiceId voice);
+    const Voice* Find(VoiceId voice) const;
+
     std::vector<Entry> journal_;
-    std::unordered_map<VoiceId, Voice> voices_;
+    std::vector<Voice> voices_;  // live voices, few at a time
 };
 
 }  // namespace platform

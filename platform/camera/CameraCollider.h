@@ -21,3 +21,5 @@ class CameraCollider final : public Component {
 };
 
 }  // namespace platform
+
+ZOV_KEEP_COMPONENT_LIST(platform::CameraCollider);

@@ -13,3 +13,5 @@ class CameraFollow final : public Component {
 };
 
 }  // namespace platform
+
+ZOV_KEEP_COMPONENT_LIST(platform::CameraFollow);

@@ -33,3 +33,5 @@ class CameraNoise final : public Component {
 };
 
 }  // namespace platform
+
+ZOV_KEEP_COMPONENT_LIST(platform::CameraNoise);

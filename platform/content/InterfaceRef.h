@@ -26,10 +26,11 @@ namespace platform {
 template <class I>
 I* FindInterface(const Object* object) {
     if (!object) return nullptr;
-    if (auto* self = dynamic_cast<I*>(const_cast<Object*>(object))) return self;
-    const GameObject* go = dynamic_cast<const GameObject*>(object);
-    if (!go)
-        if (const auto* c = dynamic_cast<const Component*>(object)) go = c->gameObject();
+    const auto* component = dynamic_cast<const Component*>(object);
+    // A type with a component list tells a component that is not one without a cast.
+    if (!component || component->Is<I>())
+        if (auto* self = dynamic_cast<I*>(const_cast<Object*>(object))) return self;
+    const GameObject* go = component ? component->gameObject() : dynamic_cast<const GameObject*>(object);
     return go ? go->GetComponent<I>() : nullptr;
 }
 

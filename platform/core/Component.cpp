@@ -11,12 +11,16 @@ namespace platform {
 Component::~Component() {
     if (Runtime::TryCurrent()) {
         detail::RuntimeInternal::Routines().StopAllOf(this);
-        if (steps_ != 0) detail::RuntimeInternal::UnlistSteps(this);
+        if (steps_ != 0 || lists_ != 0) detail::RuntimeInternal::UnlistSteps(this);
     }
 }
 
 Transform* Component::transform() const {
     return owner_ ? owner_->transform() : nullptr;
+}
+
+bool Component::IsGoing() const {
+    return destroying_ || !owner_ || owner_->IsDestroying();
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -38,6 +38,10 @@ class Component : public Object {
 
     template <class T>
     T* GetComponent() const;
+    // Whether this component is a T: a mark test for the types with a component list (ComponentLists.h),
+    // a cast for the others.
+    template <class T>
+    bool Is() const;
 
     // Routines (see Routine.h). Starting on an inactive host does nothing and returns an empty handle.
     RoutineHandle StartCoroutine(Routine routine);
@@ -51,6 +55,7 @@ class Component : public Object {
     virtual std::string TypeName() const { return {}; }
 
     bool IsDestroying() const { return destroying_; }
+    bool IsGoing() const override;
 
   protected:
     Component() = default;
@@ -76,12 +81,14 @@ class Component : public Object {
     friend class detail::RoutineScheduler;
 
     // The per-frame steps a component type overrides, so the runtime walks only the components that have
-    // work in a step. Checked here, where the base steps are accessible: a type whose override cannot be
-    // told apart (private, overloaded) counts as overriding, which only costs an empty call.
-    enum StepBits : std::uint8_t { kFixedStep = 1, kUpdateStep = 2, kLateStep = 4 };
+    // work in a step, and trigger contacts go only to components that handle them. Checked here, where the
+    // base steps are accessible: a type whose override cannot be told apart (private, overloaded) counts
+    // as overriding, which only costs an empty call.
+    enum StepBits : std::uint8_t { kFixedStep = 1, kUpdateStep = 2, kLateStep = 4, kTriggerStep = 8 };
     template <class T>
     static constexpr std::uint8_t StepsOf() {
         using Base = void (Component::*)();
+        using Contact = void (Component::*)(Collider*);
         std::uint8_t steps = 0;
         if constexpr (!requires {
                           { &T::FixedUpdate } -> std::same_as<Base>;
@@ -95,12 +102,24 @@ class Component : public Object {
                           { &T::LateUpdate } -> std::same_as<Base>;
                       })
             steps |= kLateStep;
+        if constexpr (!requires {
+                          { &T::OnTriggerEnter } -> std::same_as<Contact>;
+                          { &T::OnTriggerStay } -> std::same_as<Contact>;
+                          { &T::OnTriggerExit } -> std::same_as<Contact>;
+                      })
+            steps |= kTriggerStep;
         return steps;
     }
 
+  public:
+    // Handles trigger contacts (overrides one of the OnTrigger steps).
+    bool HandlesTriggers() const { return (steps_ & kTriggerStep) != 0; }
+
+  private:
     GameObject* owner_ = nullptr;
     std::uint64_t stepOrder_ = 0;  // attach order, for the runtime's step lists
     std::uint8_t steps_ = 0;       // StepBits of the type, set when attached
+    std::uint64_t lists_ = 0;      // the component lists it is on (ComponentLists.h), set when attached
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/RuntimeInternal.h"
+#include "platform/core/Scratch.h"
 #include "platform/core/Transform.h"
 
 namespace platform {
@@ -56,10 +57,13 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t steps) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t steps, std::uint64_t lists) {
     Component* c = component.get();
     c->owner_ = this;
     c->steps_ = steps;
+    c->lists_ = lists;
+    steps_ |= steps;
+    lists_ |= lists;
     components_.push_back(std::move(component));
     detail::RuntimeInternal::ListSteps(c);
     if (!activeInHierarchy_ || destroying_) return;  // creation waits for the first activation
@@ -68,6 +72,15 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t steps
             this);  // queues every component; already-awoken ones are no-ops
     else
         detail::RuntimeInternal::ActivateComponent(c);
+}
+
+void GameObject::RemarkComponents() {
+    steps_ = 0;
+    lists_ = 0;
+    for (const auto& c : components_) {
+        steps_ |= c->steps_;
+        lists_ |= c->lists_;
+    }
 }
 
 void GameObject::SetActive(bool value) {
@@ -85,9 +98,11 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
         detail::RuntimeInternal::OnBecameActive(this);
     else
         detail::RuntimeInternal::OnBecameInactive(this);
-    // Children read their parent's state afresh: a step above may have changed it again.
-    auto children = transform_->Children();
-    for (Transform* child : children) {
+    // Children read their parent's state afresh: a step above may have changed it again. A scratch copy:
+    // the steps may re-parent children, and pooled objects come and go every few frames.
+    ScratchVector<Transform*> children;
+    children->assign(transform_->Children().begin(), transform_->Children().end());
+    for (Transform* child : *children) {
         if (child->parent() != transform_) continue;
         child->gameObject()->UpdateActiveInHierarchy(activeInHierarchy_);
     }

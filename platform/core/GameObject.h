@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentLists.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Object.h"
 
@@ -47,6 +48,7 @@ class GameObject final : public Object {
 
     // Destroy was requested; the object goes at the end of the frame.
     bool IsDestroying() const { return destroying_; }
+    bool IsGoing() const override { return destroying_; }
     int SceneId() const { return sceneId_; }
 
     template <class T, class... Args>
@@ -54,23 +56,50 @@ class GameObject final : public Object {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
         T* raw = c.get();
-        Attach(std::move(c), Component::StepsOf<T>());
+        Attach(std::move(c), Component::StepsOf<T>(), detail::ComponentListsOfType<T>(raw));
         return raw;
     }
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
-        return nullptr;
+        T* found = nullptr;
+        VisitComponents<T>([&](T* t) {
+            found = t;
+            return false;
+        });
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+        VisitComponents<T>([&](T* t) {
+            out.push_back(t);
+            return true;
+        });
         return out;
     }
+    // Visits what GetComponents lists, in component order, without making the list; `visit(T*)` returns
+    // false to stop. Walked by index: a visit may add components to the object (they are visited too).
+    template <class T, class Visit>
+    void VisitComponents(Visit&& visit) const {
+        if constexpr (KeepsComponentList<T>::value) {
+            if (const int list = detail::ComponentListOf<T>(); list >= 0) {
+                const std::uint64_t bit = std::uint64_t{1} << list;
+                if (!(lists_ & bit)) return;
+                for (size_t i = 0; i < components_.size(); ++i) {
+                    Component* c = components_[i].get();
+                    if ((c->lists_ & bit) && !c->IsDestroying() && !visit(detail::ListedAs<T>(c))) return;
+                }
+                return;
+            }
+        }
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroying() && !visit(t)) return;
+        }
+    }
+    // Some component of the object handles trigger contacts (Component::HandlesTriggers).
+    bool HasTriggerHandlers() const { return (steps_ & Component::kTriggerStep) != 0; }
     // Depth-first, this object first; inactive objects only with includeInactive.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
@@ -90,7 +119,9 @@ class GameObject final : public Object {
     friend struct detail::RuntimeInternal;
 
     GameObject();
-    void Attach(std::unique_ptr<Component> component, std::uint8_t steps);
+    void Attach(std::unique_ptr<Component> component, std::uint8_t steps, std::uint64_t lists);
+    // The marks of the components left, after one has gone.
+    void RemarkComponents();
     void UpdateActiveInHierarchy(bool parentActive);
 
     Transform* transform_ = nullptr;
@@ -103,6 +134,10 @@ class GameObject final : public Object {
     bool gone_ = false;  // destroy steps done, handles retired; freed at the end of the destruction round
     int sceneId_ = 0;
     std::uint64_t createOrder_ = 0;  // creation order, the order of the runtime's object list
+    // What its components are, together: their steps' bits and the lists they are on (ComponentLists.h).
+    // Never short of the truth; after a component has gone they may say more until RemarkComponents.
+    std::uint8_t steps_ = 0;
+    std::uint64_t lists_ = 0;
 };
 
 // Deferred to the end of the frame (the object and its descendants, or one component).
@@ -118,6 +153,13 @@ namespace platform {
 template <class T>
 T* Component::GetComponent() const {
     return owner_ ? owner_->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+bool Component::Is() const {
+    if constexpr (KeepsComponentList<T>::value)
+        if (const int list = detail::ComponentListOf<T>(); list >= 0) return (lists_ >> list) & 1u;
+    return dynamic_cast<const T*>(this) != nullptr;
 }
 
 template <class T>

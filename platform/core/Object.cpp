@@ -10,11 +10,13 @@
 
 namespace platform {
 
+namespace detail {
+const RegistrySlot* gRegistrySlots = nullptr;
+uint32_t gRegistrySlotCount = 0;
+}  // namespace detail
+
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 0;
-};
+using Slot = detail::RegistrySlot;
 
 struct Registry {
     std::vector<Slot> slots;
@@ -62,6 +64,8 @@ Object::Object() : instanceId_(NextInstanceId()) {
     } else {
         slot_ = static_cast<uint32_t>(reg.slots.size());
         reg.slots.emplace_back();
+        detail::gRegistrySlots = reg.slots.data();
+        detail::gRegistrySlotCount = static_cast<uint32_t>(reg.slots.size());
     }
     Slot& s = reg.slots[slot_];
     s.object = this;
@@ -78,13 +82,6 @@ void RetireHandles(Object& object) {
     if (object.generation_ == 0) return;
     ReleaseSlot(object.slot_);
     object.generation_ = 0;
-}
-
-Object* RegistryLookup(uint32_t slot, uint32_t generation) {
-    auto& reg = TheRegistry();
-    if (slot >= reg.slots.size()) return nullptr;
-    const Slot& s = reg.slots[slot];
-    return s.generation == generation ? s.object : nullptr;
 }
 
 void SetLastInstanceIdForTesting(InstanceId last) {

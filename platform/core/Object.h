@@ -25,6 +25,9 @@ class Object {
     Object& operator=(const Object&) = delete;
 
     InstanceId GetInstanceID() const { return instanceId_; }
+    // Destroyed at the end of this frame (or already): a scene object, or a component itself or the object
+    // it is on. Assets never go this way.
+    virtual bool IsGoing() const { return false; }
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -49,8 +52,19 @@ class Object {
 };
 
 namespace detail {
-// Slot table behind weak handles. Single-threaded, like all game code.
-Object* RegistryLookup(uint32_t slot, uint32_t generation);
+// Slot table behind weak handles. Single-threaded, like all game code. Object.cpp keeps the two below
+// current; handles read them inline.
+struct RegistrySlot {
+    Object* object = nullptr;
+    uint32_t generation = 0;
+};
+extern const RegistrySlot* gRegistrySlots;
+extern uint32_t gRegistrySlotCount;
+inline Object* RegistryLookup(uint32_t slot, uint32_t generation) {
+    if (slot >= gRegistrySlotCount) return nullptr;
+    const RegistrySlot& s = gRegistrySlots[slot];
+    return s.generation == generation ? s.object : nullptr;
+}
 // Tests only: the id the counter handed out last, so that running out can be tried.
 void SetLastInstanceIdForTesting(InstanceId last);
 }  // namespace detail

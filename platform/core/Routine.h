@@ -20,6 +20,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/BlockPool.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Handle.h"
 
 namespace platform {
@@ -57,7 +59,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     WaitKind wait = WaitKind::None;
     double until = 0.0;                  // GameSeconds / RealSeconds target
     int suspendFrame = 0;                // frame count when the wait began
-    std::function<bool()> condition;     // Until
+    Callback<bool()> condition;          // Until
     std::weak_ptr<RoutineState> child;   // Routine
     bool ownsChild = false;              // the child was started by co_await and stops with this routine
     std::weak_ptr<RoutineState> parent;  // the routine whose co_await started this one
@@ -74,6 +76,10 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
 struct RoutinePromise {
     RoutineState* state = nullptr;
 
+    // Frames come from the pool: routines that start every few frames (footsteps, sounds) allocate nothing.
+    static void* operator new(std::size_t size) { return PoolAllocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { PoolFree(frame, size); }
+
     Routine get_return_object();
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept {
@@ -86,12 +92,12 @@ struct RoutinePromise {
 
 // Suspends the current routine with a wait; the scheduler resumes it.
 struct WaitAwaiter {
-    explicit WaitAwaiter(WaitKind k, double s = 0.0, std::function<bool()> c = {})
+    explicit WaitAwaiter(WaitKind k, double s = 0.0, Callback<bool()> c = {})
         : kind(k), seconds(s), condition(std::move(c)) {}
 
     WaitKind kind;
     double seconds = 0.0;
-    std::function<bool()> condition;
+    Callback<bool()> condition;
     std::weak_ptr<RoutineState> child;                 // WaitForRoutine
     std::coroutine_handle<RoutinePromise> childFrame;  // co_await Routine: started on the same host
 
@@ -143,10 +149,10 @@ inline detail::WaitAwaiter WaitForSecondsRealtime(double realSeconds) {
     return detail::WaitAwaiter(detail::WaitKind::RealSeconds, realSeconds);
 }
 // Tested once per frame in the resumption phase.
-inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
+inline detail::WaitAwaiter WaitUntil(Callback<bool()> condition) {
     return detail::WaitAwaiter(detail::WaitKind::Until, 0.0, std::move(condition));
 }
-inline detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
+inline detail::WaitAwaiter WaitWhile(Callback<bool()> condition) {
     return detail::WaitAwaiter(detail::WaitKind::Until, 0.0, [c = std::move(condition)] { return !c(); });
 }
 inline detail::WaitAwaiter WaitForEndOfFrame() {

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Scratch.h"
 
 namespace platform::detail {
 namespace {
@@ -43,7 +44,7 @@ std::shared_ptr<RoutineState> RoutineScheduler::Start(Component* host,
         frame.destroy();
         return nullptr;
     }
-    auto state = std::make_shared<RoutineState>();
+    auto state = MakePooledShared<RoutineState>();
     state->handle = frame;
     state->host = Handle<Component>(host);
     state->parent = parent;
@@ -87,9 +88,12 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
 
 void RoutineScheduler::StopAllOf(Component* host) {
     if (!host || host->routines_.empty()) return;
-    auto hosted = std::move(host->routines_);
-    host->routines_.clear();
-    for (const auto& weak : hosted) Stop(weak.lock());
+    // The host keeps its list's storage for the routines it starts later (a pooled object coming back).
+    ScratchVector<std::weak_ptr<RoutineState>> hosted;
+    hosted->swap(host->routines_);
+    for (const auto& weak : *hosted) Stop(weak.lock());
+    hosted->clear();
+    if (host->routines_.empty()) host->routines_.swap(*hosted);
 }
 
 void RoutineScheduler::Suspend(RoutineState& state, WaitAwaiter& wait) {

@@ -1,6 +1,7 @@
 #include "platform/core/Runtime.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 
 #include "platform/core/Guard.h"
@@ -191,29 +192,82 @@ bool Runtime::WalksBefore(const Component* a, const Component* b) {
     return oa != ob ? oa < ob : a->stepOrder_ < b->stepOrder_;
 }
 
+namespace {
+// The step and component lists are in walk order.
+template <class Before>
+void InsertInWalkOrder(std::vector<Component*>& v, Component* c, Before before) {
+    // Mostly a new object's component, which goes last; one added to an older object goes in its place.
+    if (v.empty() || before(v.back(), c))
+        v.push_back(c);
+    else
+        v.insert(std::upper_bound(v.begin(), v.end(), c, before), c);
+}
+template <class Before>
+void EraseInWalkOrder(std::vector<Component*>& v, Component* c, Before before) {
+    auto it = std::lower_bound(v.begin(), v.end(), c, before);
+    if (it == v.end() || *it != c) it = std::find(v.begin(), v.end(), c);
+    if (it != v.end()) v.erase(it);
+}
+}  // namespace
+
 void Runtime::ListSteps(Component* c) {
     c->stepOrder_ = ++nextOrder_;
-    for (int list = 0; list < kStepLists; ++list) {
-        if (!(c->steps_ & kListBits[list])) continue;
-        auto& v = stepLists_[list];
-        // Mostly a new object's component, which goes last; one added to an older object goes in its place.
-        if (v.empty() || WalksBefore(v.back(), c))
-            v.push_back(c);
-        else
-            v.insert(std::upper_bound(v.begin(), v.end(), c, WalksBefore), c);
-    }
+    for (int list = 0; list < kStepLists; ++list)
+        if (c->steps_ & kListBits[list]) InsertInWalkOrder(stepLists_[list], c, WalksBefore);
+    for (std::uint64_t lists = c->lists_; lists != 0; lists &= lists - 1)
+        InsertInWalkOrder(componentLists_[std::countr_zero(lists)], c, WalksBefore);
 }
 
 void Runtime::UnlistSteps(Component* c) {
     // Called from the component's destructor; its owner is still whole (being freed at most).
-    for (int list = 0; list < kStepLists; ++list) {
-        if (!(c->steps_ & kListBits[list])) continue;
-        auto& v = stepLists_[list];
-        auto it = std::lower_bound(v.begin(), v.end(), c, WalksBefore);
-        if (it == v.end() || *it != c) it = std::find(v.begin(), v.end(), c);
-        if (it != v.end()) v.erase(it);
-    }
+    for (int list = 0; list < kStepLists; ++list)
+        if (c->steps_ & kListBits[list]) EraseInWalkOrder(stepLists_[list], c, WalksBefore);
+    for (std::uint64_t lists = c->lists_; lists != 0; lists &= lists - 1)
+        EraseInWalkOrder(componentLists_[std::countr_zero(lists)], c, WalksBefore);
 }
+
+void Runtime::FillComponentList(int index, detail::ComponentTest isOfType) {
+    const std::uint64_t bit = std::uint64_t{1} << index;
+    auto& list = componentLists_[index];
+    // Objects in creation order and their components in order: the walk order already.
+    for (const auto& go : objects_)
+        for (const auto& c : go->components_) {
+            if (c.get() == go->transform_ || !isOfType(c.get())) continue;
+            c->lists_ |= bit;
+            go->lists_ |= bit;
+            list.push_back(c.get());
+        }
+}
+
+namespace detail {
+namespace {
+std::vector<ComponentTest>& ListTests() {
+    static std::vector<ComponentTest> tests;
+    return tests;
+}
+}  // namespace
+
+int AddComponentList(ComponentTest isOfType) {
+    auto& tests = ListTests();
+    if (tests.size() >= static_cast<size_t>(kMaxComponentLists)) return -1;
+    const int index = static_cast<int>(tests.size());
+    tests.push_back(isOfType);
+    RuntimeInternal::FillComponentList(index, isOfType);
+    return index;
+}
+
+int ComponentListCount() {
+    return static_cast<int>(ListTests().size());
+}
+
+uint64_t ComponentListsOf(const Component* component) {
+    const auto& tests = ListTests();
+    uint64_t lists = 0;
+    for (size_t i = 0; i < tests.size(); ++i)
+        if (tests[i](component)) lists |= uint64_t{1} << i;
+    return lists;
+}
+}  // namespace detail
 
 // ---------------------------------------------------------------------------------------------------------
 // Activation
@@ -393,6 +447,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     auto& comps = owner->components_;
     auto it = std::find_if(comps.begin(), comps.end(), [c](const auto& p) { return p.get() == c; });
     if (it != comps.end()) comps.erase(it);
+    owner->RemarkComponents();
 }
 
 void Runtime::CollectDoomed(GameObject* go, std::vector<GameObject*>& subtree) {

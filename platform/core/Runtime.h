@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/AsyncOperation.h"
@@ -36,6 +37,16 @@ namespace detail {
 struct RuntimeInternal;
 class RoutineScheduler;
 class SceneLoader;
+// A small number per system type that GetSystem looks its system up by.
+inline size_t NextSystemSlot() {
+    static size_t next = 0;
+    return next++;
+}
+template <class T>
+size_t SystemSlot() {
+    static const size_t slot = NextSystemSlot();
+    return slot;
+}
 }  // namespace detail
 
 // A platform facility driven by the frame loop (input, physics contacts, tweens, UI, audio, drawing).
@@ -105,10 +116,19 @@ class Runtime {
         systems_.push_back(std::move(system));
         return ref;
     }
+    // The first system (in the order they were added) that is a T. Found once, then a lookup: systems live
+    // as long as their runtime.
     template <class T>
     T* GetSystem() const {
+        static_assert(std::is_base_of_v<FrameSystem, T>);
+        const size_t slot = detail::SystemSlot<T>();
+        if (slot < foundSystems_.size() && foundSystems_[slot]) return static_cast<T*>(foundSystems_[slot]);
         for (const auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+            if (auto* t = dynamic_cast<T*>(s.get())) {
+                if (slot >= foundSystems_.size()) foundSystems_.resize(slot + 1, nullptr);
+                foundSystems_[slot] = t;
+                return t;
+            }
         return nullptr;
     }
 
@@ -123,6 +143,9 @@ class Runtime {
     GameObject* CreateObject(std::string name);
     // Sibling index of a root among the roots of its scene.
     int RootIndex(const GameObject* go) const;
+    // The components on a type's list (ComponentLists.h) in walk order (objects by creation, then their
+    // components in order), live or not: searches filter them.
+    const std::vector<Component*>& ComponentList(int index) const { return componentLists_[index]; }
 
     // While a batch is open (scene build, template instantiation), activation steps are queued and run in
     // order when the outermost batch closes, so every creation step sees a complete object tree.
@@ -157,6 +180,7 @@ class Runtime {
     void ForEachLiveComponent(StepList list, F&& f);
     void ListSteps(Component* c);
     void UnlistSteps(Component* c);
+    void FillComponentList(int index, detail::ComponentTest isOfType);
     static bool WalksBefore(const Component* a, const Component* b);
     void FlushDestroy();
 
@@ -202,6 +226,7 @@ class Runtime {
     std::vector<GameObject*> roots_;
     size_t goneCount_ = 0;  // destroyed objects waiting for FreeGone
     std::vector<std::unique_ptr<FrameSystem>> systems_;
+    mutable std::vector<FrameSystem*> foundSystems_;  // by detail::SystemSlot
     std::vector<Handle<Component>> startQueue_;
     std::vector<Handle<Component>> batchQueue_;
     int batchDepth_ = 0;
@@ -213,28 +238,36 @@ class Runtime {
     // Per step, the components whose type overrides it, in the order a walk of the object list would meet
     // them (object creation order, then component order): live or not, a step's walk filters only these.
     std::vector<Component*> stepLists_[kStepLists];
+    std::vector<Component*> componentLists_[detail::kMaxComponentLists];
     std::uint64_t nextOrder_ = 0;
 
     std::unique_ptr<detail::RoutineScheduler> routines_;
     std::unique_ptr<detail::SceneLoader> scenes_;
 };
 
-// The first object (creation order) with a component of type T; inactive ones only with includeInactive.
-// Finds objects whose creation step has not run yet.
-template <class T>
-T* FindObjectOfType(bool includeInactive = false) {
-    for (const auto& go : Runtime::Current().Objects()) {
-        if (go->IsDestroying() || (!includeInactive && !go->activeInHierarchy())) continue;
-        if (auto* c = go->GetComponent<T>()) return c;
-    }
-    return nullptr;
+namespace detail {
+// Whether a listed component counts for a search: itself and its object not going, its object active
+// unless inactive ones are wanted.
+inline bool Searched(const Component* c, bool includeInactive) {
+    const GameObject* go = c->gameObject();
+    return !c->IsDestroying() && !go->IsDestroying() && (includeInactive || go->activeInHierarchy());
 }
+}  // namespace detail
 
 // Visits, in the same order, what FindObjectsOfType<T> lists, without making the list: for searches that
 // run every frame. `visit(T*)` returns false to stop; it must not create or destroy objects. Returns false
 // when a visit stopped the walk.
 template <class T, class Visit>
 bool VisitObjectsOfType(Visit&& visit, bool includeInactive = false) {
+    if constexpr (KeepsComponentList<T>::value) {
+        if (const int list = detail::ComponentListOf<T>(); list >= 0) {
+            const std::vector<Component*>& listed = Runtime::Current().ComponentList(list);
+            for (size_t i = 0; i < listed.size(); ++i)
+                if (detail::Searched(listed[i], includeInactive) && !visit(detail::ListedAs<T>(listed[i])))
+                    return false;
+            return true;
+        }
+    }
     for (const auto& go : Runtime::Current().Objects()) {
         if (go->IsDestroying() || (!includeInactive && !go->activeInHierarchy())) continue;
         for (const auto& c : go->Components())
@@ -244,13 +277,29 @@ bool VisitObjectsOfType(Visit&& visit, bool includeInactive = false) {
     return true;
 }
 
+// The first object (creation order) with a component of type T; inactive ones only with includeInactive.
+// Finds objects whose creation step has not run yet.
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    T* found = nullptr;
+    VisitObjectsOfType<T>(
+        [&](T* t) {
+            found = t;
+            return false;
+        },
+        includeInactive);
+    return found;
+}
+
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
-    for (const auto& go : Runtime::Current().Objects()) {
-        if (go->IsDestroying() || (!includeInactive && !go->activeInHierarchy())) continue;
-        for (auto* c : go->GetComponents<T>()) out.push_back(c);
-    }
+    VisitObjectsOfType<T>(
+        [&](T* t) {
+            out.push_back(t);
+            return true;
+        },
+        includeInactive);
     return out;
 }
 

@@ -34,6 +34,10 @@ void RuntimeInternal::UnlistSteps(Component* c) {
     Runtime::Current().UnlistSteps(c);
 }
 
+void RuntimeInternal::FillComponentList(int index, bool (*isOfType)(const Component*)) {
+    if (Runtime* rt = Runtime::TryCurrent()) rt->FillComponentList(index, isOfType);
+}
+
 void RuntimeInternal::RequestDestroy(GameObject* go, double delay) {
     Runtime::Current().RequestDestroy(go, delay);
 }

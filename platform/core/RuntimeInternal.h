@@ -28,6 +28,8 @@ struct RuntimeInternal {
     // them when freed.
     static void ListSteps(Component* c);
     static void UnlistSteps(Component* c);
+    // A type's component list filled from the objects of the current runtime, if there is one.
+    static void FillComponentList(int index, bool (*isOfType)(const Component*));
 
     // Destruction. Requests are deferred to the end of the frame; DestroyNow runs the steps of a subtree
     // at once and leaves it gone (handles read none) until FreeGone frees it.

@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -10,19 +11,37 @@
 namespace platform {
 
 namespace {
-uint64_t gPoseEpoch = 1;
+// The very same value (the math types' own == allow for float noise): a write of it changes no pose.
+bool Same(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool Same(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+}  // namespace
+
+void Transform::LinkPoseWatch(detail::PoseWatch* watch) {
+    watch->nextWatch_ = watches_;
+    watches_ = watch;
 }
 
-uint64_t Transform::PoseEpoch() {
-    return gPoseEpoch;
+void Transform::UnlinkPoseWatch(detail::PoseWatch* watch) {
+    for (detail::PoseWatch** at = &watches_; *at; at = &(*at)->nextWatch_)
+        if (*at == watch) {
+            *at = watch->nextWatch_;
+            watch->nextWatch_ = nullptr;
+            return;
+        }
 }
 
 void Transform::MarkDirty() {
-    const uint64_t epoch = ++gPoseEpoch;
-    poseVersion_ = epoch;
     hasChanged = true;
-    dirty_ = true;
-    if (children_.empty()) return;
+    const bool wasDirty = std::exchange(dirty_, true);
+    TellWatches();
+    // Below a dirty transform every transform is dirty too (reading a pose cleans its ancestors with it),
+    // and their watches were told when they became so: a second write before the pose is read walks
+    // nothing. Animated models write their bones every frame.
+    if (wasDirty || children_.empty()) return;
     // Iterative walk (deep hierarchies must not blow the stack) on a scratch list: every pose write of the
     // frame comes through here.
     ScratchVector<Transform*> stack;
@@ -31,10 +50,10 @@ void Transform::MarkDirty() {
         Transform* t = stack->back();
         stack->pop_back();
         t->hasChanged = true;
-        // A dirty subtree has not been read since its first change, whose version it still carries.
+        // A dirty subtree has not been read since its first change, which its watches were told of.
         if (t->dirty_) continue;
-        t->poseVersion_ = epoch;
         t->dirty_ = true;
+        t->TellWatches();
         for (Transform* c : t->children_) stack->push_back(c);
     }
 }
@@ -80,17 +99,23 @@ void Transform::SetRotation(const Quaternion& q) {
     SetLocalRotation(parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).Normalized() : q.Normalized());
 }
 
+// A write of the value already there moves nothing: nothing below it is marked (animated parts write their
+// rest pose every frame).
 void Transform::SetLocalPosition(const Vector3& p) {
+    if (Same(localPosition_, p)) return;
     localPosition_ = p;
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
-    localRotation_ = q.Normalized();
+    const Quaternion n = q.Normalized();
+    if (Same(localRotation_, n)) return;
+    localRotation_ = n;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
+    if (Same(localScale_, s)) return;
     localScale_ = s;
     MarkDirty();
 }
@@ -101,8 +126,10 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    const Quaternion n = q.Normalized();
+    if (Same(localPosition_, p) && Same(localRotation_, n)) return;
     localPosition_ = p;
-    localRotation_ = q.Normalized();
+    localRotation_ = n;
     MarkDirty();
 }
 
@@ -217,7 +244,6 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     } else {
         detail::RuntimeInternal::AddRoot(gameObject());
     }
-    dirty_ = true;
     if (worldPositionStays) {
         localRotation_ =
             parent_ ? (Quaternion::Inverse(parent_->rotation()) * worldRot).Normalized() : worldRot;

@@ -12,6 +12,25 @@
 
 namespace platform {
 
+namespace detail {
+// Kept in step with a transform's world pose (the collision world links one per collider): PoseChanged runs
+// when a write to the transform, or to one of its ancestors, changes its world pose. A change is reported
+// at least once until the transform's pose is next read, and not necessarily again before that: a watch
+// reads the pose when it acts on the report. Linked and unlinked by its owner; it must not outlive its
+// link.
+class PoseWatch {
+  public:
+    virtual void PoseChanged() = 0;
+
+  protected:
+    virtual ~PoseWatch() = default;
+
+  private:
+    friend class platform::Transform;
+    PoseWatch* nextWatch_ = nullptr;
+};
+}  // namespace detail
+
 class Transform final : public Component {
   public:
     Transform* parent() const { return parent_; }
@@ -72,15 +91,13 @@ class Transform final : public Component {
         if (target) LookAt(target->position(), worldUp);
     }
 
-    // Set whenever this transform's world pose changes (itself or an ancestor); users clear it.
+    // Set when this transform's pose is written, and when an ancestor's is while this one's world pose was
+    // up to date (read since its last change); users clear it.
     bool hasChanged = true;
-    // Bumped on every pose change anywhere; lets physics know when to re-sync.
-    static uint64_t PoseEpoch();
-    // The epoch of the last pose change that reached this transform (itself or an ancestor). Between two
-    // reads of the epoch, the transforms whose version passed the earlier one are the ones that moved, once
-    // every one of them had its pose read after the earlier epoch was taken (a transform left unread keeps
-    // the version of its first change).
-    uint64_t PoseVersion() const { return poseVersion_; }
+
+    // See detail::PoseWatch.
+    void LinkPoseWatch(detail::PoseWatch* watch);
+    void UnlinkPoseWatch(detail::PoseWatch* watch);
 
   private:
     friend class GameObject;
@@ -88,6 +105,9 @@ class Transform final : public Component {
     Transform() = default;
 
     void MarkDirty();
+    void TellWatches() const {
+        for (detail::PoseWatch* w = watches_; w; w = w->nextWatch_) w->PoseChanged();
+    }
     void RemoveFromParent();
 
     Vector3 localPosition_ = Vector3::Zero();
@@ -98,7 +118,7 @@ class Transform final : public Component {
     mutable Matrix4x4 world_ = Matrix4x4::Identity();
     mutable Quaternion worldRotation_ = Quaternion::Identity();
     mutable bool dirty_ = true;
-    uint64_t poseVersion_ = 0;
+    detail::PoseWatch* watches_ = nullptr;
 };
 
 }  // namespace platform

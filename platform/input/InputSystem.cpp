@@ -84,10 +84,10 @@ void InputSystem::Apply(const InputEvent& e, std::vector<InputEvent>& deferred,
             break;
         case T::TouchDown:
         case T::TouchMove:
-            if (e.type == T::TouchDown || now_.touches.count(e.touchId)) now_.touches[e.touchId] = e.value;
+            if (e.type == T::TouchDown || now_.touches.Find(e.touchId)) now_.touches.Set(e.touchId, e.value);
             break;
         case T::TouchUp:
-            now_.touches.erase(e.touchId);
+            now_.touches.Erase(e.touchId);
             break;
         case T::KeyboardPresent:
             now_.keyboard = e.flag;
@@ -110,8 +110,8 @@ void InputSystem::Apply(const InputEvent& e, std::vector<InputEvent>& deferred,
                 screenPressed_.fill(false);
                 now_.buttons.fill(false);
                 now_.stick = Vector2::Zero();
-                for (const auto& [id, pos] : now_.touches) endedTouches_[id] = TouchPhase::Canceled;
-                now_.touches.clear();
+                for (const auto& [id, pos] : now_.touches.items) endedTouches_.Set(id, TouchPhase::Canceled);
+                now_.touches.items.clear();
                 deferred.clear();
             }
             break;
@@ -129,7 +129,7 @@ void InputSystem::Poll() {
     before_ = now_;
     for (size_t i = 0; i < kMaxActions; ++i) now_.screenHeld[i] = screenHolds_[i] || screenPressed_[i];
     screenPressed_.fill(false);
-    endedTouches_.clear();
+    endedTouches_.items.clear();
     // The frame's events go into a list kept between polls (with what was held back first), so a steady
     // stream of input (a finger dragging) allocates nothing.
     std::vector<InputEvent>& events = polled_;
@@ -160,26 +160,26 @@ void InputSystem::Poll() {
     }
 
     touches_.clear();
-    for (const auto& [id, pos] : now_.touches) {
-        auto prev = before_.touches.find(id);
+    for (const auto& [id, pos] : now_.touches.items) {
+        const Vector2* prev = before_.touches.Find(id);
         Touch t;
         t.fingerId = id;
         t.position = pos;
-        if (prev == before_.touches.end() || has(touchesDown, id)) {
+        if (!prev || has(touchesDown, id)) {
             t.phase = TouchPhase::Began;
         } else {
-            t.deltaPosition = pos - prev->second;
-            t.phase = pos == prev->second ? TouchPhase::Stationary : TouchPhase::Moved;
+            t.deltaPosition = pos - *prev;
+            t.phase = pos == *prev ? TouchPhase::Stationary : TouchPhase::Moved;
         }
         touches_.push_back(t);
     }
-    for (const auto& [id, pos] : before_.touches) {
-        if (now_.touches.count(id)) continue;
+    for (const auto& [id, pos] : before_.touches.items) {
+        if (now_.touches.Find(id)) continue;
         Touch t;
         t.fingerId = id;
         t.position = pos;
-        auto c = endedTouches_.find(id);
-        t.phase = c != endedTouches_.end() ? c->second : TouchPhase::Ended;
+        const TouchPhase* c = endedTouches_.Find(id);
+        t.phase = c ? *c : TouchPhase::Ended;
         touches_.push_back(t);
     }
     std::sort(touches_.begin(), touches_.end(),

@@ -3,8 +3,8 @@
 // then read through named actions, keys and touches. Losing focus releases everything held (touches end as
 // canceled) so that nothing stays pressed while the game is in the background.
 
+#include <algorithm>
 #include <array>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,13 +64,35 @@ class InputSystem final : public FrameSystem {
   private:
     friend class InputAction;
     static constexpr size_t kMaxActions = 8;
+    // A few values by touch id, in id order: a finger or two, so a short list, copied every frame without
+    // allocating once it has room.
+    template <class V>
+    struct ByTouch {
+        std::vector<std::pair<int, V>> items;
+        const V* Find(int id) const {
+            for (const auto& [i, v] : items)
+                if (i == id) return &v;
+            return nullptr;
+        }
+        void Set(int id, const V& value) {
+            auto it = std::lower_bound(items.begin(), items.end(), id,
+                                       [](const std::pair<int, V>& p, int key) { return p.first < key; });
+            if (it != items.end() && it->first == id)
+                it->second = value;
+            else
+                items.insert(it, {id, value});
+        }
+        void Erase(int id) {
+            std::erase_if(items, [id](const std::pair<int, V>& p) { return p.first == id; });
+        }
+    };
     struct State {
         std::array<bool, static_cast<size_t>(Key::Count)> keys{};
         std::array<bool, kMaxActions> screenHeld{};  // by action index
         std::array<bool, static_cast<size_t>(GamepadButton::Count)> buttons{};
         Vector2 stick;
         Vector2 mouse;
-        std::map<int, Vector2> touches;
+        ByTouch<Vector2> touches;
         bool keyboard = false;
         bool gamepad = false;
         bool focus = true;
@@ -86,7 +108,7 @@ class InputSystem final : public FrameSystem {
     std::vector<InputEvent> pending_;  // releases held back so that a press within one frame is seen
     std::vector<InputEvent> polled_;   // the events of the poll under way
     std::vector<Touch> touches_;
-    std::map<int, TouchPhase> endedTouches_;
+    ByTouch<TouchPhase> endedTouches_;
     std::vector<std::unique_ptr<InputAction>> actions_;
     std::array<bool, kMaxActions> screenHolds_{};    // the on-screen buttons' holds, applied at each poll
     std::array<bool, kMaxActions> screenPressed_{};  // held at some point since the last poll

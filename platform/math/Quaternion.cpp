@@ -56,8 +56,19 @@ Quaternion FromBasis(Vector3 right, Vector3 up, Vector3 forward) {
 }  // namespace
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-    return AngleAxis(yDeg, Vector3::Up()) * AngleAxis(xDeg, Vector3::Right()) *
-           AngleAxis(zDeg, Vector3::Forward());
+    // A turn of zero is the identity, exactly, and so is a product with it: only the turns there are cost
+    // their sine and cosine (animated parts turn about one axis or two).
+    Quaternion q = Identity();
+    bool any = false;
+    const auto turn = [&](float deg, Vector3 axis) {
+        if (deg == 0.0f) return;
+        q = any ? q * AngleAxis(deg, axis) : AngleAxis(deg, axis);
+        any = true;
+    };
+    turn(yDeg, Vector3::Up());
+    turn(xDeg, Vector3::Right());
+    turn(zDeg, Vector3::Forward());
+    return q;
 }
 
 Vector3 Quaternion::EulerAngles() const {

@@ -33,11 +33,12 @@ dtQueryFilter FilterFor(int areaMask) {
 
 void AppendBox(const BoxCollider& box, std::vector<Vector3>& verts, std::vector<int>& tris) {
     const Transform* t = box.transform();
-    const Vector3 h = box.size * 0.5f;
+    const Vector3 h = box.size.value() * 0.5f;
+    const Vector3& centre = box.center;
     const int base = static_cast<int>(verts.size());
     for (int i = 0; i < 8; ++i) {
-        const Vector3 local{box.center.x + ((i & 1) ? h.x : -h.x), box.center.y + ((i & 2) ? h.y : -h.y),
-                            box.center.z + ((i & 4) ? h.z : -h.z)};
+        const Vector3 local{centre.x + ((i & 1) ? h.x : -h.x), centre.y + ((i & 2) ? h.y : -h.y),
+                            centre.z + ((i & 4) ? h.z : -h.z)};
         verts.push_back(t->TransformPoint(local));
     }
     const Vector3 mid = t->TransformPoint(box.center);

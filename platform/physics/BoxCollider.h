@@ -5,8 +5,8 @@ namespace platform {
 
 class BoxCollider : public Collider {
   public:
-    Vector3 center;
-    Vector3 size = Vector3::One();
+    ColliderField<Vector3> center{this, Vector3::Zero()};
+    ColliderField<Vector3> size{this, Vector3::One()};
 
     std::string TypeName() const override { return "BoxCollider"; }
     ColliderShape Shape() const override {

@@ -5,10 +5,10 @@ namespace platform {
 
 class CapsuleCollider : public Collider {
   public:
-    Vector3 center;
-    float radius = 0.5f;
-    float height = 2.0f;  // including both caps
-    int direction = 1;    // 0 X, 1 Y, 2 Z
+    ColliderField<Vector3> center{this, Vector3::Zero()};
+    ColliderField<float> radius{this, 0.5f};
+    ColliderField<float> height{this, 2.0f};  // including both caps
+    ColliderField<int> direction{this, 1};    // 0 X, 1 Y, 2 Z
 
     std::string TypeName() const override { return "CapsuleCollider"; }
     ColliderShape Shape() const override {

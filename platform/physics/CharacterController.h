@@ -23,9 +23,9 @@ class CharacterController : public Collider {
     // Deeper overlap than this at the end of a move is refused (the move is undone).
     static constexpr float kPenetrationTolerance = 5e-4f;
 
-    float height = 2.0f;  // including both caps
-    float radius = 0.5f;
-    Vector3 center;
+    ColliderField<float> height{this, 2.0f};  // including both caps
+    ColliderField<float> radius{this, 0.5f};
+    ColliderField<Vector3> center{this, Vector3::Zero()};
     // Layers whose solid (non-trigger) colliders block the capsule.
     int collisionMask = Physics::kAllLayers;
 

@@ -19,8 +19,10 @@ Collider::Collider() : order_(gNextColliderOrder++) {}
 
 Collider::~Collider() {
     // Normally OnDisable has taken it out already; this covers a collider torn down with its runtime.
-    if (inWorld_)
-        if (auto* w = PhysicsWorld::TryGet()) w->Unregister(this, false);
+    if (auto* w = PhysicsWorld::TryGet()) {
+        if (inWorld_) w->Unregister(this, false);
+        w->Release(this);
+    }
 }
 
 void Collider::OnEnable() {
@@ -29,6 +31,11 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
     if (auto* w = PhysicsWorld::TryGet()) w->Unregister(this, true);
+}
+
+void Collider::MarkShapeChanged() {
+    if (inWorld_)
+        if (auto* w = PhysicsWorld::TryGet()) w->MarkChanged(this);
 }
 
 Bounds Collider::bounds() const {
@@ -44,6 +51,18 @@ Transform* RaycastHit::transform() const {
 
 // Content declares colliders by these names. Registered here, in the one file every collider type links.
 namespace platform {
+
+// A shape field reads from content as its value.
+template <class T>
+struct FieldCodec<ColliderField<T>> {
+    static void Decode(const nlohmann::json& value, ColliderField<T>& out, ReadContext& ctx) {
+        T read{};
+        FieldCodec<T>::Decode(value, read, ctx);
+        out = read;
+    }
+    static void Remap(ColliderField<T>&, const RemapContext&) {}
+};
+
 namespace {
 template <class T>
 TypeBuilder<T> ColliderFields(TypeBuilder<T> b) {

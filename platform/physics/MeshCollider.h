@@ -17,7 +17,10 @@ class MeshCollider : public Collider {
         triangles = std::move(newTriangles);
         MarkMeshChanged();
     }
-    void MarkMeshChanged() { ++version_; }
+    void MarkMeshChanged() {
+        ++version_;
+        MarkShapeChanged();
+    }
 
     std::string TypeName() const override { return "MeshCollider"; }
     ColliderShape Shape() const override {

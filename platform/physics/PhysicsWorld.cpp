@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
+#include <utility>
 #include <variant>
 
 #include "platform/core/GameObject.h"
@@ -77,34 +77,58 @@ QueryShape QueryShape::Box(const Vector3& c, const Vector3& half, const Quaterni
 
 // ---------------------------------------------------------------------------------------------------------
 
+// A collider in the collision world. It waits on the world's sync list from a change of its pose (a pose
+// watch on its transform) or of its shape (its fields) until the next sync, so a sync or a query with nothing
+// changed walks no colliders.
+struct detail::ColliderEntry final : detail::PoseWatch {
+    Collider* collider = nullptr;
+    Handle<Collider> handle;
+    uint64_t order = 0;
+    btCollisionObject object;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleMesh> mesh;
+    // What the shape was built from.
+    ColliderShape built;
+    Vector3 builtScale;
+    bool hasShape = false;
+    // The pose last written.
+    Vector3 position;
+    Quaternion rotation;
+    bool posed = false;
+    // present: in the world (queries and contacts see it); added: in Bullet's world, which keeps a collider
+    // that left ours (its object parked in a pool) so that coming back makes nothing anew.
+    bool present = false;
+    bool added = false;
+    // On the world's sync list; poseChanged: its transform's pose changed since it was last synced.
+    std::vector<ColliderEntry*>* syncList = nullptr;
+    bool queued = false;
+    bool poseChanged = false;
+    // Where the query under way keeps what it found about this collider (valid while the mark is the
+    // query's serial): the queries' lists stay flat, with no map to allocate.
+    uint64_t contactMark = 0;
+    size_t contactSlot = 0;
+    uint64_t hitMark = 0;
+    size_t hitSlot = 0;
+    uint64_t skipMark = 0;
+    // Trigger contacts: its pairs are worked out again on the next fixed step when its collision object
+    // changed (or arrived, or the trigger flag turned) since the last one; otherwise they hold. Such entries
+    // are on the world's step list.
+    bool changedSinceStep = false;
+    bool wasTrigger = false;
+
+    void Queue() {
+        if (queued) return;
+        queued = true;
+        syncList->push_back(this);
+    }
+    void PoseChanged() override {
+        poseChanged = true;
+        Queue();
+    }
+};
+
 struct PhysicsWorld::Impl {
-    struct Entry {
-        Collider* collider = nullptr;
-        Handle<Collider> handle;
-        uint64_t order = 0;
-        btCollisionObject object;
-        std::unique_ptr<btCollisionShape> shape;
-        std::unique_ptr<btTriangleMesh> mesh;
-        // What the shape was built from.
-        ColliderShape built;
-        Vector3 builtScale;
-        bool hasShape = false;
-        // The pose last written.
-        Vector3 position;
-        Quaternion rotation;
-        bool posed = false;
-        // Where the query under way keeps what it found about this collider (valid while the mark is the
-        // query's serial): the queries' lists stay flat, with no map to allocate.
-        uint64_t contactMark = 0;
-        size_t contactSlot = 0;
-        uint64_t hitMark = 0;
-        size_t hitSlot = 0;
-        uint64_t skipMark = 0;
-        // Trigger contacts: its pairs are worked out again on the next fixed step when its collision
-        // object changed (or arrived, or the trigger flag turned) since the last one; otherwise they hold.
-        bool changedSinceStep = true;
-        bool wasTrigger = false;
-    };
+    using Entry = detail::ColliderEntry;
 
     struct PairKey {
         uint64_t a, b;  // creation orders, a < b
@@ -122,12 +146,17 @@ struct PhysicsWorld::Impl {
 
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    // Queries and trigger contacts ask the broadphase directly, so it keeps no pair cache: moving a collider
+    // then only moves its box.
+    btNullPairCache pairCache;
+    btDbvtBroadphase broadphase{&pairCache};
     btCollisionWorld world{&dispatcher, &broadphase, &config};
+    Impl() { broadphase.m_deferedcollide = true; }
 
-    std::vector<std::unique_ptr<Entry>> entries;  // creation order
-    std::unordered_map<const Collider*, Entry*> byCollider;
-    uint64_t syncedEpoch = ~uint64_t{0};
+    std::vector<Entry*> entries;   // in the world, creation order (colliders own them)
+    std::vector<Entry*> parked;    // out of the world, still in Bullet's
+    std::vector<Entry*> syncList;  // entries changed since the last sync
+    std::vector<Entry*> stepList;  // entries changed since the last fixed step
     std::vector<KeyedPair> pairs;  // trigger contacts in progress, by key
 
     // Scratch lists, kept so that queries and fixed steps allocate nothing once warm. No query runs game
@@ -152,7 +181,7 @@ struct PhysicsWorld::Impl {
     static Entry* EntryOf(const btCollisionObject* o) { return static_cast<Entry*>(o->getUserPointer()); }
 
     bool Accepts(const Entry* e, const QueryFilter& f) const {
-        if (!e || e->collider == f.ignore) return false;
+        if (!e || !e->present || e->collider == f.ignore) return false;
         if (e->collider->isTrigger && !f.hitTriggers) return false;
         return InMask(f.layerMask, e->collider->gameObject()->layer());
     }
@@ -233,10 +262,15 @@ struct PhysicsWorld::Impl {
         rot = s.upright ? Quaternion::Identity() : t->rotation();
     }
 
+    void MarkStepChange(Entry& e) {
+        if (e.changedSinceStep) return;
+        e.changedSinceStep = true;
+        stepList.push_back(&e);
+    }
+
     void SyncEntry(Entry& e, bool poses) {
         const ColliderShape s = e.collider->Shape();
-        // A scale can only change with a pose write (which moves the epoch): between two, the built one
-        // holds.
+        // A scale can only change with a pose write: without one, the built one holds.
         const Vector3 scale =
             poses || !e.hasShape ? Abs(e.collider->transform()->lossyScale()) : e.builtScale;
         bool changed = false;
@@ -256,24 +290,30 @@ struct PhysicsWorld::Impl {
                 changed = true;
             }
         }
+        if (e.collider->isTrigger != e.wasTrigger) {
+            e.wasTrigger = e.collider->isTrigger;
+            changed = true;
+        }
         if (changed) {
-            e.changedSinceStep = true;
+            MarkStepChange(e);
             if (e.object.getBroadphaseHandle()) world.updateSingleAabb(&e.object);
         }
     }
 
+    // Only the entries whose pose or shape changed since the last sync. A sync reads poses and never writes
+    // one, so nothing joins the list while it is worked through.
     void SyncAll() {
-        const uint64_t epoch = Transform::PoseEpoch();
-        const uint64_t since = syncedEpoch;
-        syncedEpoch = epoch;
-        // Only transforms changed since the last sync are posed again. Every synced transform had its pose
-        // read here (or at registration), so a later change always stamps it anew.
-        if (epoch == since) {
-            for (auto& e : entries) SyncEntry(*e, false);
-            return;
+        for (Entry* e : syncList) {
+            e->queued = false;
+            SyncEntry(*e, std::exchange(e->poseChanged, false));
         }
-        const bool all = since == ~uint64_t{0};
-        for (auto& e : entries) SyncEntry(*e, all || e->collider->transform()->PoseVersion() > since);
+        syncList.clear();
+    }
+
+    // Takes an entry off the sync and step lists (it leaves the world).
+    void Forget(Entry* e) {
+        if (e->queued) std::erase(syncList, e);
+        if (e->changedSinceStep) std::erase(stepList, e);
     }
 
     // The entries whose broadphase boxes overlap e's box (e and its object's other colliders left out),
@@ -283,7 +323,7 @@ struct PhysicsWorld::Impl {
         std::vector<Entry*>* out = nullptr;
         bool process(const btBroadphaseProxy* proxy) override {
             Entry* o = EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-            if (o && o != self && o->collider->gameObject() != self->collider->gameObject())
+            if (o && o->present && o != self && o->collider->gameObject() != self->collider->gameObject())
                 out->push_back(o);
             return true;
         }
@@ -306,9 +346,109 @@ struct PhysicsWorld::Impl {
             return 0;
         }
     };
+    // A box, sphere or capsule: its object's origin is its centre, inside it.
+    static bool Solid(const Entry& e) {
+        const int type = e.object.getCollisionShape()->getShapeType();
+        return type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE ||
+               type == CAPSULE_SHAPE_PROXYTYPE;
+    }
+
+    // Whether a point lies inside a collision object's shape, with a hair to spare, for the shapes that tell
+    // it cheaply; false when it is outside or the shape cannot tell.
+    static bool PointInside(const btCollisionObject& o, const btVector3& point) {
+        constexpr btScalar kInset = 1e-4f;
+        const btCollisionShape* shape = o.getCollisionShape();
+        const btVector3 p = o.getWorldTransform().invXform(point);
+        switch (shape->getShapeType()) {
+            case BOX_SHAPE_PROXYTYPE: {
+                const btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+                return std::fabs(p.x()) < h.x() - kInset && std::fabs(p.y()) < h.y() - kInset &&
+                       std::fabs(p.z()) < h.z() - kInset;
+            }
+            case SPHERE_SHAPE_PROXYTYPE: {
+                const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius() - kInset;
+                return r > 0 && p.length2() < r * r;
+            }
+            case CAPSULE_SHAPE_PROXYTYPE: {
+                const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+                const int axis = capsule->getUpAxis();
+                const btScalar half = capsule->getHalfHeight();
+                btVector3 nearest(0, 0, 0);
+                nearest[axis] = std::clamp(p[axis], -half, half);
+                const btScalar r = capsule->getRadius() - kInset;
+                return r > 0 && (p - nearest).length2() < r * r;
+            }
+            default:
+                return false;
+        }
+    }
+
+    // Two boxes by the separating axes (the faces of both and the cross products of their edges), as the
+    // general test below would answer: -1 when one axis parts the boxes by more than a hair (no contact
+    // with or without margins), +1 when their inner boxes (without margins) overlap by more than a hair
+    // along every axis (touching), 0 otherwise (left to the general test).
+    static int BoxesMeet(const btCollisionObject& a, const btCollisionObject& b) {
+        constexpr btScalar kHair = 1e-4f;
+        const auto* sa = static_cast<const btBoxShape*>(a.getCollisionShape());
+        const auto* sb = static_cast<const btBoxShape*>(b.getCollisionShape());
+        const btMatrix3x3& ma = a.getWorldTransform().getBasis();
+        const btMatrix3x3& mb = b.getWorldTransform().getBasis();
+        const btVector3 ha = sa->getHalfExtentsWithMargin(), hb = sb->getHalfExtentsWithMargin();
+        const btVector3 ia = sa->getHalfExtentsWithoutMargin(), ib = sb->getHalfExtentsWithoutMargin();
+        // b's axes in a's frame (r), and b's centre (t).
+        btScalar r[3][3], ar[3][3];
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                r[i][j] = ma.getColumn(i).dot(mb.getColumn(j));
+                ar[i][j] = std::fabs(r[i][j]);
+            }
+        const btVector3 d = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
+        const btScalar t[3] = {d.dot(ma.getColumn(0)), d.dot(ma.getColumn(1)), d.dot(ma.getColumn(2))};
+        bool deep = true;
+        // One axis: the distance of the centres along it against the two boxes' reach, with and without
+        // margins. Edge axes are left unnormalised; that only makes both answers more cautious.
+        const auto axis = [&](btScalar apart, btScalar reach, btScalar innerReach) {
+            apart = std::fabs(apart);
+            if (apart - reach > kHair) return false;
+            if (apart - innerReach > -kHair) deep = false;
+            return true;
+        };
+        for (int i = 0; i < 3; ++i)
+            if (!axis(t[i], ha[i] + hb[0] * ar[i][0] + hb[1] * ar[i][1] + hb[2] * ar[i][2],
+                      ia[i] + ib[0] * ar[i][0] + ib[1] * ar[i][1] + ib[2] * ar[i][2]))
+                return -1;
+        for (int j = 0; j < 3; ++j)
+            if (!axis(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j],
+                      hb[j] + ha[0] * ar[0][j] + ha[1] * ar[1][j] + ha[2] * ar[2][j],
+                      ib[j] + ia[0] * ar[0][j] + ia[1] * ar[1][j] + ia[2] * ar[2][j]))
+                return -1;
+        for (int i = 0; i < 3; ++i) {
+            const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+            for (int j = 0; j < 3; ++j) {
+                // Parallel edges give no axis of their own (the face axes stand for it).
+                if (ar[i][j] > 1.0f - 1e-6f) continue;
+                const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+                if (!axis(t[i2] * r[i1][j] - t[i1] * r[i2][j],
+                          ha[i1] * ar[i2][j] + ha[i2] * ar[i1][j] + hb[j1] * ar[i][j2] + hb[j2] * ar[i][j1],
+                          ia[i1] * ar[i2][j] + ia[i2] * ar[i1][j] + ib[j1] * ar[i][j2] + ib[j2] * ar[i][j1]))
+                    return -1;
+            }
+        }
+        return deep ? 1 : 0;
+    }
+
     // Whether a trigger overlaps or touches another collider. Always asked trigger first, as a query from
     // the trigger would ask it, so that the answer does not hang on which of the two moved.
     bool Touching(Entry& trigger, Entry& other) {
+        if (trigger.object.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE &&
+            other.object.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE)
+            if (const int meet = BoxesMeet(trigger.object, other.object); meet != 0) return meet > 0;
+        // Most pairs that stay in contact overlap deeply: one solid shape's centre inside the other says so
+        // at once (a mesh is hollow, and its origin need not lie on it).
+        if (Solid(trigger) && Solid(other) &&
+            (PointInside(other.object, trigger.object.getWorldTransform().getOrigin()) ||
+             PointInside(trigger.object, other.object.getWorldTransform().getOrigin())))
+            return true;
         // Two convex shapes whose inner shapes (without margins) overlap are touching: said by GJK alone,
         // without the penetration depth a contact test would work out for a resting pair each step.
         const btCollisionShape* a = trigger.object.getCollisionShape();
@@ -477,36 +617,77 @@ PhysicsWorld* PhysicsWorld::TryGet() {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
-    for (auto& e : impl_->entries) {
+    for (Impl::Entry* e : impl_->entries) {
         impl_->world.removeCollisionObject(&e->object);
+        e->collider->transform()->UnlinkPoseWatch(e);
         e->collider->inWorld_ = false;
+        e->present = e->added = false;
+    }
+    for (Impl::Entry* e : impl_->parked) {
+        impl_->world.removeCollisionObject(&e->object);
+        e->added = false;
     }
 }
 
+void detail::ColliderEntryDeleter::operator()(ColliderEntry* e) const {
+    delete e;
+}
+
 void PhysicsWorld::Register(Collider* c) {
-    if (impl_->byCollider.count(c)) return;
-    auto e = std::make_unique<Impl::Entry>();
-    e->collider = c;
-    e->handle = c;
-    e->order = c->CreationOrder();
-    e->object.setUserPointer(e.get());
-    Impl::Entry* raw = e.get();
-    auto pos = std::upper_bound(impl_->entries.begin(), impl_->entries.end(), raw->order,
-                                [](uint64_t order, const auto& x) { return order < x->order; });
-    impl_->entries.insert(pos, std::move(e));
-    impl_->byCollider[c] = raw;
-    impl_->SyncEntry(*raw, true);
-    impl_->world.addCollisionObject(&raw->object);
+    if (c->inWorld_) return;
+    // A collider keeps its entry while it is out of the world, so that coming back (a pooled object
+    // respawned) builds nothing it had already.
+    if (!c->entry_) {
+        c->entry_.reset(new Impl::Entry());
+        c->entry_->collider = c;
+        c->entry_->handle = c;
+        c->entry_->order = c->CreationOrder();
+        c->entry_->object.setUserPointer(c->entry_.get());
+    }
+    Impl::Entry* e = c->entry_.get();
+    e->syncList = &impl_->syncList;
+    e->queued = e->poseChanged = e->changedSinceStep = false;
+    e->wasTrigger = c->isTrigger;
+    auto& entries = impl_->entries;
+    auto pos = std::upper_bound(entries.begin(), entries.end(), e->order,
+                                [](uint64_t order, const Impl::Entry* x) { return order < x->order; });
+    entries.insert(pos, e);
+    // Linked, then read: every later change of the pose reaches it.
+    c->transform()->LinkPoseWatch(e);
+    e->posed = false;
+    impl_->SyncEntry(*e, true);
+    impl_->MarkStepChange(*e);
+    e->present = true;
+    if (e->added) {
+        std::erase(impl_->parked, e);
+        impl_->world.updateSingleAabb(&e->object);  // back from where it was parked
+    } else {
+        impl_->world.addCollisionObject(&e->object);
+    }
+    e->added = true;
     c->inWorld_ = true;
+}
+
+void PhysicsWorld::Release(Collider* c) {
+    Impl::Entry* e = c->entry_.get();
+    if (!e || !e->added) return;
+    impl_->world.removeCollisionObject(&e->object);
+    std::erase(impl_->parked, e);
+    e->added = false;
+}
+
+void PhysicsWorld::MarkChanged(Collider* c) {
+    if (c->inWorld_) c->entry_->Queue();
 }
 
 namespace {
 void SendTrigger(Collider* self, Collider* other, int kind) {
     GameObject* go = self->gameObject();
-    if (!go || !go->activeInHierarchy() || go->IsDestroying()) return;
+    if (!go || !go->HasTriggerHandlers() || !go->activeInHierarchy() || go->IsDestroying()) return;
     // Handlers may end other contacts at once (a deactivation), which comes back here: a list of its own.
     ScratchVector<Handle<Component>> targets;
-    for (const auto& c : go->Components()) targets->emplace_back(c.get());
+    for (const auto& c : go->Components())
+        if (c->HandlesTriggers()) targets->emplace_back(c.get());
     Handle<Collider> otherHandle(other);
     for (const auto& h : *targets) {
         Component* c = h.Get();
@@ -529,24 +710,32 @@ void SendPair(const Handle<Collider>& a, const Handle<Collider>& b, int kind) {
 }  // namespace
 
 void PhysicsWorld::Unregister(Collider* c, bool raiseExits) {
-    auto it = impl_->byCollider.find(c);
-    if (it == impl_->byCollider.end()) return;
-    Impl::Entry* e = it->second;
-    impl_->world.removeCollisionObject(&e->object);
-    impl_->byCollider.erase(it);
+    if (!c->inWorld_) return;
+    Impl::Entry* e = c->entry_.get();
+    // Kept in Bullet's world, out of every query and contact, until it comes back or is destroyed. Its box
+    // waits far below the world, each on a spot of its own: queries never reach them, and the broadphase
+    // keeps them apart instead of piling them into one deep branch where the object was parked.
+    e->present = false;
+    impl_->parked.push_back(e);
+    if (btBroadphaseProxy* proxy = e->object.getBroadphaseHandle()) {
+        const auto spot = static_cast<float>(e->order % (1u << 20));
+        const btVector3 lo(std::fmod(spot, 1024.0f) * 4.0f, -1.0e6f, std::floor(spot / 1024.0f) * 4.0f);
+        impl_->broadphase.setAabb(proxy, lo, lo + btVector3(1, 1, 1), &impl_->dispatcher);
+    }
+    c->transform()->UnlinkPoseWatch(e);
+    impl_->Forget(e);
     c->inWorld_ = false;
     const uint64_t order = e->order;
-    std::vector<Impl::Pair> ended;
+    ScratchVector<Impl::Pair> ended;
     std::erase_if(impl_->pairs, [&](const Impl::KeyedPair& p) {
         if (p.first.a != order && p.first.b != order) return false;
-        ended.push_back(p.second);
+        ended->push_back(p.second);
         return true;
     });
-    impl_->entries.erase(std::find_if(impl_->entries.begin(), impl_->entries.end(),
-                                      [e](const auto& x) { return x.get() == e; }));
+    impl_->entries.erase(std::find(impl_->entries.begin(), impl_->entries.end(), e));
     // A trigger whose object is deactivated or destroyed ends its contacts now, while both colliders exist.
     if (raiseExits)
-        for (const auto& p : ended) SendPair(p.a, p.b, 2);
+        for (const auto& p : *ended) SendPair(p.a, p.b, 2);
 }
 
 void PhysicsWorld::Sync() {
@@ -554,11 +743,11 @@ void PhysicsWorld::Sync() {
 }
 
 Bounds PhysicsWorld::BoundsOf(const Collider* c) {
+    if (!c->inWorld_) return {};
     impl_->SyncAll();
-    auto it = impl_->byCollider.find(c);
-    if (it == impl_->byCollider.end()) return {};
+    const Impl::Entry& e = *c->entry_;
     btVector3 lo, hi;
-    it->second->shape->getAabb(it->second->object.getWorldTransform(), lo, hi);
+    e.shape->getAabb(e.object.getWorldTransform(), lo, hi);
     return Bounds::FromMinMax(Zv(lo), Zv(hi));
 }
 
@@ -571,18 +760,14 @@ std::vector<Collider*> PhysicsWorld::Colliders() const {
 void PhysicsWorld::FixedStep() {
     Impl& w = *impl_;
     w.SyncAll();
-    for (auto& e : w.entries)
-        if (e->collider->isTrigger != e->wasTrigger) {
-            e->wasTrigger = e->collider->isTrigger;
-            e->changedSinceStep = true;
-        }
     auto& now = w.stepPairs;
     now.clear();
     // A pair between two colliders that kept still holds; only the changed ones look for contacts again.
     for (const auto& kp : w.pairs)
         if (!kp.second.ea->changedSinceStep && !kp.second.eb->changedSinceStep) now.push_back(kp);
-    for (const auto& e : w.entries) {
-        if (!e->changedSinceStep) continue;
+    // Nothing in here runs game code, so the step list holds still (its order does not matter: the pairs
+    // are sorted below).
+    for (Impl::Entry* e : w.stepList) {
         w.CollectNear(*e);
         for (Impl::Entry* other : w.stepNear) {
             const bool touching = (e->collider->isTrigger && w.Touching(*e, *other)) ||
@@ -590,12 +775,13 @@ void PhysicsWorld::FixedStep() {
             if (!touching) continue;
             Impl::PairKey key{std::min(e->order, other->order), std::max(e->order, other->order)};
             const bool eFirst = e->order < other->order;
-            Impl::Entry* first = eFirst ? e.get() : other;
-            Impl::Entry* second = eFirst ? other : e.get();
+            Impl::Entry* first = eFirst ? e : other;
+            Impl::Entry* second = eFirst ? other : e;
             now.emplace_back(key, Impl::Pair{first->handle, second->handle, first, second});
         }
     }
-    for (auto& e : w.entries) e->changedSinceStep = false;
+    for (Impl::Entry* e : w.stepList) e->changedSinceStep = false;
+    w.stepList.clear();
     // Two changed colliders touching each other report the pair twice; both reports name the same two.
     std::sort(now.begin(), now.end(), Impl::KeyLess);
     now.erase(

@@ -1,6 +1,7 @@
 #pragma once
 // The collision world of a runtime (a frame system, made on first use). Holds one collision object per live
-// collider, syncs poses before each query, and raises trigger contacts on each fixed step. Game code uses
+// collider, syncs the colliders whose pose or shape changed before each query, and raises trigger contacts
+// on each fixed step. Game code uses
 // Physics (the static queries) and the collider components; this class is the layer's engine room.
 
 #include <cstdint>
@@ -94,6 +95,9 @@ class PhysicsWorld final : public FrameSystem {
     struct Impl;
     void Register(Collider* c);
     void Unregister(Collider* c, bool raiseExits);
+    void MarkChanged(Collider* c);
+    // A destroyed collider's collision object leaves for good.
+    void Release(Collider* c);
     std::unique_ptr<Impl> impl_;
 };
 

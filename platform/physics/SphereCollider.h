@@ -5,8 +5,8 @@ namespace platform {
 
 class SphereCollider : public Collider {
   public:
-    Vector3 center;
-    float radius = 0.5f;
+    ColliderField<Vector3> center{this, Vector3::Zero()};
+    ColliderField<float> radius{this, 0.5f};
 
     std::string TypeName() const override { return "SphereCollider"; }
     ColliderShape Shape() const override {

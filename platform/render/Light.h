@@ -20,3 +20,5 @@ class Light final : public RegisteredComponent<Light> {
 };
 
 }  // namespace platform
+
+ZOV_KEEP_COMPONENT_LIST(platform::Light);

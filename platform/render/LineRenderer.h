@@ -13,6 +13,7 @@ namespace platform {
 
 class LineRenderer final : public RegisteredComponent<LineRenderer, Renderer> {
   public:
+    LineRenderer() : RegisteredComponent(Kind::Line) {}
     int positionCount() const { return static_cast<int>(positions_.size()); }
     // Growing fills new positions with zero; shrinking drops the tail.
     void SetPositionCount(int count);

@@ -1,6 +1,10 @@
 #pragma once
 // A triangle mesh asset: vertex positions (object space), optional per-vertex normals, and triangles as
 // index triples. Shared by every renderer that shows it.
+//
+// The window keeps a copy of each mesh it draws on the GPU, sent once. After editing the lists of a mesh
+// that may have been drawn, call MarkChanged() so that the copy is sent again (a change in the number of
+// vertices or triangles is noticed without it).
 
 #include <memory>
 #include <string>
@@ -25,6 +29,13 @@ class Mesh final : public Object {
     // False when the index list is not whole triples or an index is out of range.
     bool IsValid() const;
     Bounds bounds() const;
+
+    void MarkChanged() { ++revision_; }
+    // Counts MarkChanged calls.
+    unsigned revision() const { return revision_; }
+
+  private:
+    unsigned revision_ = 0;
 };
 
 }  // namespace platform

@@ -11,6 +11,7 @@ namespace platform {
 
 class MeshRenderer final : public RegisteredComponent<MeshRenderer, Renderer> {
   public:
+    MeshRenderer() : RegisteredComponent(Kind::Mesh) {}
     PrimitiveType primitive = PrimitiveType::Cube;
     // Shown when primitive is PrimitiveType::Mesh.
     std::shared_ptr<Mesh> mesh;

@@ -18,6 +18,7 @@ namespace platform {
 
 class ParticleSystem final : public RegisteredComponent<ParticleSystem, Renderer> {
   public:
+    ParticleSystem() : RegisteredComponent(Kind::Particles) {}
     struct Particle {
         Vector3 position;
         Vector3 velocity;

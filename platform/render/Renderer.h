@@ -7,6 +7,7 @@
 // (a colour flash, a scrolling texture offset) never leak into other renderers. Assigning a shared
 // material drops the instance.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ namespace platform {
 
 class Renderer : public Component {
   public:
+    // What sort of renderer this is, so that the drawing pass tells them apart without a cast.
+    enum class Kind : std::uint8_t { Mesh, Sprite, Line, Trail, Particles };
+    Kind kind() const { return kind_; }
+
     // Enabled and on an active object: what the drawing pass shows.
     bool isVisible() const { return isActiveAndEnabled(); }
 
@@ -50,14 +55,17 @@ class Renderer : public Component {
     bool castShadows = true;
 
   protected:
-    Renderer() = default;
+    explicit Renderer(Kind kind) : kind_(kind) {}
 
   private:
     friend struct RenderContentTypes;
     std::vector<std::shared_ptr<Material>> materials_;
     // Per slot: whether materials_[i] is this renderer's own copy.
     std::vector<bool> owned_;
+    Kind kind_;
     MaterialPropertyBlock block_;
 };
 
 }  // namespace platform
+
+ZOV_KEEP_COMPONENT_LIST(platform::Renderer);

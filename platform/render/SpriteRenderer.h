@@ -13,6 +13,7 @@ namespace platform {
 
 class SpriteRenderer final : public RegisteredComponent<SpriteRenderer, Renderer> {
   public:
+    SpriteRenderer() : RegisteredComponent(Kind::Sprite) {}
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
     void SetSprite(std::shared_ptr<Sprite> s) { sprite_ = std::move(s); }
 

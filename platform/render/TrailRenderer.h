@@ -13,6 +13,7 @@ namespace platform {
 
 class TrailRenderer final : public RegisteredComponent<TrailRenderer, Renderer> {
   public:
+    TrailRenderer() : RegisteredComponent(Kind::Trail) {}
     struct Point {
         Vector3 position;
         float birthTime = 0.0f;

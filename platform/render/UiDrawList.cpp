@@ -47,21 +47,45 @@ Color SpriteSwatch(const Image& image) {
 }
 
 // Writes into a list kept from frame to frame: commands are reused in place (their point lists and texts
-// keep their storage), and the list is cut to the commands of this frame at the end.
+// keep their storage); the commands past this frame's last stay for a later frame.
 class Builder {
   public:
+    static constexpr size_t kPointsKept = 8;
+    static constexpr size_t kTextKept = 32;
+    // Triangles of a whole turn of a radial fill.
+    static constexpr int kFanSteps = 32;
+
     explicit Builder(std::vector<UiDrawCommand>& into) : out_(into) {}
-    void Finish() { out_.resize(count_); }
+    size_t Count() const { return count_; }
+
+    // The camera's projection, worked out once for the list (world canvases nearly always share one).
+    const Camera::ScreenProjection& Projection(const Camera& camera) {
+        if (projected_ != &camera) {
+            projected_ = &camera;
+            projection_ = camera.screenProjection();
+            cameraUp_ = camera.transform()->up();
+        }
+        return projection_;
+    }
 
     void Canvas(const platform::Canvas& canvas) {
         camera_ = canvas.renderMode == RenderMode::WorldSpace ? canvas.EventCamera() : nullptr;
         if (canvas.renderMode == RenderMode::WorldSpace && !(camera_ && FaceOn(canvas))) return;
-        Node(canvas.gameObject());
+        GameObject* root = canvas.gameObject();
+        // The groups above the canvas count too; below it, each node's alpha comes from its parent's.
+        const GameObject* above = root->ParentObject();
+        Node(root, nullptr, above ? CanvasGroup::EffectiveAlpha(above) : 1.0f);
     }
 
   private:
     UiDrawCommand& Next(UiDrawCommand::Kind kind) {
-        if (count_ == out_.size()) out_.emplace_back();
+        if (count_ == out_.size()) {
+            // Room for what most commands hold (a quad's two triangles, a label's text), so a slot that holds
+            // another kind of command on a later frame seldom has to grow.
+            UiDrawCommand& added = out_.emplace_back();
+            added.points.reserve(kPointsKept);
+            added.text.reserve(kTextKept);
+        }
         UiDrawCommand& cmd = out_[count_++];
         cmd.kind = kind;
         cmd.points.clear();
@@ -82,29 +106,32 @@ class Builder {
     bool FaceOn(const platform::Canvas& canvas) {
         const Transform* t = canvas.transform();
         const Vector3 at = t->position();
-        const Vector3 s = camera_->WorldToScreenPoint(at);
+        const Camera::ScreenProjection& seen = Projection(*camera_);
+        const Vector3 s = seen.WorldToScreenPoint(at);
         // 100 canvas units up, seen from the camera: the pixels of one unit at this distance.
         const float unit = std::fabs(t->lossyScale().y) * 100.0f;
-        const Vector3 top = camera_->WorldToScreenPoint(at + camera_->transform()->up() * unit);
+        const Vector3 top = seen.WorldToScreenPoint(at + cameraUp_ * unit);
         if (s.z < UiDrawList::kMinWorldCanvasDepth || top.z <= 0.0f || !(unit > 0.0f)) return false;
-        canvasT_ = t;
+        toCanvas_ = t->worldToLocalMatrix();
         origin_ = {s.x, s.y};
         scale_ = Vector2(top.x - s.x, top.y - s.y).Magnitude() / 100.0f;
         return true;
     }
 
-    bool Corners(const RectTransform& rt, Quad& q) const {
-        Vector3 c[4];
-        rt.GetWorldCorners(c);
+    void Corners(const RectTransform::Layout& layout, Quad& q) const {
+        const Rect& r = layout.rect;
+        const Vector3 c[4] = {layout.world.MultiplyPoint3x4({r.xMin(), r.yMin(), 0}),
+                              layout.world.MultiplyPoint3x4({r.xMin(), r.yMax(), 0}),
+                              layout.world.MultiplyPoint3x4({r.xMax(), r.yMax(), 0}),
+                              layout.world.MultiplyPoint3x4({r.xMax(), r.yMin(), 0})};
         for (int i = 0; i < 4; ++i) {
             if (camera_) {
-                const Vector3 local = canvasT_->InverseTransformPoint(c[i]);
+                const Vector3 local = toCanvas_.MultiplyPoint3x4(c[i]);
                 q.p[i] = origin_ + Vector2(local.x, local.y) * scale_;
             } else {
                 q.p[i] = {c[i].x, c[i].y};
             }
         }
-        return true;
     }
 
     void Fill(const Quad& q, Color color) {
@@ -144,9 +171,12 @@ class Builder {
                                 ? 0.5f * Mathf::PI
                                 : (corner ? 0.5f * Mathf::PI : Mathf::PI);
         const float dir = image.fillClockwise ? -1.0f : 1.0f;
-        const int steps = std::max(2, static_cast<int>(std::ceil(32.0f * f * turn / (2.0f * Mathf::PI))));
+        const int steps = std::max(
+            2, static_cast<int>(std::ceil(static_cast<float>(kFanSteps) * f * turn / (2.0f * Mathf::PI))));
         UiDrawCommand& cmd = Next(UiDrawCommand::Kind::Triangles);
         cmd.color = color;
+        // Room for a full turn at once: a ring filling up does not grow its list step by step.
+        cmd.points.reserve(3 * static_cast<size_t>(kFanSteps));
         const Vector2 centre = q.At(cu, cv);
         auto edge = [&](float a) {
             // A point on the rectangle's border in direction a from the centre (uv space).
@@ -165,8 +195,8 @@ class Builder {
         }
     }
 
-    void AddText(const Text& text, const RectTransform& rt, const Quad& q, Color color) {
-        const float localH = rt.rect().height;
+    void AddText(const Text& text, const Rect& local, const Quad& q, Color color) {
+        const float localH = local.height;
         float fontSize = static_cast<float>(text.fontSize);
         if (localH > 0.0f) fontSize *= (q.p[1] - q.p[0]).Magnitude() / localH;
         if (camera_) {
@@ -182,14 +212,22 @@ class Builder {
         cmd.fontSize = fontSize;
     }
 
-    void Node(GameObject* go) {
+    // `parent`: the layout of the parent node's rectangle (null when the parent has none); `alphaAbove`: the
+    // groups' alpha over the parent (CanvasGroup::EffectiveAlpha).
+    void Node(GameObject* go, const RectTransform::Layout* parent, float alphaAbove) {
         if (!go->activeInHierarchy()) return;
+        float alpha = alphaAbove;
+        if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled())
+            alpha = g->ignoreParentGroups ? g->alpha() : alpha * g->alpha();
         auto* rt = go->GetComponent<RectTransform>();
+        RectTransform::Layout layout;
         Quad q;
-        const bool onScreen = rt && Corners(*rt, q);
-        const float alpha = CanvasGroup::EffectiveAlpha(go);
+        if (rt) {
+            layout = rt->LayoutUnder(parent);
+            Corners(layout, q);
+        }
         bool clipped = false;
-        if (onScreen && alpha > 0.0f) {
+        if (rt && alpha > 0.0f) {
             // A control that cannot be used shows dimmed, like a disabled colour tint.
             Color tint = Color::White();
             if (auto* s = go->GetComponent<Selectable>(); s && s->enabled() && !s->IsInteractable())
@@ -221,11 +259,14 @@ class Builder {
             }
             if (auto* text = go->GetComponent<Text>(); text && text->enabled() && !text->text().empty()) {
                 const Color color = text->color() * tint;
-                if (color.a > 0.0f) AddText(*text, *rt, q, color);
+                if (color.a > 0.0f) AddText(*text, layout.rect, q, color);
             }
             if (auto* scroll = go->GetComponent<ScrollRect>(); scroll && scroll->enabled()) {
                 Quad view = q;
-                if (RectTransform* vp = scroll->viewport.Get()) Corners(*vp, view);
+                if (RectTransform* vp = scroll->viewport.Get()) {
+                    const RectTransform::Layout viewport = vp->LayoutUnder(nullptr);
+                    Corners(viewport, view);
+                }
                 float x0 = view.p[0].x, x1 = view.p[0].x, y0 = view.p[0].y, y1 = view.p[0].y;
                 for (const Vector2& p : view.p) {
                     x0 = std::min(x0, p.x);
@@ -240,16 +281,20 @@ class Builder {
         // A fully transparent group hides its whole subtree.
         if (alpha > 0.0f) {
             const Transform* t = go->transform();
-            for (int i = 0; i < t->childCount(); ++i) Node(t->GetChild(i)->gameObject());
+            for (int i = 0; i < t->childCount(); ++i)
+                Node(t->GetChild(i)->gameObject(), rt ? &layout : nullptr, alpha);
         }
         if (clipped) Next(UiDrawCommand::Kind::PopClip);
     }
 
     std::vector<UiDrawCommand>& out_;
     size_t count_ = 0;
+    const Camera* projected_ = nullptr;
+    Camera::ScreenProjection projection_;
+    Vector3 cameraUp_;
     Camera* camera_ = nullptr;
-    // The world canvas being drawn: its transform, its pivot on screen and pixels per canvas unit.
-    const Transform* canvasT_ = nullptr;
+    // The world canvas being drawn: world to its local space, its pivot on screen and pixels per canvas unit.
+    Matrix4x4 toCanvas_;
     Vector2 origin_;
     float scale_ = 1.0f;
 };
@@ -257,12 +302,13 @@ class Builder {
 }  // namespace
 
 std::vector<UiDrawCommand> UiDrawList::Build() {
-    std::vector<UiDrawCommand> out;
-    Build(out);
-    return out;
+    UiDrawCommands list;
+    Build(list);
+    list.commands_.resize(list.count_);
+    return std::move(list.commands_);
 }
 
-void UiDrawList::Build(std::vector<UiDrawCommand>& into) {
+void UiDrawList::Build(UiDrawCommands& into) {
     struct Root {
         const Canvas* canvas;
         int rank;
@@ -272,12 +318,13 @@ void UiDrawList::Build(std::vector<UiDrawCommand>& into) {
     };
     ScratchVector<Root> roots;
     size_t index = 0;
+    Builder builder(into.commands_);
     VisitObjectsOfType<Canvas>([&](Canvas* c) {
         if (!c->enabled() || !c->isRootCanvas()) return true;
         float depth = 0.0f;
         if (c->renderMode == RenderMode::WorldSpace)
             if (const Camera* cam = c->EventCamera())
-                depth = cam->WorldToScreenPoint(c->transform()->position()).z;
+                depth = builder.Projection(*cam).WorldToScreenPoint(c->transform()->position()).z;
         roots->push_back({c, c->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0, c->EffectiveSortOrder(),
                           depth, index++});
         return true;
@@ -289,9 +336,8 @@ void UiDrawList::Build(std::vector<UiDrawCommand>& into) {
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.index < b.index;
     });
-    Builder b(into);
-    for (const Root& r : *roots) b.Canvas(*r.canvas);
-    b.Finish();
+    for (const Root& r : *roots) builder.Canvas(*r.canvas);
+    into.count_ = builder.Count();
 }
 
 }  // namespace platform

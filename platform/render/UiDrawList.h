@@ -35,6 +35,24 @@ struct UiDrawCommand {
     const FigureView* figure = nullptr;
 };
 
+// A list of commands kept from frame to frame (the window's): rebuilt in place, its commands reused with
+// their point lists and texts, and those past a frame's end kept for a later frame with more, so a list that
+// shrinks and grows again allocates nothing once it has been as long.
+class UiDrawCommands {
+  public:
+    const UiDrawCommand* begin() const { return commands_.data(); }
+    const UiDrawCommand* end() const { return commands_.data() + count_; }
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const UiDrawCommand& operator[](size_t i) const { return commands_[i]; }
+    void clear() { count_ = 0; }
+
+  private:
+    friend class UiDrawList;
+    std::vector<UiDrawCommand> commands_;
+    size_t count_ = 0;
+};
+
 class UiDrawList {
   public:
     // A world canvas is drawn facing the camera at its projected position, sized for its distance. Its
@@ -48,8 +66,8 @@ class UiDrawList {
     static constexpr float kMinWorldCanvasDepth = 5.0f;
 
     static std::vector<UiDrawCommand> Build();
-    // The same into a list kept from frame to frame (the window's): its commands are reused in place.
-    static void Build(std::vector<UiDrawCommand>& into);
+    // The same into a list kept from frame to frame.
+    static void Build(UiDrawCommands& into);
 };
 
 }  // namespace platform

@@ -20,6 +20,8 @@ struct AnalyticsParameter {
     bool IsNumber() const { return std::holds_alternative<double>(value); }
     // The value as text (numbers in shortest round-trip form).
     std::string Text() const;
+    // The same, appended to `out`.
+    void AppendText(std::string& out) const;
 
     friend bool operator==(const AnalyticsParameter&, const AnalyticsParameter&) = default;
 };

@@ -77,9 +77,10 @@ AdInfo DesktopAdsService::Info(AdFormat format, const std::string& unitId,
 }
 
 void DesktopAdsService::Tick(double realDelta) {
-    auto due = std::move(loads_);
-    loads_.clear();
-    for (auto& load : due) {
+    // The waiting loads trade lists with a kept one, so a frame with loads waiting allocates nothing.
+    dueLoads_.clear();
+    dueLoads_.swap(loads_);
+    for (auto& load : dueLoads_) {
         load.remaining -= realDelta;
         if (load.remaining > 0.0) {
             loads_.push_back(std::move(load));

@@ -56,6 +56,7 @@ class DesktopAdsService final : public AdsService {
     ServiceSettings settings_;
     std::shared_ptr<State> state_;
     std::vector<PendingLoad> loads_;
+    std::vector<PendingLoad> dueLoads_;  // Tick's working list
     bool ready_[4] = {false, false, false, false};
     bool initialized_ = false;
     double shownFor_ = 0.0;  // real seconds the current full-screen ad has been up

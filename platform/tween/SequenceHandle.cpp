@@ -61,12 +61,12 @@ SequenceHandle SequenceHandle::AppendInterval(float seconds) const {
     return *this;
 }
 
-SequenceHandle SequenceHandle::AppendCallback(std::function<void()> fn) const {
+SequenceHandle SequenceHandle::AppendCallback(Callback<void()> fn) const {
     if (auto s = state_.lock(); s && !s->started) s->callbacks.push_back({s->appendAt, std::move(fn)});
     return *this;
 }
 
-SequenceHandle SequenceHandle::InsertCallback(float atSeconds, std::function<void()> fn) const {
+SequenceHandle SequenceHandle::InsertCallback(float atSeconds, Callback<void()> fn) const {
     if (auto s = state_.lock(); s && !s->started) {
         const double at = std::max(0.0f, atSeconds);
         s->callbacks.push_back({at, std::move(fn)});

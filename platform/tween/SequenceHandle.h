@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "platform/core/Callback.h"
 #include "platform/tween/TweenHandle.h"
 
 namespace platform {
@@ -22,8 +23,8 @@ class SequenceHandle : public TweenHandle {
     // At a time in seconds from the start of the sequence.
     SequenceHandle Insert(float atSeconds, const TweenHandle& tween) const;
     SequenceHandle AppendInterval(float seconds) const;
-    SequenceHandle AppendCallback(std::function<void()> fn) const;
-    SequenceHandle InsertCallback(float atSeconds, std::function<void()> fn) const;
+    SequenceHandle AppendCallback(Callback<void()> fn) const;
+    SequenceHandle InsertCallback(float atSeconds, Callback<void()> fn) const;
 };
 
 }  // namespace platform

@@ -16,7 +16,7 @@ TweenHandle Register(std::shared_ptr<TweenState> state) {
 }
 
 std::shared_ptr<TweenState> NewState(const Object* target, float duration) {
-    auto s = std::make_shared<TweenState>();
+    auto s = MakePooledShared<TweenState>();
     s->duration = std::max(0.0f, duration);
     if (target) {
         s->targets.emplace_back(target);
@@ -57,7 +57,7 @@ TweenHandle EulerRotate(Transform* t, Vector3 euler, float duration, RotateMode 
         Vector3 startE;
         Vector3 delta;
     };
-    auto v = std::make_shared<Values>();
+    auto v = MakePooledShared<Values>();
     detail::TweenState* raw = s.get();
     s->setup = [h, v, euler, mode, local, raw] {
         v->startQ = local ? h->localRotation() : h->rotation();
@@ -109,7 +109,7 @@ TweenHandle QuaternionRotate(Transform* t, Quaternion to, float duration, bool l
         float angle = 0.0f;
         Vector3 axis = Vector3::Up();
     };
-    auto v = std::make_shared<Values>();
+    auto v = MakePooledShared<Values>();
     detail::TweenState* raw = s.get();
     s->setup = [h, v, to, local, raw] {
         v->start = local ? h->localRotation() : h->rotation();
@@ -137,7 +137,7 @@ TweenHandle JumpTween(Transform* t, Vector3 to, float power, int jumps, float du
         Vector3 start;
         Vector3 end;
     };
-    auto v = std::make_shared<Values>();
+    auto v = MakePooledShared<Values>();
     v->end = to;
     detail::TweenState* raw = s.get();
     const int count = std::max(1, jumps);
@@ -185,7 +185,7 @@ TweenHandle PathTween(Transform* t, std::vector<Vector3> points, float duration,
         std::vector<Vector3> pts;
         std::vector<float> cumulative;
     };
-    auto v = std::make_shared<Values>();
+    auto v = MakePooledShared<Values>();
     detail::TweenState* raw = s.get();
     s->setup = [h, v, points, closed, local, raw] {
         const Vector3 start = local ? h->localPosition() : h->position();
@@ -272,19 +272,19 @@ TweenHandle Tween::Scale(Transform* t, Vector3 to, float duration) {
         NewState(t, duration), [h] { return h->localScale(); }, [h](Vector3 s) { h->SetLocalScale(s); }, to);
 }
 
-TweenHandle Tween::To(std::function<float()> get, std::function<void(float)> set, float to, float duration,
+TweenHandle Tween::To(Callback<float()> get, Callback<void(float)> set, float to, float duration,
                       const Object* target) {
     return ValueTween<float>(NewState(target, duration), std::move(get), std::move(set), to);
 }
-TweenHandle Tween::To(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 to,
-                      float duration, const Object* target) {
+TweenHandle Tween::To(Callback<Vector2()> get, Callback<void(Vector2)> set, Vector2 to, float duration,
+                      const Object* target) {
     return ValueTween<Vector2>(NewState(target, duration), std::move(get), std::move(set), to);
 }
-TweenHandle Tween::To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 to,
-                      float duration, const Object* target) {
+TweenHandle Tween::To(Callback<Vector3()> get, Callback<void(Vector3)> set, Vector3 to, float duration,
+                      const Object* target) {
     return ValueTween<Vector3>(NewState(target, duration), std::move(get), std::move(set), to);
 }
-TweenHandle Tween::To(std::function<Color()> get, std::function<void(Color)> set, Color to, float duration,
+TweenHandle Tween::To(Callback<Color()> get, Callback<void(Color)> set, Color to, float duration,
                       const Object* target) {
     return ValueTween<Color>(NewState(target, duration), std::move(get), std::move(set), to);
 }
@@ -305,7 +305,7 @@ TweenHandle Tween::ShakePosition(Transform* t, float duration, Vector3 strength,
         std::vector<Vector3> pts;
         std::vector<float> cumulative;  // by time: equal steps
     };
-    auto v = std::make_shared<Values>();
+    auto v = MakePooledShared<Values>();
     const float spread = Mathf::Clamp(randomness, 0.0f, 180.0f);
     s->setup = [h, v, duration, strength, vibrato, spread, fadeOut] {
         v->rest = h->localPosition();
@@ -341,7 +341,7 @@ TweenHandle Tween::PathLocal(Transform* t, std::vector<Vector3> points, float du
     return PathTween(t, std::move(points), duration, closed, true);
 }
 
-TweenHandle Tween::DelayedCall(float delay, std::function<void()> fn, bool realTime) {
+TweenHandle Tween::DelayedCall(float delay, Callback<void()> fn, bool realTime) {
     auto s = NewState(nullptr, delay);
     s->ease = Ease::Linear;
     s->realTime = realTime;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Callback.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Object.h"
 #include "platform/math/Color.h"
@@ -87,7 +88,7 @@ TweenHandle ValueTween(std::shared_ptr<TweenState> s, Get get, Set set, V end) {
         V start{};
         V end{};
     };
-    auto v = std::make_shared<Values>();
+    auto v = MakePooledShared<Values>();
     v->end = end;
     TweenState* raw = s.get();  // the lambdas live inside the state itself
     s->setup = [v, get, raw] {
@@ -127,14 +128,14 @@ class Tween {
     }
 
     // --- Values through a getter and a setter (the getter is read once, at start-up) ---------------
-    static TweenHandle To(std::function<float()> get, std::function<void(float)> set, float to,
-                          float duration, const Object* target = nullptr);
-    static TweenHandle To(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 to,
-                          float duration, const Object* target = nullptr);
-    static TweenHandle To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 to,
-                          float duration, const Object* target = nullptr);
-    static TweenHandle To(std::function<Color()> get, std::function<void(Color)> set, Color to,
-                          float duration, const Object* target = nullptr);
+    static TweenHandle To(Callback<float()> get, Callback<void(float)> set, float to, float duration,
+                          const Object* target = nullptr);
+    static TweenHandle To(Callback<Vector2()> get, Callback<void(Vector2)> set, Vector2 to, float duration,
+                          const Object* target = nullptr);
+    static TweenHandle To(Callback<Vector3()> get, Callback<void(Vector3)> set, Vector3 to, float duration,
+                          const Object* target = nullptr);
+    static TweenHandle To(Callback<Color()> get, Callback<void(Color)> set, Color to, float duration,
+                          const Object* target = nullptr);
 
     // --- Colours and alpha (images, texts, sprite renderers, canvas groups, materials) --------------
     template <class T>
@@ -231,7 +232,7 @@ class Tween {
 
     // --- Delayed calls and sequences -------------------------------------------------------------------
     // Calls fn once after `delay` seconds (game time unless realTime); Kill cancels it.
-    static TweenHandle DelayedCall(float delay, std::function<void()> fn, bool realTime = false);
+    static TweenHandle DelayedCall(float delay, Callback<void()> fn, bool realTime = false);
     static SequenceHandle Sequence();
 
     // --- Control by id and target ------------------------------------------------------------------------

@@ -37,19 +37,19 @@ TweenHandle TweenHandle::SetId(std::string id) const {
 TweenHandle TweenHandle::SetLink(const Object* object) const {
     ZOV_TWEEN_SET(s->link = Handle<Object>(object); s->hasLink = true);
 }
-TweenHandle TweenHandle::OnStart(std::function<void()> fn) const {
+TweenHandle TweenHandle::OnStart(Callback<void()> fn) const {
     ZOV_TWEEN_SET(s->onStart = std::move(fn));
 }
-TweenHandle TweenHandle::OnUpdate(std::function<void()> fn) const {
+TweenHandle TweenHandle::OnUpdate(Callback<void()> fn) const {
     ZOV_TWEEN_SET(s->onUpdate = std::move(fn));
 }
-TweenHandle TweenHandle::OnStepComplete(std::function<void()> fn) const {
+TweenHandle TweenHandle::OnStepComplete(Callback<void()> fn) const {
     ZOV_TWEEN_SET(s->onStepComplete = std::move(fn));
 }
-TweenHandle TweenHandle::OnComplete(std::function<void()> fn) const {
+TweenHandle TweenHandle::OnComplete(Callback<void()> fn) const {
     ZOV_TWEEN_SET(s->onComplete = std::move(fn));
 }
-TweenHandle TweenHandle::OnWaypointChange(std::function<void(int)> fn) const {
+TweenHandle TweenHandle::OnWaypointChange(Callback<void(int)> fn) const {
     ZOV_TWEEN_SET(s->onWaypointChange = std::move(fn));
 }
 

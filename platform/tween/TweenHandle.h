@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Callback.h"
 #include "platform/tween/TweenState.h"
 
 namespace platform {
@@ -42,15 +43,15 @@ class TweenHandle {
     // The tween dies silently (no callback) when this scene object or component is destroyed.
     TweenHandle SetLink(const Object* object) const;
 
-    TweenHandle OnStart(std::function<void()> fn) const;
+    TweenHandle OnStart(Callback<void()> fn) const;
     // After every update, the last one included.
-    TweenHandle OnUpdate(std::function<void()> fn) const;
+    TweenHandle OnUpdate(Callback<void()> fn) const;
     // At the end of each loop (the last one included).
-    TweenHandle OnStepComplete(std::function<void()> fn) const;
+    TweenHandle OnStepComplete(Callback<void()> fn) const;
     // Exactly once, at the natural end of the last loop or on Complete(); never on Kill().
-    TweenHandle OnComplete(std::function<void()> fn) const;
+    TweenHandle OnComplete(Callback<void()> fn) const;
     // Paths: the index of the waypoint just reached (0 is where the path starts).
-    TweenHandle OnWaypointChange(std::function<void(int)> fn) const;
+    TweenHandle OnWaypointChange(Callback<void(int)> fn) const;
 
     // Ends the tween where it stands and fires nothing (with complete: Complete() first). Safe anywhere,
     // inside the tween's own callbacks included.

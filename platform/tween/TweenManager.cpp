@@ -11,7 +11,7 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 TweenManager* g_current = nullptr;  // the live runtime's manager; cleared when it goes
 
-void Fire(const std::function<void()>& fn, const char* what) {
+void Fire(const Callback<void()>& fn, const char* what) {
     if (fn) Guarded(what, [&] { fn(); });
 }
 

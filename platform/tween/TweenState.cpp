@@ -17,16 +17,11 @@ constexpr double kTimeEpsilon = 1e-6;
 
 bool ObjectAlive(const Handle<Object>& h) {
     Object* o = h.Get();
-    if (!o) return false;
     // Destroy is deferred to the end of the frame; a target already condemned counts as gone.
-    if (auto* c = dynamic_cast<Component*>(o)) {
-        return !c->IsDestroying() && c->gameObject() && !c->gameObject()->IsDestroying();
-    }
-    if (auto* go = dynamic_cast<GameObject*>(o)) return !go->IsDestroying();
-    return true;
+    return o && !o->IsGoing();
 }
 
-void Fire(const std::function<void()>& fn, const char* what) {
+void Fire(const Callback<void()>& fn, const char* what) {
     if (fn) Guarded(what, [&] { fn(); });
 }
 

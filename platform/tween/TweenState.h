@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/BlockPool.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Handle.h"
 #include "platform/tween/Ease.h"
 
@@ -30,15 +32,15 @@ struct SequenceChild {
 
 struct SequenceCallback {
     double time = 0.0;
-    std::function<void()> fn;
+    Callback<void()> fn;
 };
 
 struct TweenState {
     // What the tween drives. Filled by the factory that made it.
-    std::function<void()> setup;                    // captures start values (first update)
-    std::function<float()> distance;                // speed-based: distance to cover, after setup
-    std::function<void(float u, int cycle)> apply;  // u: eased progress; cycle: loops done (incremental)
-    std::vector<Handle<Object>> targets;            // all must stay alive
+    Callback<void()> setup;                    // captures start values (first update)
+    Callback<float()> distance;                // speed-based: distance to cover, after setup
+    Callback<void(float u, int cycle)> apply;  // u: eased progress; cycle: loops done (incremental)
+    std::vector<Handle<Object>, PoolAllocator<Handle<Object>>> targets;  // all must stay alive
     Handle<Object> link;
     bool hasLink = false;
     Handle<Object> target;  // what KillTarget matches
@@ -55,16 +57,16 @@ struct TweenState {
     bool relative = false;
     TweenId id;
 
-    std::function<void()> onStart;
-    std::function<void()> onUpdate;
-    std::function<void()> onStepComplete;
-    std::function<void()> onComplete;
-    std::function<void(int)> onWaypointChange;
+    Callback<void()> onStart;
+    Callback<void()> onUpdate;
+    Callback<void()> onStepComplete;
+    Callback<void()> onComplete;
+    Callback<void(int)> onWaypointChange;
 
     // Sequence data (isSequence).
     bool isSequence = false;
-    std::vector<SequenceChild> children;
-    std::vector<SequenceCallback> callbacks;
+    std::vector<SequenceChild, PoolAllocator<SequenceChild>> children;
+    std::vector<SequenceCallback, PoolAllocator<SequenceCallback>> callbacks;
     double appendAt = 0.0;      // where the next Append goes
     double lastAppended = 0.0;  // start of the last appended item (Join)
     double lastRendered = 0.0;  // sequence-local time of the previous render

@@ -35,12 +35,19 @@ Matrix4x4 Camera::projectionMatrix() const {
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-    const Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(world);
-    const Vector4 clip = projectionMatrix() * Vector4(view.x, view.y, view.z, 1.0f);
+    return screenProjection().WorldToScreenPoint(world);
+}
+
+Camera::ScreenProjection Camera::screenProjection() const {
+    return {worldToCameraMatrix(), projectionMatrix(), float(Screen::width()), float(Screen::height())};
+}
+
+Vector3 Camera::ScreenProjection::WorldToScreenPoint(Vector3 world) const {
+    const Vector3 v = view.MultiplyPoint3x4(world);
+    const Vector4 clip = projection * Vector4(v.x, v.y, v.z, 1.0f);
     const float w = clip.w != 0.0f ? clip.w : 1e-6f;
     // Behind the camera the division flips the point; callers check z.
-    return {(clip.x / w * 0.5f + 0.5f) * float(Screen::width()),
-            (clip.y / w * 0.5f + 0.5f) * float(Screen::height()), view.z};
+    return {(clip.x / w * 0.5f + 0.5f) * width, (clip.y / w * 0.5f + 0.5f) * height, v.z};
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

@@ -28,6 +28,14 @@ class Camera final : public Component {
 
     // x, y in screen pixels; z is the distance in front of the camera (negative behind it).
     Vector3 WorldToScreenPoint(Vector3 world) const;
+    // The same for many points in one frame: the camera's matrices worked out once, for as long as neither
+    // the camera nor the screen changes.
+    struct ScreenProjection {
+        Matrix4x4 view, projection;
+        float width = 0.0f, height = 0.0f;
+        Vector3 WorldToScreenPoint(Vector3 world) const;
+    };
+    ScreenProjection screenProjection() const;
     // (0, 0) bottom-left to (1, 1) top-right of the view; z is the distance in front of the camera.
     Vector3 WorldToViewportPoint(Vector3 world) const;
     // z of the input is the distance in front of the camera.
@@ -37,3 +45,5 @@ class Camera final : public Component {
 };
 
 }  // namespace platform
+
+ZOV_KEEP_COMPONENT_LIST(platform::Camera);

@@ -41,3 +41,5 @@ class Canvas final : public Component {
 };
 
 }  // namespace platform
+
+ZOV_KEEP_COMPONENT_LIST(platform::Canvas);

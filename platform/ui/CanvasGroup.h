@@ -28,3 +28,5 @@ class CanvasGroup final : public Component {
 };
 
 }  // namespace platform
+
+ZOV_KEEP_COMPONENT_LIST(platform::CanvasGroup);

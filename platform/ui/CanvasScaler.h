@@ -20,3 +20,5 @@ class CanvasScaler final : public Component {
 };
 
 }  // namespace platform
+
+ZOV_KEEP_COMPONENT_LIST(platform::CanvasScaler);

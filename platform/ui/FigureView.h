@@ -51,3 +51,5 @@ class FigureView final : public Component {
 };
 
 }  // namespace platform
+
+ZOV_KEEP_COMPONENT_LIST(platform::FigureView);

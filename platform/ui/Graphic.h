@@ -26,3 +26,5 @@ class Graphic : public Component {
 };
 
 }  // namespace platform
+
+ZOV_KEEP_COMPONENT_LIST(platform::Graphic);

@@ -34,3 +34,5 @@ class Image final : public Graphic {
 };
 
 }  // namespace platform
+
+ZOV_KEEP_COMPONENT_LIST(platform::Image);

@@ -38,11 +38,21 @@ Rect RectTransform::rect() const {
     if (IsScreenRoot(*this, &c)) {
         size = c->ScreenSizeInUnits();
     } else if (RectTransform* p = parentRect()) {
-        const Rect pr = p->rect();
-        size = {pr.width * (anchorMax.x - anchorMin.x) + sizeDelta_.x,
-                pr.height * (anchorMax.y - anchorMin.y) + sizeDelta_.y};
+        size = SizeIn(p->rect());
     }
     return Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::SizeIn(const Rect& pr) const {
+    return {pr.width * (anchorMax.x - anchorMin.x) + sizeDelta_.x,
+            pr.height * (anchorMax.y - anchorMin.y) + sizeDelta_.y};
+}
+
+Vector2 RectTransform::PivotIn(const Rect& pr) const {
+    const Vector2 amin{pr.x + pr.width * anchorMin.x, pr.y + pr.height * anchorMin.y};
+    const Vector2 amax{pr.x + pr.width * anchorMax.x, pr.y + pr.height * anchorMax.y};
+    const Vector2 ref{amin.x + (amax.x - amin.x) * pivot.x, amin.y + (amax.y - amin.y) * pivot.y};
+    return ref + anchoredPosition_;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
@@ -55,11 +65,7 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
 Vector2 RectTransform::LocalPivotPosition() const {
     const RectTransform* p = parentRect();
     if (!p) return anchoredPosition_;
-    const Rect pr = p->rect();
-    const Vector2 amin{pr.x + pr.width * anchorMin.x, pr.y + pr.height * anchorMin.y};
-    const Vector2 amax{pr.x + pr.width * anchorMax.x, pr.y + pr.height * anchorMax.y};
-    const Vector2 ref{amin.x + (amax.x - amin.x) * pivot.x, amin.y + (amax.y - amin.y) * pivot.y};
-    return ref + anchoredPosition_;
+    return PivotIn(p->rect());
 }
 
 Rect RectTransform::RectInParentSpace() const {
@@ -87,6 +93,31 @@ Matrix4x4 RectTransform::WorldMatrix() const {
     if (gameObject()->GetComponent<Canvas>()) return transform()->localToWorldMatrix();
     // A loose node with no canvas: its pivot stands at its anchored position.
     return LocalMatrix();
+}
+
+RectTransform::Layout RectTransform::LayoutUnder(const Layout* parent) const {
+    if (!parent) return {rect(), WorldMatrix()};
+    // A node under a parent node is never a canvas root: rect() and LocalMatrix() with the parent's rect.
+    const Vector2 size = SizeIn(parent->rect);
+    const Vector2 p = PivotIn(parent->rect);
+    const Transform* t = transform();
+    const Quaternion r = t->localRotation();
+    const Vector3 s = t->localScale();
+    Matrix4x4 world = parent->world;
+    if (r.x == 0.0f && r.y == 0.0f && r.z == 0.0f && r.w == 1.0f) {
+        // Most nodes are not turned: the parent's matrix moved and scaled (what the product with the
+        // node's TRS gives, without working out a rotation).
+        for (int row = 0; row < 4; ++row) {
+            const float x = world(row, 0), y = world(row, 1), z = world(row, 2);
+            world(row, 3) += x * p.x + y * p.y + z * t->localPosition().z;
+            world(row, 0) = x * s.x;
+            world(row, 1) = y * s.y;
+            world(row, 2) = z * s.z;
+        }
+    } else {
+        world = world * Matrix4x4::TRS({p.x, p.y, t->localPosition().z}, r, s);
+    }
+    return {Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}, world};
 }
 
 void RectTransform::GetWorldCorners(Vector3 out[4]) const {

@@ -53,10 +53,25 @@ class RectTransform final : public Component {
     // Moves the rectangle so that its pivot lands on this "world" point.
     void SetWorldPosition(Vector3 world);
 
+    // The node's rect() and WorldMatrix() together, worked out from its parent node's: what a walk down
+    // the tree uses, instead of climbing to the root again for every node. `parent` is the layout of
+    // parentRect() (null: both are worked out from scratch).
+    struct Layout {
+        Rect rect;
+        Matrix4x4 world;
+    };
+    Layout LayoutUnder(const Layout* parent) const;
+
   private:
+    // Under a parent whose rectangle is `parentRect`: this node's size, and where its pivot sits.
+    Vector2 SizeIn(const Rect& parentRect) const;
+    Vector2 PivotIn(const Rect& parentRect) const;
+
     friend struct UiContentTypes;  // registers the private fields for templates and clones
     Vector2 anchoredPosition_;
     Vector2 sizeDelta_{100.0f, 100.0f};
 };
 
 }  // namespace platform
+
+ZOV_KEEP_COMPONENT_LIST(platform::RectTransform);

@@ -52,3 +52,5 @@ class ScrollRect : public Component,
 };
 
 }  // namespace platform
+
+ZOV_KEEP_COMPONENT_LIST(platform::ScrollRect);

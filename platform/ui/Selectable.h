@@ -24,3 +24,5 @@ class Selectable : public Component {
 };
 
 }  // namespace platform
+
+ZOV_KEEP_COMPONENT_LIST(platform::Selectable);

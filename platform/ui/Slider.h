@@ -34,3 +34,5 @@ class Slider final : public Selectable, public IPointerDownHandler, public IDrag
 };
 
 }  // namespace platform
+
+ZOV_KEEP_COMPONENT_LIST(platform::Slider);

@@ -2,6 +2,7 @@
 // A text label.
 
 #include <string>
+#include <string_view>
 
 #include "platform/ui/Graphic.h"
 
@@ -10,7 +11,9 @@ namespace platform {
 class Text final : public Graphic {
   public:
     const std::string& text() const { return text_; }
-    void SetText(std::string t) { text_ = std::move(t); }
+    // Copied into the text's own storage, which is kept: a label whose text changes allocates only when
+    // it grows.
+    void SetText(std::string_view t) { text_.assign(t.data(), t.size()); }
     int fontSize = 14;
 
   private:
@@ -19,3 +22,5 @@ class Text final : public Graphic {
 };
 
 }  // namespace platform
+
+ZOV_KEEP_COMPONENT_LIST(platform::Text);

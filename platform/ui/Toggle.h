@@ -22,3 +22,5 @@ class Toggle final : public Selectable, public IPointerClickHandler {
 };
 
 }  // namespace platform
+
+ZOV_KEEP_COMPONENT_LIST(platform::Toggle);

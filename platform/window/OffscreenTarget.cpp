@@ -94,8 +94,12 @@ Color OffscreenTarget::PixelAt(int x, int y) const {
     return Color(rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, rgba[3] / 255.0f);
 }
 
-size_t OffscreenTarget::VerticesUploaded() const {
-    return world_ ? world_->VerticesUploaded() : 0;
+size_t OffscreenTarget::StaticVerticesUploaded() const {
+    return world_ ? world_->StaticVerticesUploaded() : 0;
+}
+
+size_t OffscreenTarget::DynamicVerticesUploaded() const {
+    return world_ ? world_->DynamicVerticesUploaded() : 0;
 }
 
 }  // namespace platform

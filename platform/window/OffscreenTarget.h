@@ -26,8 +26,10 @@ class OffscreenTarget {
 
     // Draws the world through the main camera, then the UI, and waits until the GPU has finished them.
     void Draw();
-    // The vertices the last Draw sent to the GPU for the world.
-    size_t VerticesUploaded() const;
+    // The vertices the last Draw sent to the GPU: of meshes (new to the GPU or changed), and made that frame
+    // (sprites, ribbons, particles, debug shapes).
+    size_t StaticVerticesUploaded() const;
+    size_t DynamicVerticesUploaded() const;
     // The colour drawn at a pixel (from the bottom-left corner) by the last Draw; black outside the target.
     Color PixelAt(int x, int y) const;
 

@@ -17,14 +17,24 @@ ZOV_CONTENT_REGISTRAR(WorldDataVXT) =
         .Field("AllLuckys", &WorldDataVXT::AllLuckys)
         .Field("defaultMoney", &WorldDataVXT::defaultMoney);
 
-const std::string& WorldDataVXT::MoneyKey() const {
-    constexpr std::string_view prefix = "money_";
-    // The prefix is fixed, so a key of the right length that ends in ID is the key for ID.
-    if (moneyKey_.size() != prefix.size() + ID.size() || !std::string_view(moneyKey_).ends_with(ID)) {
-        moneyKey_.assign(prefix);
-        moneyKey_ += ID;
+namespace {
+// prefix + id in `key`, rebuilt only when id has changed since: the prefix is fixed, so a key of the right
+// length that ends in id is the key for id.
+const std::string& KeptKey(std::string& key, std::string_view prefix, const std::string& id) {
+    if (key.size() != prefix.size() + id.size() || !std::string_view(key).ends_with(id)) {
+        key.assign(prefix);
+        key += id;
     }
-    return moneyKey_;
+    return key;
+}
+}  // namespace
+
+const std::string& WorldDataVXT::MoneyKey() const {
+    return KeptKey(moneyKey_, "money_", ID);
+}
+
+const std::string& WorldDataVXT::EarnedKey() const {
+    return KeptKey(earnedKey_, "money_earned_", ID);
 }
 
 BigNumber WorldDataVXT::Money() const {
@@ -37,11 +47,11 @@ void WorldDataVXT::SetMoney(const BigNumber& value) {
 }
 
 BigNumber WorldDataVXT::TotalMoneyEarned() const {
-    return PrefsExtension::GetBigNumberKeepingUnreadable("money_earned_" + ID, BigNumber::Zero);
+    return PrefsExtension::GetBigNumberKeepingUnreadable(EarnedKey(), BigNumber::Zero);
 }
 
 void WorldDataVXT::SetTotalMoneyEarned(const BigNumber& value) {
-    PrefsExtension::SetBigNumber("money_earned_" + ID, value);
+    PrefsExtension::SetBigNumber(EarnedKey(), value);
 }
 
 void WorldDataVXT::Get(const BigNumber& value, int quantity, MoneySource source) {

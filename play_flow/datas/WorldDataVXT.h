@@ -55,7 +55,10 @@ class WorldDataVXT : public ZOVExtension::BaseData {
     BigNumber defaultMoney;
 
   private:
-    // "money_" + ID, kept because money is read on every spawn; rebuilt when ID has changed since.
+    // "money_" + ID and "money_earned_" + ID, kept because money is read on every spawn and both on every
+    // collect; rebuilt when ID has changed since.
     const std::string& MoneyKey() const;
+    const std::string& EarnedKey() const;
     mutable std::string moneyKey_;
+    mutable std::string earnedKey_;
 };

@@ -25,3 +25,5 @@ class IRivalBot {
   protected:
     ~IRivalBot() = default;
 };
+
+ZOV_KEEP_COMPONENT_LIST(IRivalBot);

@@ -46,3 +46,5 @@ class IWorldHouse {
   protected:
     ~IWorldHouse() = default;
 };
+
+ZOV_KEEP_COMPONENT_LIST(IWorldHouse);

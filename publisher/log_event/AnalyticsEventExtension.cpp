@@ -13,6 +13,12 @@ bool IsAsciiAlnum(char c) {
 
 std::string AnalyticsEventExtension::ToAnalyticsEvent(std::string_view eventName) {
     std::string out;
+    ToAnalyticsEvent(eventName, out);
+    return out;
+}
+
+void AnalyticsEventExtension::ToAnalyticsEvent(std::string_view eventName, std::string& out) {
+    out.clear();
     out.reserve(eventName.size());
     bool inRun = false;
     for (char c : eventName) {
@@ -24,7 +30,6 @@ std::string AnalyticsEventExtension::ToAnalyticsEvent(std::string_view eventName
             inRun = true;
         }
     }
-    return out;
 }
 
 }  // namespace API::LogEvent

@@ -118,18 +118,24 @@ void AnalyticsLogger::InitializeAnalytics() {
 }
 
 void AnalyticsLogger::Send(const HeldEvent& event) {
-    const std::string name = AnalyticsEventExtension::ToAnalyticsEvent(event.name);
-    std::string line = "Log event: " + name;
-    if (!event.parameters.empty()) {
-        line += " (";
-        for (size_t i = 0; i < event.parameters.size(); ++i) {
-            if (i > 0) line += ", ";
-            line += event.parameters[i].name + ": " + event.parameters[i].Text();
+    // The name and the line go into kept buffers: an event costs no text of its own.
+    AnalyticsEventExtension::ToAnalyticsEvent(event.name, sendName_);
+    if (showLog) {
+        sendLine_.assign("Log event: ");
+        sendLine_ += sendName_;
+        if (!event.parameters.empty()) {
+            sendLine_ += " (";
+            for (size_t i = 0; i < event.parameters.size(); ++i) {
+                if (i > 0) sendLine_ += ", ";
+                sendLine_ += event.parameters[i].name;
+                sendLine_ += ": ";
+                event.parameters[i].AppendText(sendLine_);
+            }
+            sendLine_ += ")";
         }
-        line += ")";
+        EditorLog(sendLine_);
     }
-    EditorLog(line);
-    platform::Services::Analytics().LogEvent(name, event.parameters);
+    platform::Services::Analytics().LogEvent(sendName_, event.parameters);
 }
 
 void AnalyticsLogger::TryLog(const std::string& eventName, int count, int compareCount) {

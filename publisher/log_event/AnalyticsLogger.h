@@ -60,6 +60,7 @@ class AnalyticsLogger : public ZOVExtension::Singleton<AnalyticsLogger> {
     void Update() override;
 
   private:
+    std::string sendName_, sendLine_;  // Send's text, kept between events
     struct HeldEvent {
         std::string name;
         std::vector<AnalyticsParameter> parameters;

@@ -36,7 +36,9 @@ void MoneyEarnedGroup::ShowMoney(const BigNumber& money) {
     if (!text) return;
     shown_ = money;
     hasShown_ = true;
-    text->SetText(platform::Format("${0}", money));
+    shownText_.assign("$");
+    money.AppendString(shownText_);
+    text->SetText(shownText_);
 }
 
 void MoneyEarnedGroup::ClickGetMore() {

@@ -41,4 +41,5 @@ class MoneyEarnedGroup : public platform::RegisteredComponent<MoneyEarnedGroup> 
     void ShowMoney(const ZOVExtension::BigNumber& money);
     ZOVExtension::BigNumber shown_;
     bool hasShown_ = false;
+    std::string shownText_;  // kept between changes
 };

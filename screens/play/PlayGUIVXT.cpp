@@ -15,7 +15,8 @@ ZOV_REGISTER_COMPONENT(PlayGUIVXT, "PlayGUIVXT")
 
 PlayerVXT* PlayGUIVXT::Player() {
     const GameplayManagerVXT* gameplay = GameplayManagerVXT::Ins();
-    return gameplay ? dynamic_cast<PlayerVXT*>(gameplay->PlayerComponent()) : nullptr;
+    platform::Component* c = gameplay ? gameplay->PlayerComponent() : nullptr;
+    return c && c->Is<PlayerVXT>() ? static_cast<PlayerVXT*>(c) : nullptr;
 }
 
 void PlayGUIVXT::Start() {

@@ -1,6 +1,5 @@
 #include "screens/widgets/CoinBarVXT.h"
 
-#include "platform/core/Format.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "ui_framework/widgets/UIPosition.h"
 
@@ -24,7 +23,12 @@ void CoinBarVXT::Start() {
 }
 
 void CoinBarVXT::UpdateValue(const ZOVExtension::BigNumber& value) {
-    if (platform::Text* text = coinText.Get()) text->SetText(platform::Format("{0}", value));
+    platform::Text* text = coinText.Get();
+    if (!text) return;
+    // Written into a kept buffer: the money changes many times a minute.
+    shownText_.clear();
+    value.AppendString(shownText_);
+    text->SetText(shownText_);
 }
 
 void CoinBarVXT::OnGetCoin(const ZOVExtension::BigNumber& /*amount*/, int quantity) {

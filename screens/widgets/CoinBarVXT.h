@@ -3,6 +3,7 @@
 // whenever money is gained with coin icons.
 
 #include <memory>
+#include <string>
 
 #include "framework/data_structures/BigNumber.h"
 #include "platform/content/TypeRegistry.h"
@@ -31,4 +32,7 @@ class CoinBarVXT : public platform::RegisteredComponent<CoinBarVXT> {
 
   protected:
     void Start() override;
+
+  private:
+    std::string shownText_;
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/Handle.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
@@ -35,7 +36,7 @@ platform::TweenHandle UIPosition::Move(platform::Transform* t, Vector3 to, float
 platform::TweenHandle UIPosition::Jump(platform::Transform* t, Vector3 to, float power, float duration) {
     platform::Handle<platform::Transform> h(t);
     // The start is read when the tween first runs, like every other tween's start value.
-    auto start = std::make_shared<Vector3>();
+    auto start = platform::MakePooledShared<Vector3>();
     return platform::Tween::To(
                [h, start] {
                    *start = Get(h.Get());

@@ -77,3 +77,5 @@ class InteractableObjectVXT : public platform::Component {
     void Update() override;
     void OnDisable() override;
 };
+
+ZOV_KEEP_COMPONENT_LIST(InteractableObjectVXT);

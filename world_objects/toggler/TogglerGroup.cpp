@@ -1,5 +1,6 @@
 #include "world_objects/toggler/TogglerGroup.h"
 
+#include "platform/core/Scratch.h"
 #include "ui_framework/audio/AudioManager.h"
 
 ZOV_REGISTER_COMPONENT(TogglerGroup, "TogglerGroup")
@@ -16,7 +17,10 @@ void TogglerGroup::Close(std::function<void()> finish) {
 }
 
 void TogglerGroup::SetState(bool state) {
-    for (const auto& h : std::vector<platform::Handle<BaseToggler>>(toggles))
+    // A copy (a member may change the list), on a scratch list: barriers turn their groups every lock.
+    platform::ScratchVector<platform::Handle<BaseToggler>> members;
+    members->assign(toggles.begin(), toggles.end());
+    for (const auto& h : *members)
         if (BaseToggler* t = h.Get()) t->SetState(state);
 }
 

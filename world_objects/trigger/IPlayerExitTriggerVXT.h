@@ -2,6 +2,8 @@
 // Called by the player's trigger dispatch in the first frame after the player stopped overlapping the
 // object (never on an object that has been destroyed).
 
+#include "platform/core/ComponentLists.h"
+
 class PlayerVXT;
 
 class IPlayerExitTriggerVXT {
@@ -9,3 +11,5 @@ class IPlayerExitTriggerVXT {
     virtual ~IPlayerExitTriggerVXT() = default;
     virtual void OnPlayerExit(PlayerVXT* player) = 0;
 };
+
+ZOV_KEEP_COMPONENT_LIST(IPlayerExitTriggerVXT);

@@ -27,12 +27,13 @@ bool Gone(const Component* c) {
 }
 
 // Calls f on every live component of the object that is a T, in component order. Walked by index, so a
-// handler that adds a component to the object does not invalidate the walk.
+// handler that adds a component to the object does not invalidate the walk. The trigger interfaces keep
+// component lists, so most objects are passed over without a cast.
 template <class T, class F>
 void ForEach(GameObject* go, F&& f) {
     for (size_t i = 0; i < go->Components().size(); ++i) {
         Component* c = go->Components()[i].get();
-        if (Gone(c)) continue;
+        if (Gone(c) || !c->Is<T>()) continue;
         if (T* t = dynamic_cast<T*>(c)) f(c, t);
     }
 }

@@ -38,7 +38,7 @@ class ImGuiUiLayer final : public FrameSystem {
     void* font_ = nullptr;     // ImFont
     int width_ = 1;
     int height_ = 1;
-    std::vector<UiDrawCommand> commands_;  // rebuilt in place every frame
+    UiDrawCommands commands_;  // rebuilt in place every frame
     FigureDrawer figureDrawer_;
 };
 

@@ -272,6 +272,45 @@ TEST(BigNumberTest, StorageTextRoundTrips) {
     }
 }
 
+// The text written into a caller's buffer is the display text, appended after what the buffer holds, in
+// every form (letter suffixes, plain amounts, exponent texts, values set by hand).
+TEST(BigNumberTest, AppendedTextIsTheDisplayText) {
+    const BigNumber values[] = {BigNumber(0.0),
+                                BigNumber(999.0),
+                                K(1.5),
+                                M(12),
+                                BigNumber(999.995, 2),
+                                BigNumber(1.005, 1),
+                                BigNumber(5.0, 12),
+                                BigNumber(2.5, 20),
+                                BigNumber(0.5),
+                                BigNumber(123.456, 11)};
+    std::string buffer = "$";
+    for (const BigNumber& v : values) {
+        SCOPED_TRACE(v.ValueString());
+        buffer.resize(1);
+        v.AppendString(buffer);
+        EXPECT_EQ(buffer, "$" + v.ToString());
+    }
+    BigNumber raw;  // fields set by hand, out of normal form
+    raw.baseValue = 4000.0;
+    raw.exponent = 3;
+    buffer.clear();
+    raw.AppendString(buffer);
+    EXPECT_EQ(buffer, raw.ToString());
+}
+
+// A product of two normal bases carries at most one step of 1000, and the carry is checked like any other
+// exponent change.
+TEST(BigNumberTest, ProductsCarryOnceAndReportTheCarryPastTheRange) {
+    const BigNumber carried = BigNumber(500.0, 1) * BigNumber(400.0, 2);
+    EXPECT_EQ(carried.ValueString(), "200|4");
+    EXPECT_EQ((BigNumber(999.0, 3) * BigNumber(999.0, 3)).ValueString(), "998.001|7");
+    EXPECT_EQ((BigNumber(0.5) * BigNumber(1.5, 1)).ValueString(), "750|0");
+    EXPECT_NO_THROW((void)(BigNumber(10.0, kMaxExponent) * BigNumber(10.0)));
+    EXPECT_THROW((void)(BigNumber(100.0, kMaxExponent) * BigNumber(10.0)), std::overflow_error);
+}
+
 TEST(BigNumberTest, FormatsIntoTextTemplates) {
     EXPECT_EQ(platform::Format("{0}", K(1.5)), "1.50K");
     EXPECT_EQ(platform::Format("${0}", M(12)), "$12M");

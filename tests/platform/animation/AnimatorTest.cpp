@@ -144,6 +144,26 @@ TEST_F(AnimatorTest, ConditionsOnFloatsAndIntsAndTheSpeedParameter) {
     EXPECT_FALSE(animator->HasParameter("Nope"));
 }
 
+// A transition that said no is asked again when a parameter or the state changes, whichever comes first;
+// one waiting on an exit time is asked every frame.
+TEST_F(AnimatorTest, RefusedTransitionsAreAskedAgainOnArrivalInTheirState) {
+    animator->SetFloat("Speed", 0.6f);
+    animator->SetInteger("Mode", 1);
+    rt.Run(3);
+    EXPECT_TRUE(animator->IsInState("Idle")) << "Mode must be 2";
+    animator->SetTrigger("Hit");
+    rt.Step();
+    ASSERT_TRUE(animator->IsInState("Hit"));
+    animator->SetInteger("Mode", 2);  // asked in Hit, where the way to Run does not start
+    rt.Run(31);
+    EXPECT_TRUE(animator->IsInState("Hit")) << "half a second of clip is not over yet";
+    rt.Run(2);  // the exit time back to Idle, then Idle's own way to Run on the next frame
+    EXPECT_TRUE(animator->IsInState("Run"));
+    animator->SetTrigger("Hit");  // from any state
+    rt.Step();
+    EXPECT_TRUE(animator->IsInState("Hit"));
+}
+
 TEST_F(AnimatorTest, StateSpeedParameterMultipliesThePlayback) {
     auto c = MakeController();
     c->states[0].speedParameter = "Speed";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/content/Instantiate.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
 namespace platform::testing {
@@ -197,6 +198,25 @@ TEST_F(CastFixture, MovesHighInAHierarchyReachDeepColliders) {
              root->transform()->SetPosition({50, 0, 0});
          },
          {55, 21.0f, 0}},
+        {"root moved twice, nothing read between",
+         [&] {
+             root->transform()->SetPosition({60, 0, 0});
+             root->transform()->SetPosition({70, 0, 0});
+         },
+         {75, 21.0f, 0}},
+        {"the same pose written again",
+         [&] {
+             root->transform()->SetPosition({70, 0, 0});
+             root->transform()->SetLocalScale({1, 2, 1});
+         },
+         {75, 21.0f, 0}},
+        {"root moved, then mid re-parented under it",
+         [&] {
+             root->transform()->SetPosition({80, 0, 0});
+             mid->transform()->SetParent(nullptr, false);
+             mid->transform()->SetParent(root->transform(), false);
+         },
+         {85, 21.0f, 0}},
         {"mid re-parented", [&] { mid->transform()->SetParent(other->transform(), false); }, {5, 10.5f, 6}},
         {"nothing moved", [] {}, {5, 10.5f, 6}},
         {"another object moved",
@@ -258,6 +278,131 @@ TEST_F(PhysicsTest, MeshColliderIsHitAndBadIndicesAreDropped) {
     EXPECT_EQ(Physics::OverlapSphere({0, 2, 0}, 0.1f), std::vector<Collider*>{mesh});
     mesh->SetMesh({}, {});
     EXPECT_FALSE(Physics::Raycast({0.5f, 5, 0.2f}, Vector3::Down(), hit));
+}
+
+// A query re-reads only the colliders that changed: an edit of a shape field on a collider that did not
+// move must still reach the next query, whatever the collider's type.
+TEST_F(PhysicsTest, ShapeEditsAreSeenByTheNextQueryWithNothingMoved) {
+    struct Edit {
+        const char* what;
+        std::function<Collider*(GameObject*)> make;  // a collider whose top is at y = 1
+        std::function<void(Collider*)> edit;
+        float top;  // after the edit
+    };
+    const auto flatSquare = std::vector<Vector3>{{-1, 1, -1}, {-1, 1, 1}, {1, 1, 1}, {1, 1, -1}};
+    const Edit edits[] = {
+        {"box size",
+         [](GameObject* g) {
+             return Box(g, {1, 2, 1});
+         },
+         [](Collider* c) {
+             static_cast<BoxCollider*>(c)->size = {1, 6, 1};
+         },
+         3.0f},
+        {"box size scaled in place",
+         [](GameObject* g) {
+             return Box(g, {1, 2, 1});
+         },
+         [](Collider* c) { static_cast<BoxCollider*>(c)->size *= 2.0f; }, 2.0f},
+        {"box centre",
+         [](GameObject* g) {
+             return Box(g, {1, 2, 1});
+         },
+         [](Collider* c) {
+             static_cast<BoxCollider*>(c)->center = {0, 2, 0};
+         },
+         3.0f},
+        {"sphere radius",
+         [](GameObject* g) {
+             auto* s = g->AddComponent<SphereCollider>();
+             s->radius = 1.0f;
+             return s;
+         },
+         [](Collider* c) { static_cast<SphereCollider*>(c)->radius = 2.5f; }, 2.5f},
+        {"capsule height",
+         [](GameObject* g) {
+             auto* k = g->AddComponent<CapsuleCollider>();
+             k->radius = 0.5f;
+             k->height = 2.0f;
+             return k;
+         },
+         [](Collider* c) { static_cast<CapsuleCollider*>(c)->height = 5.0f; }, 2.5f},
+        {"capsule turned to lie along x",
+         [](GameObject* g) {
+             auto* k = g->AddComponent<CapsuleCollider>();
+             k->radius = 0.5f;
+             k->height = 2.0f;
+             return k;
+         },
+         [](Collider* c) { static_cast<CapsuleCollider*>(c)->direction = 0; }, 0.5f},
+        {"character capsule raised",
+         [](GameObject* g) {
+             auto* k = g->AddComponent<CharacterController>();
+             k->radius = 0.5f;
+             k->height = 2.0f;
+             return k;
+         },
+         [](Collider* c) {
+             static_cast<CharacterController*>(c)->center = {0, 1.5f, 0};
+         },
+         2.5f},
+        {"mesh edited in place and marked",
+         [&](GameObject* g) {
+             auto* m = g->AddComponent<MeshCollider>();
+             m->SetMesh(flatSquare, {0, 1, 2, 0, 2, 3});
+             return m;
+         },
+         [](Collider* c) {
+             auto* m = static_cast<MeshCollider*>(c);
+             for (Vector3& v : m->vertices) v.y = 4.0f;
+             m->MarkMeshChanged();
+         },
+         4.0f},
+    };
+    float x = 0.0f;
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        x += 10.0f;
+        GameObject* go = GameObject::Create(e.what);
+        go->transform()->SetPosition({x, 0, 0});
+        Collider* c = e.make(go);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({x, 20, 0}, Vector3::Down(), hit));
+        ASSERT_EQ(hit.collider, c);
+        ASSERT_NEAR(hit.point.y, 1.0f, 1e-3f);
+        e.edit(c);
+        ASSERT_TRUE(Physics::Raycast({x, 20, 0}, Vector3::Down(), hit));
+        EXPECT_EQ(hit.collider, c);
+        EXPECT_NEAR(hit.point.y, e.top, 1e-3f);
+    }
+}
+
+// A collider out of the world keeps what it was built from; edits and moves made meanwhile are all seen
+// when it comes back, and a copy of a live collider edits only itself.
+TEST_F(PhysicsTest, CollidersComingBackOrCopiedKeepTheirOwnShape) {
+    GameObject* go = GameObject::Create("Pooled");
+    BoxCollider* box = Box(go, {1, 2, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 20, 0}, Vector3::Down(), hit));
+    go->SetActive(false);
+    go->transform()->SetPosition({5, 0, 0});
+    box->size = {1, 4, 1};
+    EXPECT_FALSE(Physics::Raycast({5, 20, 0}, Vector3::Down(), hit));
+    go->SetActive(true);
+    ASSERT_TRUE(Physics::Raycast({5, 20, 0}, Vector3::Down(), hit));
+    EXPECT_EQ(hit.collider, box);
+    EXPECT_NEAR(hit.point.y, 2.0f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast({0, 20, 0}, Vector3::Down(), hit));
+
+    GameObject* copy = Instantiate(go, nullptr, {-5, 0, 0}, Quaternion::Identity());
+    auto* copied = copy->GetComponent<BoxCollider>();
+    ASSERT_NE(copied, box);
+    copied->size = {1, 8, 1};
+    ASSERT_TRUE(Physics::Raycast({-5, 20, 0}, Vector3::Down(), hit));
+    EXPECT_EQ(hit.collider, copied);
+    EXPECT_NEAR(hit.point.y, 4.0f, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast({5, 20, 0}, Vector3::Down(), hit));
+    EXPECT_NEAR(hit.point.y, 2.0f, 1e-3f);
 }
 
 }  // namespace

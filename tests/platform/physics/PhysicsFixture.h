@@ -27,6 +27,12 @@ class PhysicsTest : public RuntimeTest {
         box->isTrigger = trigger;
         return box;
     }
+    // A box on an object of the caller's.
+    static BoxCollider* Box(GameObject* go, Vector3 size) {
+        auto* box = go->AddComponent<BoxCollider>();
+        box->size = size;
+        return box;
+    }
     SphereCollider* Sphere(const std::string& name, Vector3 position, float radius, bool trigger = false) {
         GameObject* go = GameObject::Create(name);
         go->transform()->SetPosition(position);

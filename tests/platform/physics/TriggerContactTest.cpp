@@ -65,6 +65,44 @@ TEST_F(TriggerContacts, EnterOnceStayEachFixedStepExitOnce) {
     EXPECT_EQ(visitorCounter->stays, 5);
 }
 
+TEST_F(TriggerContacts, BoxPairsAreToldApartHoweverTheyAreTurned) {
+    // The zone is the 2 x 2 x 2 box at the origin; a 1 x 1 x 1 box comes near it along x.
+    struct Case {
+        const char* what;
+        Vector3 position;
+        Quaternion rotation;
+        bool touching;
+    };
+    const Quaternion none = Quaternion::Identity();
+    // Turned 45 degrees about y, an edge points at the zone; then tipped about z, a corner does.
+    const Quaternion edge = Quaternion::AngleAxis(45, Vector3::Up());
+    const Quaternion corner = Quaternion::AngleAxis(35.26439f, Vector3::Forward()) * edge;
+    const float edgeReach = 0.5f * std::sqrt(2.0f), cornerReach = 0.5f * std::sqrt(3.0f);
+    const Case cases[] = {
+        {"inside", {0.2f, 0.1f, 0}, Quaternion::AngleAxis(30, Vector3::Up()), true},
+        {"faces 0.1 apart", {1.6f, 0, 0}, none, false},
+        {"faces 0.1 into each other", {1.4f, 0, 0}, none, true},
+        {"an edge 0.1 short", {1.1f + edgeReach, 0, 0}, edge, false},
+        {"an edge 0.1 in", {0.9f + edgeReach, 0, 0}, edge, true},
+        {"a corner 0.1 short", {1.1f + cornerReach, 0, 0}, corner, false},
+        {"a corner 0.1 in", {0.9f + cornerReach, 0, 0}, corner, true},
+        {"beyond the zone's corner", {1.6f, 1.6f, 1.6f}, none, false},
+        {"over the zone's corner", {1.4f, 1.4f, 1.4f}, none, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxCollider* box = Box("Visitor box", {10, 10, 10}, {1, 1, 1});
+        ContactCounter* counter = box->gameObject()->AddComponent<ContactCounter>();
+        FixedSteps(1);
+        box->transform()->SetPositionAndRotation(c.position, c.rotation);
+        FixedSteps(2);
+        EXPECT_EQ(counter->enters, c.touching ? 1 : 0);
+        EXPECT_EQ(counter->stays, c.touching ? 1 : 0);
+        Destroy(box->gameObject());
+        FixedSteps(1);
+    }
+}
+
 TEST_F(TriggerContacts, DeepShallowAndNearMissOverlapsAreToldApart) {
     // The zone's half size is 1 and the visitor's radius 0.5: centred (the shapes' centres coincide), deep,
     // over the face, and 0.1 clear of it.

@@ -49,8 +49,9 @@ class FigureViewTest : public RuntimeTest {
     }
     ~FigureViewTest() override { Screen::Reset(); }
 
-    static bool HasColor(const std::vector<DrawVertex>& vs, Color c) {
-        return std::any_of(vs.begin(), vs.end(), [c](const DrawVertex& v) { return v.color == c; });
+    static bool HasColor(const SceneDrawList& list, Color c) {
+        return std::any_of(list.objects.begin(), list.objects.end(),
+                           [c](const DrawObject& o) { return o.color == c; });
     }
 
     Camera* camera = nullptr;
@@ -66,8 +67,8 @@ TEST_F(FigureViewTest, TheWorldLeavesTheFigureOutWhetherItsViewShowsOrNot) {
         view->SetEnabled(shown);
         const SceneDrawList world = SceneDrawList::Build(*camera);
         EXPECT_EQ(world.renderersDrawn, 1);
-        EXPECT_TRUE(HasColor(world.opaque, Color::Green()));
-        EXPECT_FALSE(HasColor(world.opaque, Color::Red()));
+        EXPECT_TRUE(HasColor(world, Color::Green()));
+        EXPECT_FALSE(HasColor(world, Color::Red()));
     }
 }
 
@@ -75,13 +76,18 @@ TEST_F(FigureViewTest, TheFiguresListHoldsOnlyTheFigureInItsOwnSpace) {
     SceneDrawList figure;
     SceneDrawList::BuildFigure(*view, figure);
     EXPECT_EQ(figure.renderersDrawn, 1);
-    ASSERT_EQ(figure.opaque.size(), PrimitiveMeshes::Get(PrimitiveType::Cube)->triangles.size());
+    const auto cube = PrimitiveMeshes::Get(PrimitiveType::Cube);
+    ASSERT_EQ(figure.opaque.size(), 1u);
+    ASSERT_EQ(figure.opaque[0].mesh, cube.get());
+    ASSERT_EQ(figure.objects.size(), 1u);
     // The unit cube one unit up the figure, wherever the figure stands and however it is turned.
-    for (const DrawVertex& v : figure.opaque) {
-        EXPECT_EQ(v.color, Color::Red());
-        EXPECT_NEAR(v.position.x, 0.0f, 0.5f + 1e-4f);
-        EXPECT_NEAR(v.position.y, 1.0f, 0.5f + 1e-4f);
-        EXPECT_NEAR(v.position.z, 0.0f, 0.5f + 1e-4f);
+    const DrawObject& o = figure.objects[0];
+    EXPECT_EQ(o.color, Color::Red());
+    for (const Vector3& corner : cube->vertices) {
+        const Vector3 p = o.model.MultiplyPoint3x4(corner);
+        EXPECT_NEAR(p.x, 0.0f, 0.5f + 1e-4f);
+        EXPECT_NEAR(p.y, 1.0f, 0.5f + 1e-4f);
+        EXPECT_NEAR(p.z, 0.0f, 0.5f + 1e-4f);
     }
     // The view's camera sees the cube ahead of it: in front of the near plane, inside the picture.
     const Matrix4x4 viewProj = view->Projection(200.0f / 300.0f) * view->FigureToView();

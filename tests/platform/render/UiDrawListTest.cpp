@@ -307,7 +307,7 @@ TEST_F(UiDrawListTest, AListRebuiltInPlaceMatchesAFreshOne) {
     GameObject* view = UIFactory::CreateImage("View", canvas, {}, {100, 100})->gameObject();
     view->AddComponent<ScrollRect>();
     Image* bar = UIFactory::CreateImage("Bar", canvas, {}, {50, 10});
-    const auto same = [](const std::vector<UiDrawCommand>& a, const std::vector<UiDrawCommand>& b) {
+    const auto same = [](const UiDrawCommands& a, const std::vector<UiDrawCommand>& b) {
         if (a.size() != b.size()) return false;
         for (size_t i = 0; i < a.size(); ++i)
             if (a[i].kind != b[i].kind || a[i].points != b[i].points || a[i].color != b[i].color ||
@@ -316,7 +316,7 @@ TEST_F(UiDrawListTest, AListRebuiltInPlaceMatchesAFreshOne) {
                 return false;
         return true;
     };
-    std::vector<UiDrawCommand> kept;
+    UiDrawCommands kept;
     const std::vector<std::function<void()>> changes = {
         [] {},
         [&] { label->gameObject()->SetActive(false); },  // shorter, the text's command goes to an image

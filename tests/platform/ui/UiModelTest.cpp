@@ -75,6 +75,55 @@ TEST_F(UiTest, RectMathsFollowAnchorsPivotAndScaler) {
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(Rt(icon), {590, 1970}));
 }
 
+// A walk down the tree works each node's layout out from its parent's: the same rectangles and matrices as
+// climbing to the root for every node, under screen and world canvases, through stretched, offset, turned,
+// scaled and mirrored nodes and a node without a rectangle.
+TEST_F(UiTest, LayoutsWorkedOutDownTheTreeMatchTheNodesOwn) {
+    for (RenderMode mode : {RenderMode::ScreenSpaceOverlay, RenderMode::WorldSpace}) {
+        SCOPED_TRACE(mode == RenderMode::WorldSpace ? "world canvas" : "screen canvas");
+        GameObject* canvas = UIFactory::CreateCanvas("Canvas", mode);
+        canvas->AddComponent<CanvasScaler>()->referenceResolution = {500, 500};
+        canvas->transform()->SetPosition({3, 4, 5});
+        canvas->transform()->SetRotation(Quaternion::Euler(0, 30, 0));
+        canvas->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+        GameObject* panel = UIFactory::CreateNode("Panel", canvas, {10, -20}, {300, 200});
+        Rt(panel)->anchorMin = {0, 0.2f};
+        Rt(panel)->anchorMax = {1, 0.8f};
+        Rt(panel)->pivot = {0.25f, 1};
+        GameObject* turned = UIFactory::CreateNode("Turned", panel, {5, 7}, {80, 40});
+        turned->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 25));
+        turned->transform()->SetLocalScale({1.5f, -2, 1});
+        GameObject* leaf = UIFactory::CreateNode("Leaf", turned, {-3, 2}, {20, 10});
+        Rt(leaf)->anchorMin = {0.1f, 0};
+        Rt(leaf)->anchorMax = {0.9f, 1};
+        leaf->transform()->SetLocalScale({2, 3, 1});
+        GameObject* plain = GameObject::Create("Plain");  // no rectangle of its own
+        plain->transform()->SetParent(leaf->transform(), false);
+        GameObject* under = UIFactory::CreateNode("Under", plain, {1, 1}, {4, 4});
+
+        const auto same = [](const RectTransform::Layout& got, const RectTransform& rt) {
+            const Rect want = rt.rect();
+            EXPECT_NEAR(got.rect.x, want.x, 1e-3f) << rt.gameObject()->name();
+            EXPECT_NEAR(got.rect.width, want.width, 1e-3f) << rt.gameObject()->name();
+            EXPECT_NEAR(got.rect.height, want.height, 1e-3f) << rt.gameObject()->name();
+            const Matrix4x4 world = rt.WorldMatrix();
+            for (int i = 0; i < 16; ++i)
+                EXPECT_NEAR(got.world.data[i], world.data[i], 1e-3f * (1.0f + std::fabs(world.data[i])))
+                    << rt.gameObject()->name() << " [" << i << "]";
+        };
+        const RectTransform::Layout root = Rt(canvas)->LayoutUnder(nullptr);
+        same(root, *Rt(canvas));
+        const RectTransform::Layout a = Rt(panel)->LayoutUnder(&root);
+        same(a, *Rt(panel));
+        const RectTransform::Layout b = Rt(turned)->LayoutUnder(&a);
+        same(b, *Rt(turned));
+        const RectTransform::Layout c = Rt(leaf)->LayoutUnder(&b);
+        same(c, *Rt(leaf));
+        same(Rt(under)->LayoutUnder(nullptr), *Rt(under));  // below a node without one: from scratch
+        canvas->SetActive(false);
+    }
+}
+
 TEST_F(UiTest, SafeAreaAnchorsAndNativeSize) {
     Screen::SetSafeArea({0, 100, 1000, 1800});
     Vector2 lo, hi;

@@ -18,21 +18,10 @@
 #include "platform/ui/UIFactory.h"
 #include "platform/window/OffscreenTarget.h"
 #include "tests/platform/core/RuntimeFixture.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "tests/platform/window/GlDriverAllocations.h"
 
 namespace platform::testing {
 namespace {
-
-// The system's OpenGL driver keeps some of what it allocates for a context after the context and its library
-// are gone; those are not this program's leaks. Everything else the sanitizers check as ever.
-struct DriverAllocationsNotLeaks {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan::ScopedDisabler disabled;
-#endif
-};
 
 class FigureDrawingTest : public RuntimeTest {
   protected:

@@ -126,6 +126,7 @@ TEST_F(WorldDataTest, UnreadableMoneyTextsAreLoggedAndKeptAsideBeforeTheyAreOver
 
 TEST_F(WorldDataTest, MoneyFollowsTheRecordsIDWhenItChangesAfterAnEarlierRead) {
     meadow->SetMoney(BigNumber(42.0));
+    meadow->SetTotalMoneyEarned(BigNumber(40.0));
     ASSERT_EQ(meadow->Money().ToString(), "42");
     // Same length, other world: the kept key must not stand for the old ID.
     const std::string meadowID = meadow->ID;
@@ -138,6 +139,13 @@ TEST_F(WorldDataTest, MoneyFollowsTheRecordsIDWhenItChangesAfterAnEarlierRead) {
     EXPECT_EQ(meadow->Money().ToString(), "42");
     meadow->ID = "world_meadoW";
     EXPECT_EQ(meadow->Money().ToString(), "7");
+    EXPECT_EQ(meadow->TotalMoneyEarned().ToString(), "0") << "earnings follow the ID too";
+    meadow->Get(BigNumber(3.0), 1, MoneySource::Collected);
+    meadow->ID = meadowID;
+    EXPECT_EQ(meadow->TotalMoneyEarned().ToString(), "40");
+    EXPECT_EQ(meadow->Money().ToString(), "42");
+    meadow->ID = "world_meadoW";
+    EXPECT_EQ(meadow->TotalMoneyEarned().ToString(), "3");
     meadow->ID = meadowID;
 }
 
