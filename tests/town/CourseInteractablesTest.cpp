@@ -133,8 +133,13 @@ TEST_F(CourseInteractablesTest, ThePlayerUsesEveryStationsThingsWithEAndTheCours
     UseAt({13.5f, 0.05f, 251.3f});
     rt->Run(Frames(1.6));
     EXPECT_NEAR(bridge->transform()->position().y, -0.2f, 0.05f);
+    Place({17.5f, 0.5f, 250});
+    rt->Run(Frames(0.5));
+    EXPECT_NEAR(player->transform()->position().y, 0.0f, 0.1f) << "the raised bridge carries the player";
     rt->Run(Frames(12.0));
     EXPECT_LT(bridge->transform()->position().y, -2.0f);
+    const float sunk = player->transform()->position().y;
+    EXPECT_TRUE(sunk < -2.5f && sunk > -3.2f) << "down with the bridge, held in the gap at " << sunk;
 
     // A crate breaks and its two coins fly home, back to their pool on arrival.
     UseAt({-2.6f, 0.05f, 267.4f});
