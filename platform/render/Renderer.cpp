@@ -32,23 +32,27 @@ Material* Renderer::material() {
         materials_.push_back(nullptr);
         owned_.push_back(false);
     }
-    return materials().front();
+    OwnEverySlot();
+    return materials_.front().get();
 }
 
 std::vector<Material*> Renderer::materials() {
-    // Slots filled from content or a clone arrive without their ownership flags.
-    owned_.resize(materials_.size(), false);
+    OwnEverySlot();
     std::vector<Material*> out;
     out.reserve(materials_.size());
-    for (size_t i = 0; i < materials_.size(); ++i) {
-        if (!owned_[i]) {
-            materials_[i] =
-                materials_[i] ? Material::InstanceOf(*materials_[i]) : std::make_shared<Material>("Default");
-            owned_[i] = true;
-        }
-        out.push_back(materials_[i].get());
-    }
+    for (const std::shared_ptr<Material>& m : materials_) out.push_back(m.get());
     return out;
+}
+
+void Renderer::OwnEverySlot() {
+    // Slots filled from content or a clone arrive without their ownership flags.
+    owned_.resize(materials_.size(), false);
+    for (size_t i = 0; i < materials_.size(); ++i) {
+        if (owned_[i]) continue;
+        materials_[i] =
+            materials_[i] ? Material::InstanceOf(*materials_[i]) : std::make_shared<Material>("Default");
+        owned_[i] = true;
+    }
 }
 
 }  // namespace platform

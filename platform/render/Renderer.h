@@ -58,6 +58,8 @@ class Renderer : public Component {
     explicit Renderer(Kind kind) : kind_(kind) {}
 
   private:
+    // Every slot not yet this renderer's own becomes its own copy (an empty one a fresh white material).
+    void OwnEverySlot();
     friend struct RenderContentTypes;
     std::vector<std::shared_ptr<Material>> materials_;
     // Per slot: whether materials_[i] is this renderer's own copy.
