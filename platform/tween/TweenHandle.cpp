@@ -29,10 +29,10 @@ TweenHandle TweenHandle::SetRelative(bool relative) const {
     ZOV_TWEEN_SET(if (!s->started) s->relative = relative);
 }
 TweenHandle TweenHandle::SetId(int id) const {
-    ZOV_TWEEN_SET(s->id = id);
+    ZOV_TWEEN_SET(s->id.Set(id));
 }
-TweenHandle TweenHandle::SetId(std::string id) const {
-    ZOV_TWEEN_SET(s->id = std::move(id));
+TweenHandle TweenHandle::SetId(std::string_view id) const {
+    ZOV_TWEEN_SET(s->id.Set(id));
 }
 TweenHandle TweenHandle::SetLink(const Object* object) const {
     ZOV_TWEEN_SET(s->link = Handle<Object>(object); s->hasLink = true);
@@ -103,7 +103,7 @@ float TweenHandle::Duration() const {
 
 TweenId TweenHandle::Id() const {
     auto s = state_.lock();
-    return s ? s->id : TweenId{};
+    return s ? s->id.Get() : TweenId{};
 }
 
 }  // namespace platform

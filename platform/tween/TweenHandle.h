@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Callback.h"
 #include "platform/tween/TweenState.h"
@@ -37,9 +38,10 @@ class TweenHandle {
     TweenHandle SetSpeedBased(bool speedBased = true) const;
     // The end value is an offset from the start value captured at start-up.
     TweenHandle SetRelative(bool relative = true) const;
+    // The id's text is copied.
     TweenHandle SetId(int id) const;
-    TweenHandle SetId(std::string id) const;
-    TweenHandle SetId(const char* id) const { return SetId(std::string(id)); }
+    TweenHandle SetId(std::string_view id) const;
+    TweenHandle SetId(const char* id) const { return SetId(std::string_view(id)); }
     // The tween dies silently (no callback) when this scene object or component is destroyed.
     TweenHandle SetLink(const Object* object) const;
 

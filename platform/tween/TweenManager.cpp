@@ -15,10 +15,6 @@ void Fire(const Callback<void()>& fn, const char* what) {
     if (fn) Guarded(what, [&] { fn(); });
 }
 
-bool Matches(const TweenId& a, const TweenId& b) {
-    return !std::holds_alternative<std::monostate>(a) && a == b;
-}
-
 }  // namespace
 
 TweenManager::TweenManager() {
@@ -109,7 +105,7 @@ int TweenManager::Kill(const TweenId& id, bool complete) {
     int n = 0;
     const auto snapshot = tweens_;
     for (const auto& s : snapshot) {
-        if (!s->Killable() || s->inSequence || !Matches(s->id, id)) continue;
+        if (!s->Killable() || s->inSequence || !s->id.Matches(id)) continue;
         TweenHandle(s).Kill(complete);
         ++n;
     }
@@ -135,7 +131,7 @@ int TweenManager::Complete(const TweenId& id) {
     int n = 0;
     const auto snapshot = tweens_;
     for (const auto& s : snapshot) {
-        if (!s->IsAlive() || s->inSequence || !Matches(s->id, id)) continue;
+        if (!s->IsAlive() || s->inSequence || !s->id.Matches(id)) continue;
         if (s->CompleteNow()) ++n;
     }
     Compact();
@@ -149,7 +145,7 @@ void TweenManager::KillAll() {
 
 bool TweenManager::IsTweening(const TweenId& id) const {
     return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& s) {
-        return s->IsAlive() && !s->inSequence && !s->paused && Matches(s->id, id);
+        return s->IsAlive() && !s->inSequence && !s->paused && s->id.Matches(id);
     });
 }
 

@@ -27,6 +27,24 @@ void Fire(const Callback<void()>& fn, const char* what) {
 
 }  // namespace
 
+bool StoredTweenId::Matches(const TweenId& id) const {
+    if (const int* mine = std::get_if<int>(&value_)) {
+        const int* theirs = std::get_if<int>(&id);
+        return theirs && *theirs == *mine;
+    }
+    if (const Text* mine = std::get_if<Text>(&value_)) {
+        const std::string* theirs = std::get_if<std::string>(&id);
+        return theirs && std::string_view(*theirs) == std::string_view(*mine);
+    }
+    return false;
+}
+
+TweenId StoredTweenId::Get() const {
+    if (const int* mine = std::get_if<int>(&value_)) return *mine;
+    if (const Text* mine = std::get_if<Text>(&value_)) return std::string(mine->begin(), mine->end());
+    return {};
+}
+
 bool TweenState::TargetsAlive() const {
     for (const auto& t : targets)
         if (!ObjectAlive(t)) return false;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -23,6 +24,22 @@ using TweenId = std::variant<std::monostate, int, std::string>;
 namespace detail {
 
 struct TweenState;
+
+// The id a tween carries. Its text lives in the pool's blocks (BlockPool.h), so tagging the tweens that
+// start every few frames (keyframe passes, blinking lights) with a long string allocates nothing once play
+// has warmed up.
+class StoredTweenId {
+  public:
+    void Set(int id) { value_ = id; }
+    void Set(std::string_view id) { value_.emplace<Text>(id.begin(), id.end()); }
+    // The same id: none never matches, and int 5 is not "5".
+    bool Matches(const TweenId& id) const;
+    TweenId Get() const;
+
+  private:
+    using Text = std::basic_string<char, std::char_traits<char>, PoolAllocator<char>>;
+    std::variant<std::monostate, int, Text> value_;
+};
 
 struct SequenceChild {
     std::shared_ptr<TweenState> tween;
@@ -55,7 +72,7 @@ struct TweenState {
     LoopType loopType = LoopType::Restart;
     bool realTime = false;
     bool relative = false;
-    TweenId id;
+    StoredTweenId id;
 
     Callback<void()> onStart;
     Callback<void()> onUpdate;

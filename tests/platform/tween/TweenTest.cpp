@@ -250,6 +250,18 @@ TEST_F(TweenTest, KillByIdAndTarget) {
     EXPECT_TRUE(c.IsActive());
     EXPECT_EQ(Tween::KillTarget(other), 1);
     EXPECT_EQ(Tween::ActiveCount(), 0);
+
+    // A long id is the tween's own copy: the text it came from may change or go; the same text matches,
+    // the number of the same digits does not.
+    std::string text = "loop_transform_animation_" + std::to_string(1234567);
+    auto d = Tween::MoveLocalX(t, 1.0f, 1.0f).SetId(text);
+    text.assign(text.size(), 'x');
+    EXPECT_EQ(d.Id(), TweenId(std::string("loop_transform_animation_1234567")));
+    EXPECT_EQ(Tween::Kill(TweenId(1234567)), 0);
+    EXPECT_EQ(Tween::Kill(TweenId(text)), 0);
+    EXPECT_TRUE(Tween::IsTweening(std::string("loop_transform_animation_") + "1234567"));
+    EXPECT_EQ(Tween::Kill("loop_transform_animation_1234567"), 1);
+    EXPECT_FALSE(d.IsActive());
 }
 
 TEST_F(TweenTest, DelayWaitsOnTheTweensClockAndCapturesAfterIt) {
