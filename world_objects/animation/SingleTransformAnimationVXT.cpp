@@ -33,7 +33,9 @@ void SingleTransformAnimationVXT::Play(std::function<void()> finish) {
 void SingleTransformAnimationVXT::Stop() {
     platform::Tween::Kill(TweenId());
     StopAllCoroutines();
-    if (!configs.empty()) Configs().front().TransformConfigs.PasteValueTo(mainTransform.Get());
+    // The first pose of Configs(), without copying the list.
+    if (!configs.empty())
+        (reverse ? configs.back() : configs.front()).TransformConfigs.PasteValueTo(mainTransform.Get());
 }
 
 platform::Routine SingleTransformAnimationVXT::IEPlay(std::vector<TweenTransformConfigs> list, int loop,

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/content/TypeRegistry.h"
+#include "platform/core/BlockPool.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"
 #include "platform/tween/Tween.h"
@@ -13,7 +14,7 @@ ZOV_REGISTER_VALUE(TweenTransformConfigs)
 
 namespace {
 
-void Finish(const std::function<void()>& finish) {
+void Finish(const platform::Callback<void()>& finish) {
     if (finish) finish();
 }
 
@@ -21,10 +22,11 @@ void Finish(const std::function<void()>& finish) {
 
 platform::Routine TweenTransformConfigs::IEDoValueFor(TweenTransformConfigs keyframe,
                                                       platform::Handle<platform::Transform> transform,
-                                                      std::string tweenID) {
+                                                      std::string_view tweenID) {
     if (keyframe.TweenConfigs.TimeDelay > 0.0f)
         co_await platform::WaitForSeconds(keyframe.TweenConfigs.TimeDelay);
-    auto waiting = std::make_shared<int>(3);
+    // Shared with the tweens: a chain cut short leaves its tweens running, and they still report here.
+    auto waiting = platform::MakePooledShared<int>(3);
     auto done = [waiting] { --*waiting; };
     platform::Transform* t = transform.Get();
     if (!t) co_return;
@@ -37,16 +39,16 @@ platform::Routine TweenTransformConfigs::IEDoValueFor(TweenTransformConfigs keyf
     if (*left > 0) co_await platform::WaitUntil([left] { return *left <= 0; });
 }
 
-void TweenTransformConfigs::DoPosition(platform::Transform* transform, const std::string& tweenID,
-                                       std::function<void()> finish) const {
+void TweenTransformConfigs::DoPosition(platform::Transform* transform, std::string_view tweenID,
+                                       platform::Callback<void()> finish) const {
     if (TweenConfigs.DisableDoPosition)
         Finish(finish);
     else
         DoMove(transform, tweenID, std::move(finish));
 }
 
-void TweenTransformConfigs::DoMove(platform::Transform* transform, const std::string& tweenID,
-                                   std::function<void()> finish) const {
+void TweenTransformConfigs::DoMove(platform::Transform* transform, std::string_view tweenID,
+                                   platform::Callback<void()> finish) const {
     platform::Tween::MoveLocal(transform, TransformConfigs.Position, TweenConfigs.TimeDo)
         .SetSpeedBased(TweenConfigs.SpeedBase)
         .SetEase(TweenConfigs.Ease)
@@ -54,8 +56,8 @@ void TweenTransformConfigs::DoMove(platform::Transform* transform, const std::st
         .OnComplete(std::move(finish));
 }
 
-void TweenTransformConfigs::DoRotate(platform::Transform* transform, const std::string& tweenID,
-                                     std::function<void()> finish) const {
+void TweenTransformConfigs::DoRotate(platform::Transform* transform, std::string_view tweenID,
+                                     platform::Callback<void()> finish) const {
     if (TweenConfigs.DisableDoRotate) {
         Finish(finish);
         return;
@@ -68,8 +70,8 @@ void TweenTransformConfigs::DoRotate(platform::Transform* transform, const std::
         .OnComplete(std::move(finish));
 }
 
-void TweenTransformConfigs::DoScale(platform::Transform* transform, const std::string& tweenID,
-                                    std::function<void()> finish) const {
+void TweenTransformConfigs::DoScale(platform::Transform* transform, std::string_view tweenID,
+                                    platform::Callback<void()> finish) const {
     if (TweenConfigs.DisableDoScale) {
         Finish(finish);
         return;

@@ -2,10 +2,10 @@
 // One keyframe of a transform animation: a local pose and how to tween there. Played by the chain toggler
 // (and the looping and one-shot transform animations) on game time.
 
-#include <functional>
-#include <string>
+#include <string_view>
 
 #include "framework/common/TransformConfigs.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
 #include "world_objects/toggler/TweenConfigs.h"
@@ -20,18 +20,20 @@ struct TweenTransformConfigs {
 
     // Waits TimeDelay, starts the move, rotation and scale tweens (each skipped by its disable flag) and
     // ends when all three have completed. Takes the keyframe by value: the list it came from may change
-    // while the routine runs. Host it on the component that owns the tweens' id.
+    // while the routine runs. Host it on the component that owns the tweens' id, and co_await it from a
+    // routine that holds the id's text: the awaited routine ends (or is stopped) before the one awaiting it,
+    // so the text outlives it, and a keyframe pass copies no string.
     static platform::Routine IEDoValueFor(TweenTransformConfigs keyframe,
                                           platform::Handle<platform::Transform> transform,
-                                          std::string tweenID);
+                                          std::string_view tweenID);
 
     // Each reports through finish once its tween completes, or at once when its disable flag is set.
-    void DoPosition(platform::Transform* transform, const std::string& tweenID,
-                    std::function<void()> finish) const;
-    void DoMove(platform::Transform* transform, const std::string& tweenID,
-                std::function<void()> finish) const;
-    void DoRotate(platform::Transform* transform, const std::string& tweenID,
-                  std::function<void()> finish) const;
-    void DoScale(platform::Transform* transform, const std::string& tweenID,
-                 std::function<void()> finish) const;
+    void DoPosition(platform::Transform* transform, std::string_view tweenID,
+                    platform::Callback<void()> finish) const;
+    void DoMove(platform::Transform* transform, std::string_view tweenID,
+                platform::Callback<void()> finish) const;
+    void DoRotate(platform::Transform* transform, std::string_view tweenID,
+                  platform::Callback<void()> finish) const;
+    void DoScale(platform::Transform* transform, std::string_view tweenID,
+                 platform::Callback<void()> finish) const;
 };

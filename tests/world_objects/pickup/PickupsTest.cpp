@@ -123,6 +123,14 @@ TEST_F(PickupsTest, StoppingLeavesTheLoopsPoseAndSnapsTheSingleOne) {
     loop->Play();  // an empty list does nothing
     RunSeconds(0.2);
     EXPECT_NEAR(loop->transform()->localPosition().x, 4.0f, 0.1f);
+
+    // Reversed, the single one ends on the list's first pose and Stop puts it back on the last.
+    single->reverse = true;
+    single->Play(nullptr);
+    RunSeconds(1.2);
+    EXPECT_NEAR(single->transform()->localPosition().x, 0.0f, 0.001f);
+    single->Stop();
+    EXPECT_NEAR(single->transform()->localPosition().x, 4.0f, 0.001f);
 }
 
 // --- The homing jumper -------------------------------------------------------------------------------------
