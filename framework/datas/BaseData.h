@@ -44,6 +44,11 @@ class BaseData : public platform::ScriptableObject {
     int32_t SortPriority = 0;
     // Display picture; none when the record has no picture.
     std::shared_ptr<platform::Sprite> Avatar;
+
+  protected:
+    // prefix + ID in `kept`, rebuilt only when ID has changed since: for the stored keys read on every spawn
+    // or every frame. The prefix is fixed, so a key of the right length that ends in ID is the key for ID.
+    const std::string& KeptKey(std::string& kept, std::string_view prefix) const;
 };
 
 }  // namespace ZOVExtension

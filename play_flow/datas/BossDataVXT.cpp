@@ -6,9 +6,9 @@ ZOV_CONTENT_REGISTRAR(BossDataVXT) = ZOVExtension::BaseData::RegisterFields(
     platform::TypeRegistry::Instance().Record<BossDataVXT>("BossDataVXT"));
 
 bool BossDataVXT::IsDefeated() const {
-    return ZOVExtension::PrefsExtension::GetBool("boss_defeated_" + ID, false);
+    return ZOVExtension::PrefsExtension::GetBool(DefeatedKey(), false);
 }
 
 void BossDataVXT::SetIsDefeated(bool value) {
-    ZOVExtension::PrefsExtension::SetBool("boss_defeated_" + ID, value);
+    ZOVExtension::PrefsExtension::SetBool(DefeatedKey(), value);
 }

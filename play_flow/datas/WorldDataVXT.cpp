@@ -17,24 +17,12 @@ ZOV_CONTENT_REGISTRAR(WorldDataVXT) =
         .Field("AllLuckys", &WorldDataVXT::AllLuckys)
         .Field("defaultMoney", &WorldDataVXT::defaultMoney);
 
-namespace {
-// prefix + id in `key`, rebuilt only when id has changed since: the prefix is fixed, so a key of the right
-// length that ends in id is the key for id.
-const std::string& KeptKey(std::string& key, std::string_view prefix, const std::string& id) {
-    if (key.size() != prefix.size() + id.size() || !std::string_view(key).ends_with(id)) {
-        key.assign(prefix);
-        key += id;
-    }
-    return key;
-}
-}  // namespace
-
 const std::string& WorldDataVXT::MoneyKey() const {
-    return KeptKey(moneyKey_, "money_", ID);
+    return KeptKey(moneyKey_, "money_");
 }
 
 const std::string& WorldDataVXT::EarnedKey() const {
-    return KeptKey(earnedKey_, "money_earned_", ID);
+    return KeptKey(earnedKey_, "money_earned_");
 }
 
 BigNumber WorldDataVXT::Money() const {
