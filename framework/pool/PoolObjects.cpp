@@ -16,19 +16,6 @@ bool IsDead(RecyclableObject* obj) {
 
 }  // namespace
 
-platform::Handle<RecyclableObject> PoolObjects::Queue::pop() {
-    platform::Handle<RecyclableObject> oldest = items[front++];
-    if (front == items.size()) {
-        items.clear();
-        front = 0;
-    } else if (front >= 64 && front * 2 >= items.size()) {
-        // The taken half goes; the rest moves down within the same storage.
-        items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(front));
-        front = 0;
-    }
-    return oldest;
-}
-
 platform::Handle<RecyclableObject> PoolObjects::Dequeue(std::string_view name) {
     auto it = instantiatedObjects.find(name);
     if (it == instantiatedObjects.end() || it->second.empty()) return {};

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "framework/common/AutoInstantiateSingletonZOV.h"
+#include "framework/data_structures/FrontQueue.h"
 #include "framework/pool/RecyclableObject.h"
 #include "platform/content/Prefab.h"
 #include "platform/core/Handle.h"
@@ -78,15 +79,8 @@ class PoolObjects : public AutoInstantiateSingletonZOV<PoolObjects> {
   private:
     RecyclableObject* LiveTemplateOf(const std::shared_ptr<platform::Prefab>& templ);
 
-    // A pool's parked objects, oldest first. A plain list read from a moving front: parking and taking back
-    // allocate nothing once it has room (a deque would take and free blocks as the queue moves on).
-    struct Queue {
-        std::vector<platform::Handle<RecyclableObject>> items;
-        size_t front = 0;
-        bool empty() const { return front == items.size(); }
-        void push(const platform::Handle<RecyclableObject>& h) { items.push_back(h); }
-        platform::Handle<RecyclableObject> pop();
-    };
+    // A pool's parked objects, oldest first.
+    using Queue = FrontQueue<platform::Handle<RecyclableObject>>;
     struct NameHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }

@@ -107,8 +107,7 @@ AudioItem* AudioManager::GetAudioItem(AudioMixerGroupType mixerType) {
 
 AudioItem* AudioManager::GetAudioItem() {
     while (!UnuseAudioItems.empty()) {
-        const platform::Handle<AudioItem> handle = UnuseAudioItems.front();
-        UnuseAudioItems.pop_front();
+        const platform::Handle<AudioItem> handle = UnuseAudioItems.pop();
         if (AudioItem* item = handle.Get(); item && !item->IsDestroying()) return item;
     }
     return InstantiateItem();
@@ -136,7 +135,7 @@ void AudioManager::RecycleAudioItem(AudioItem* item) {
     if (std::find(UnuseAudioItems.begin(), UnuseAudioItems.end(), handle) != UnuseAudioItems.end()) return;
     // A reused item starts with no completion action of its previous user.
     item->finished = nullptr;
-    UnuseAudioItems.push_back(handle);
+    UnuseAudioItems.push(handle);
     item->UnpauseImmedietely();
     item->transform()->SetParent(transform());
     item->gameObject()->SetActive(false);

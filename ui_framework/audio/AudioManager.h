@@ -7,13 +7,13 @@
 //   AudioManager::Ins()->PlayDelaySFX(clip, 1.0f);     // at most about once a second
 //   AudioManager::Ins()->ChangeBGMusic(music, false);  // the same clip keeps playing
 
-#include <deque>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "framework/common/Singleton.h"
+#include "framework/data_structures/FrontQueue.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
@@ -37,7 +37,7 @@ class AudioManager final : public Singleton<AudioManager> {
     // State.
     int playingBGMusicID = 0;  // instance id of the clip last given to the music item
     platform::Handle<AudioItem> bgAudioItem;
-    std::deque<platform::Handle<AudioItem>> UnuseAudioItems;  // free items, oldest first
+    FrontQueue<platform::Handle<AudioItem>> UnuseAudioItems;  // free items, oldest first
     std::unordered_map<int, SoundPlayer> soundPlayers;        // by clip instance id
 
     void PlaySFX(const std::shared_ptr<platform::AudioClip>& clip);
