@@ -2,11 +2,12 @@
 // tests buying at the belt, collecting, selling, locking its barrier, tapping boosters and strolling, with
 // two boosters (speed and income) running with their countdowns on the play screen and the offers in play
 // (the player answers their popups), the town's ambient bots strolling, and the course with the player
-// standing in its police yard, chased by two police, or in its boss arena, fought by the boss: the game as it
-// boots (first scene, loading, the world, its store in a data directory). Each benchmark iteration is one
-// frame of the runtime; the player's input for it is made before the clock starts. Reported: the median and
-// the 95th percentile of a frame, the simulated seconds per real second, and heap allocations per steady
-// frame (the policy's own excluded).
+// standing in its police yard, chased by two police, in its boss arena, fought by the boss, or in its trap
+// alley with the crates' coins flying home to it: the game as it boots (first scene, loading, the world, its
+// store in a data directory). Each benchmark iteration is one frame of the runtime; the player's input for it
+// is made before the clock starts. Reported: the median and the 95th percentile of a frame, the simulated
+// seconds per real second, heap allocations per frame (the policy's own excluded), the frames that allocated
+// and the worst frame's allocations.
 //
 // Beside them, the town later in play (minutes 15 to 20, when the houses are full and the rivals steal), and
 // generated towns with 1 to 32 rival bots and their houses (GeneratedTown.h), each frame through FrameStats
@@ -20,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <unistd.h>
@@ -37,6 +39,10 @@
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/SoakGame.h"
 #include "tests/support/WorldTravel.h"
+#include "world_objects/animation/LoopTransformAnimationVXT.h"
+#include "world_objects/hazard/TrapEffectVXT.h"
+#include "world_objects/interact/CoinSpawnerVXT.h"
+#include "world_objects/pickup/CoinVXT.h"
 
 namespace {
 
@@ -56,6 +62,7 @@ class YardPlayer : public StayingPlayer {
   public:
     YardPlayer(platform::ScriptedInputSource& input, uint32_t seed, platform::Vector3 spot)
         : StayingPlayer(input, seed), spot_(spot) {}
+    using StayingPlayer::Player;
     void BeforeFrame(double frameSeconds) {
         PlayerVXT* player = Player();
         if (player && (player->transform()->position() - spot_).Magnitude() > 3.0f)
@@ -89,13 +96,14 @@ class YardPlayer : public StayingPlayer {
 };
 
 // Each iteration one frame of the game, played by the player; the figures of the frames measured.
-// afterFrame runs after each measured frame, off the clock.
-template <class Player, class AfterFrame = void (*)()>
+// inFrame runs at the start of each measured frame, on the clock; afterFrame after it, off the clock.
+template <class Player, class AfterFrame = void (*)(), class InFrame = void (*)()>
 void MeasureFrames(
-    benchmark::State& state, soak::SoakGame& game, Player& player, AfterFrame afterFrame = [] {}) {
+    benchmark::State& state, soak::SoakGame& game, Player& player, AfterFrame afterFrame = [] {},
+    InFrame inFrame = [] {}) {
     std::vector<double> frames;
     frames.reserve(1 << 20);
-    uint64_t allocations = 0;
+    uint64_t allocations = 0, framesAllocating = 0, worstFrame = 0;
     double real = 0.0;
     for (auto _ : state) {
         player.BeforeFrame(game.FrameSeconds());
@@ -103,11 +111,15 @@ void MeasureFrames(
         const auto start = std::chrono::steady_clock::now();
         {
             const bench::TraceAllocations traced;  // see AllocationCounter.h
+            inFrame();
             game.Step();
         }
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        allocations += bench::AllocationCount() - before;
+        const uint64_t made = bench::AllocationCount() - before;
+        allocations += made;
+        framesAllocating += made > 0 ? 1 : 0;
+        worstFrame = std::max(worstFrame, made);
         state.SetIterationTime(seconds);
         real += seconds;
         if (frames.size() < frames.capacity()) frames.push_back(seconds);
@@ -121,6 +133,8 @@ void MeasureFrames(
     const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["sim_per_real"] = real > 0.0 ? n * game.FrameSeconds() / real : 0.0;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+    state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
+    state.counters["worst_frame_allocs"] = static_cast<double>(worstFrame);
 }
 
 // Ten seconds of play first: the belt at its steady count, the player out on its errands (or the police
@@ -169,12 +183,55 @@ void BM_WholeWorldFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeWorldFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// What of the course moves in a frame, averaged over the measured frames: the loop animations (blades, the
+// sliding wall) whose pose changed, the flame jets lit, and the coins that moved (in flight home).
+class CourseMotion {
+  public:
+    void Sample() {
+        ++frames_;
+        for (const LoopTransformAnimationVXT* loop : platform::FindObjectsOfType<LoopTransformAnimationVXT>())
+            if (const platform::Transform* t = loop->mainTransform.Get())
+                loopsMoving_ += Moved(t, t->localPosition(), t->localRotation());
+        for (const TrapEffectVXT* flame : platform::FindObjectsOfType<TrapEffectVXT>())
+            if (const platform::GameObject* jet = flame->trapObject.Get())
+                flamesLit_ += jet->activeSelf() ? 1 : 0;
+        for (const CoinVXT* coin : platform::FindObjectsOfType<CoinVXT>()) {
+            const platform::Transform* t = coin->transform();
+            coinsFlying_ += Moved(t, t->position(), platform::Quaternion::Identity());
+        }
+    }
+    void Report(benchmark::State& state) const {
+        const double n = frames_ > 0 ? static_cast<double>(frames_) : 1.0;
+        state.counters["loops_moving"] = static_cast<double>(loopsMoving_) / n;
+        state.counters["flames_lit"] = static_cast<double>(flamesLit_) / n;
+        state.counters["coins_flying"] = static_cast<double>(coinsFlying_) / n;
+    }
+
+  private:
+    struct Pose {
+        platform::Vector3 position;
+        platform::Quaternion rotation;
+    };
+    int Moved(const platform::Transform* t, platform::Vector3 position, platform::Quaternion rotation) {
+        auto [it, added] = last_.try_emplace(t->GetInstanceID(), Pose{position, rotation});
+        const bool moved = !added && ((it->second.position - position).Magnitude() > 1e-5f ||
+                                      !(it->second.rotation == rotation));
+        it->second = Pose{position, rotation};
+        return moved ? 1 : 0;
+    }
+    std::unordered_map<int, Pose> last_;
+    uint64_t frames_ = 0, loopsMoving_ = 0, flamesLit_ = 0, coinsFlying_ = 0;
+};
+
 // The course in play, entered through the screens as a person enters it, with the player standing where the
 // police yard's west and east watches meet (argument 0): both police chase and shove it (it walks back, and
 // is put back before a frame when a shove has carried it far off); or in the boss arena (argument 1), the
-// boss awake, its bar up, chasing and shoving the player, who holds no hammer, so the fight goes on. The
-// whole route runs beside them (the moving platforms, the rainbow sign, the lamps, the camera's see-through
-// sweep, the base camp's belt, the bombers at their posts, the ambient bots).
+// boss awake, its bar up, chasing and shoving the player, who holds no hammer, so the fight goes on; or in
+// the trap alley (argument 2), between the first two bombers' watches, with the crates' coins in flight:
+// every half second one of the two crates' spawners bursts its two coins, which fly home to the player (as a
+// use of the crate does; the burst is part of that frame). The whole route runs beside them (the swinging
+// blades, the sliding wall and the flame jets, the moving platforms, the rainbow sign, the lamps, the
+// camera's see-through sweep, the base camp's belt, the bombers at their posts, the ambient bots).
 void BM_CourseWorldFrame(benchmark::State& state) {
     const std::filesystem::path dir = BenchDir("zov-bench-course");
     {
@@ -192,32 +249,56 @@ void BM_CourseWorldFrame(benchmark::State& state) {
             state.SkipWithError("the course was not entered");
             return;
         }
-        const bool arena = state.range(0) == 1;
-        const platform::Vector3 spot =
-            arena ? platform::Vector3(0.0f, 0.05f, 334.0f) : platform::Vector3(0.0f, 0.05f, 245.0f);
+        enum Spot { Yard = 0, Arena = 1, Alley = 2 };
+        const auto where = static_cast<Spot>(state.range(0));
+        const platform::Vector3 spot = where == Arena   ? platform::Vector3(0.0f, 0.05f, 334.0f)
+                                       : where == Alley ? platform::Vector3(0.0f, 0.05f, 281.0f)
+                                                        : platform::Vector3(0.0f, 0.05f, 245.0f);
         BossVXT* boss = platform::FindObjectOfType<BossVXT>();
-        if (arena) {
+        if (where == Arena) {
             if (!boss) {
                 state.SkipWithError("the course has no boss");
                 return;
             }
             boss->Active();
         }
+        const std::vector<CoinSpawnerVXT*> spawners = platform::FindObjectsOfType<CoinSpawnerVXT>();
+        if (where == Alley && spawners.empty()) {
+            state.SkipWithError("the course has no coin spawner");
+            return;
+        }
         YardPlayer yard(game.Input(), 7, spot);
-        WarmUp(game, yard);
+        uint64_t frame = 0;
+        // Valid for the frame it runs in: the spawners are scene objects of the course, which stays loaded.
+        const auto burst = [&] {
+            if (where != Alley || frame++ % 30 != 0) return;
+            CoinSpawnerVXT* spawner = spawners[(frame / 30) % spawners.size()];
+            if (PlayerVXT* player = yard.Player()) spawner->SpawnAndCollectCoin(player);
+        };
+        for (int i = 0; i < 600; ++i) {
+            yard.BeforeFrame(game.FrameSeconds());
+            burst();
+            game.Step();
+        }
         int chasing = 0;
-        MeasureFrames(state, game, yard, [&] {
-            for (const PoliceBotVXT* police : platform::FindObjectsOfType<PoliceBotVXT>())
-                chasing += police->stateMachine &&
-                           police->stateMachine->CurrentStateName.find("ChaseStateVXT") != std::string::npos;
-        });
+        CourseMotion motion;
+        MeasureFrames(
+            state, game, yard,
+            [&] {
+                for (const PoliceBotVXT* police : platform::FindObjectsOfType<PoliceBotVXT>())
+                    chasing += police->stateMachine && police->stateMachine->CurrentStateName.find(
+                                                           "ChaseStateVXT") != std::string::npos;
+                motion.Sample();
+            },
+            burst);
         const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
         state.counters["police_chasing"] = static_cast<double>(chasing) / n;
-        if (arena) state.counters["boss_awake"] = boss->IsActive && !boss->IsDefeated() ? 1.0 : 0.0;
+        motion.Report(state);
+        if (where == Arena) state.counters["boss_awake"] = boss->IsActive && !boss->IsDefeated() ? 1.0 : 0.0;
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_CourseWorldFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CourseWorldFrame)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Plays `warmSeconds` of game time in the town (the shipped one, or a generated one with `rivals` rival bots
 // when that is not negative), then measures the benchmark's iterations, one frame each.
