@@ -183,44 +183,61 @@ void BM_WholeWorldFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeWorldFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// What of the course moves in a frame, averaged over the measured frames: the loop animations (blades, the
-// sliding wall) whose pose changed, the flame jets lit, and the coins that moved (in flight home).
+// What of the course moves, averaged over the measured frames: the loop animations (blades, the sliding wall)
+// whose pose changed in a frame, the flame jets lit, and the coins that moved (in flight home; looked for
+// every eighth frame, the search being the costly part). Sampled between frames, off the clock, and kept
+// light, so that it leaves the next frame's caches as a frame of play would.
 class CourseMotion {
   public:
+    CourseMotion() {
+        for (const LoopTransformAnimationVXT* loop : platform::FindObjectsOfType<LoopTransformAnimationVXT>())
+            if (platform::Transform* t = loop->mainTransform.Get())
+                loops_.push_back({t, t->localPosition(), t->localRotation()});
+        for (const TrapEffectVXT* flame : platform::FindObjectsOfType<TrapEffectVXT>())
+            if (flame->trapObject.Get()) flames_.push_back(flame->trapObject);
+    }
     void Sample() {
         ++frames_;
-        for (const LoopTransformAnimationVXT* loop : platform::FindObjectsOfType<LoopTransformAnimationVXT>())
-            if (const platform::Transform* t = loop->mainTransform.Get())
-                loopsMoving_ += Moved(t, t->localPosition(), t->localRotation());
-        for (const TrapEffectVXT* flame : platform::FindObjectsOfType<TrapEffectVXT>())
-            if (const platform::GameObject* jet = flame->trapObject.Get())
-                flamesLit_ += jet->activeSelf() ? 1 : 0;
+        for (Loop& loop : loops_) {
+            const platform::Transform* t = loop.transform.Get();
+            if (!t) continue;
+            const platform::Vector3 position = t->localPosition();
+            const platform::Quaternion rotation = t->localRotation();
+            loopsMoving_ +=
+                (position - loop.position).Magnitude() > 1e-5f || !(rotation == loop.rotation) ? 1 : 0;
+            loop.position = position;
+            loop.rotation = rotation;
+        }
+        for (const platform::Handle<platform::GameObject>& flame : flames_)
+            if (const platform::GameObject* jet = flame.Get()) flamesLit_ += jet->activeSelf() ? 1 : 0;
+        if (frames_ % 8 != 0) return;
+        ++coinSamples_;
         for (const CoinVXT* coin : platform::FindObjectsOfType<CoinVXT>()) {
-            const platform::Transform* t = coin->transform();
-            coinsFlying_ += Moved(t, t->position(), platform::Quaternion::Identity());
+            const platform::Vector3 at = coin->transform()->position();
+            auto [it, added] = coins_.try_emplace(coin->GetInstanceID(), at);
+            coinsFlying_ += !added && (it->second - at).Magnitude() > 1e-5f ? 1 : 0;
+            it->second = at;
         }
     }
     void Report(benchmark::State& state) const {
-        const double n = frames_ > 0 ? static_cast<double>(frames_) : 1.0;
-        state.counters["loops_moving"] = static_cast<double>(loopsMoving_) / n;
-        state.counters["flames_lit"] = static_cast<double>(flamesLit_) / n;
-        state.counters["coins_flying"] = static_cast<double>(coinsFlying_) / n;
+        const auto mean = [](uint64_t total, uint64_t n) {
+            return static_cast<double>(total) / static_cast<double>(n > 0 ? n : 1);
+        };
+        state.counters["loops_moving"] = mean(loopsMoving_, frames_);
+        state.counters["flames_lit"] = mean(flamesLit_, frames_);
+        state.counters["coins_flying"] = mean(coinsFlying_, coinSamples_);
     }
 
   private:
-    struct Pose {
+    struct Loop {
+        platform::Handle<platform::Transform> transform;
         platform::Vector3 position;
         platform::Quaternion rotation;
     };
-    int Moved(const platform::Transform* t, platform::Vector3 position, platform::Quaternion rotation) {
-        auto [it, added] = last_.try_emplace(t->GetInstanceID(), Pose{position, rotation});
-        const bool moved = !added && ((it->second.position - position).Magnitude() > 1e-5f ||
-                                      !(it->second.rotation == rotation));
-        it->second = Pose{position, rotation};
-        return moved ? 1 : 0;
-    }
-    std::unordered_map<int, Pose> last_;
-    uint64_t frames_ = 0, loopsMoving_ = 0, flamesLit_ = 0, coinsFlying_ = 0;
+    std::vector<Loop> loops_;
+    std::vector<platform::Handle<platform::GameObject>> flames_;
+    std::unordered_map<int, platform::Vector3> coins_;
+    uint64_t frames_ = 0, coinSamples_ = 0, loopsMoving_ = 0, flamesLit_ = 0, coinsFlying_ = 0;
 };
 
 // The course in play, entered through the screens as a person enters it, with the player standing where the
@@ -281,7 +298,7 @@ void BM_CourseWorldFrame(benchmark::State& state) {
             game.Step();
         }
         int chasing = 0;
-        CourseMotion motion;
+        CourseMotion motion;  // the scene's loops and flames, found once
         MeasureFrames(
             state, game, yard,
             [&] {

@@ -25,7 +25,8 @@ platform::Routine TweenTransformConfigs::IEDoValueFor(TweenTransformConfigs keyf
                                                       std::string_view tweenID) {
     if (keyframe.TweenConfigs.TimeDelay > 0.0f)
         co_await platform::WaitForSeconds(keyframe.TweenConfigs.TimeDelay);
-    // Shared with the tweens: a chain cut short leaves its tweens running, and they still report here.
+    // Shared with the tweens, which may outlive this routine (its host deactivated mid-keyframe stops it and
+    // leaves them running) and still report here.
     auto waiting = platform::MakePooledShared<int>(3);
     auto done = [waiting] { --*waiting; };
     platform::Transform* t = transform.Get();

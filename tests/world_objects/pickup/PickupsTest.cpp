@@ -133,6 +133,26 @@ TEST_F(PickupsTest, StoppingLeavesTheLoopsPoseAndSnapsTheSingleOne) {
     EXPECT_NEAR(single->transform()->localPosition().x, 4.0f, 0.001f);
 }
 
+// Deactivated mid-keyframe, the loop's routine ends while the keyframe's tweens run on to their pose (their
+// report reaches no routine); enabled again, it starts over from the first pose.
+TEST_F(PickupsTest, LoopDeactivatedMidKeyframeStartsOverWhenEnabled) {
+    auto* loop = Make<LoopTransformAnimationVXT>("Loop");
+    loop->autoPlay = false;
+    loop->mainTransform = loop->transform();
+    loop->configs = {Key({0, 0, 0}, 0.0f), Key({4, 0, 0}, 1.0f)};
+    Frames(1);
+    loop->Play();
+    RunSeconds(0.5);
+    loop->gameObject()->SetActive(false);
+    RunSeconds(1.0);
+    EXPECT_NEAR(loop->transform()->localPosition().x, 4.0f, 0.001f);
+    loop->autoPlay = true;
+    loop->gameObject()->SetActive(true);
+    EXPECT_NEAR(loop->transform()->localPosition().x, 0.0f, 0.001f);
+    RunSeconds(0.5);
+    EXPECT_NEAR(loop->transform()->localPosition().x, 2.0f, 0.25f);
+}
+
 // --- The homing jumper -------------------------------------------------------------------------------------
 
 class JumperTest : public PickupsTest {
