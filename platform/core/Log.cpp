@@ -11,9 +11,15 @@
 namespace platform {
 
 namespace {
-Log::Sink& CurrentSink() {
-    static Log::Sink sink = &Log::PrintToStderr;
-    return sink;
+struct SinkSlot {
+    Log::Sink sink = &Log::PrintToStderr;
+    LogLevel lowest = LogLevel::Debug;
+    bool printer = true;  // the default sink, which prints only from the print level up
+};
+
+SinkSlot& CurrentSink() {
+    static SinkSlot slot;
+    return slot;
 }
 
 std::atomic<LogLevel>& PrintLevelSetting() {
@@ -106,8 +112,12 @@ void Log::Error(std::string_view text) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-    auto& sink = CurrentSink();
-    if (sink) sink(LogLine{level, std::string(text)});
+    if (Wants(level)) CurrentSink().sink(LogLine{level, std::string(text)});
+}
+
+bool Log::Wants(LogLevel level) {
+    const SinkSlot& slot = CurrentSink();
+    return slot.sink && level >= slot.lowest && (!slot.printer || level >= PrintLevel());
 }
 
 std::string Log::Colored(std::string_view text, std::string_view colour) {
@@ -121,10 +131,18 @@ std::string Log::Colored(std::string_view text, std::string_view colour) {
     return out;
 }
 
-Log::Sink Log::SetSink(Sink sink) {
-    Sink previous = std::move(CurrentSink());
-    CurrentSink() = std::move(sink);
+Log::Sink Log::SetSink(Sink sink, LogLevel lowest) {
+    SinkSlot& slot = CurrentSink();
+    Sink previous = std::move(slot.sink);
+    const auto* function = sink.target<void (*)(const LogLine&)>();
+    slot.printer = function && *function == &Log::PrintToStderr;
+    slot.sink = std::move(sink);
+    slot.lowest = lowest;
     return previous;
+}
+
+LogLevel Log::SinkLowest() {
+    return CurrentSink().lowest;
 }
 
 void Log::SetPrintLevel(LogLevel lowest) {
@@ -195,12 +213,12 @@ void Log::PrintToStderr(const LogLine& line) {
     PrintTo(stderr, line);
 }
 
-LogCapture::LogCapture() {
+LogCapture::LogCapture() : previousLowest_(Log::SinkLowest()) {
     previous_ = Log::SetSink([this](const LogLine& line) { lines_.push_back(line); });
 }
 
 LogCapture::~LogCapture() {
-    Log::SetSink(std::move(previous_));
+    Log::SetSink(std::move(previous_), previousLowest_);
 }
 
 bool LogCapture::Contains(std::string_view text) const {

@@ -34,8 +34,14 @@ class Log {
     // Wraps text in a colour tag: "<color=green>text</color>".
     static std::string Colored(std::string_view text, std::string_view colour);
 
-    // Replaces the sink; returns the previous one. The default sink prints to standard error.
-    static Sink SetSink(Sink sink);
+    // Replaces the sink; returns the previous one. The default sink prints to standard error. Lines below
+    // `lowest` are not handed to the sink at all (a sink that keeps only what may be a fault says so here).
+    static Sink SetSink(Sink sink, LogLevel lowest = LogLevel::Debug);
+    // The lowest level the current sink takes; a sink put back is put back with it.
+    static LogLevel SinkLowest();
+    // Whether a line of this level reaches anything: the sink takes it, and the default sink prints it (it
+    // prints from the print level up). A line written every few frames that nothing takes need not be built.
+    static bool Wants(LogLevel level);
     static void PrintToStderr(const LogLine& line);
     // Prints one line to `out` as the default sink does: its level's prefix, colour tags turned into ANSI
     // colours when `out` is a terminal and NO_COLOR is unset or empty, removed otherwise. Lines below the
@@ -67,6 +73,7 @@ class LogCapture {
   private:
     std::vector<LogLine> lines_;
     Log::Sink previous_;
+    LogLevel previousLowest_ = LogLevel::Debug;
 };
 
 }  // namespace platform

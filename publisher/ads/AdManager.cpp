@@ -225,7 +225,9 @@ bool AdManager::CheckTimeBetweenShowFull() {
     const float now = Now();
     const float left =
         std::max(0.0f, lastTimeShowFull - now + static_cast<float>(RemoteSettings.TimeBetweenShowFull));
-    Log("Show full available in " + NumberText(left) + " ");
+    // Asked every few seconds by the offers: the trace is built only when something takes it.
+    if (showLog && platform::Log::Wants(platform::LogLevel::Debug))
+        Log("Show full available in " + NumberText(left) + " ");
     return now - lastTimeShowFull >= static_cast<float>(RemoteSettings.TimeBetweenShowFull);
 }
 

@@ -17,11 +17,13 @@
 namespace soak {
 
 SoakGame::SoakGame(const Options& options) : options_(options) {
-    previousSink_ = platform::Log::SetSink([this](const platform::LogLine& line) {
-        // Info and debug lines are the game's chatter; only what may be a fault is kept.
-        if (line.level <= platform::LogLevel::Info) return;
-        lines_.push_back({runtime_ ? runtime_->time() : 0.0, line});
-    });
+    // Info and debug lines are the game's chatter; only what may be a fault is kept.
+    previousLowest_ = platform::Log::SinkLowest();
+    previousSink_ = platform::Log::SetSink(
+        [this](const platform::LogLine& line) {
+            lines_.push_back({runtime_ ? runtime_->time() : 0.0, line});
+        },
+        platform::LogLevel::Warning);
     platform::PlayerPrefs::Install(
         platform::PreferenceStore::OpenFile(options_.dataDir / platform::kPreferenceFileName));
     platform::Random::Seed(options_.seed);
@@ -46,7 +48,7 @@ SoakGame::~SoakGame() {
     platform::Services::Reset();
     // Closes the file: the next game on this directory opens what this one left on disk.
     platform::PlayerPrefs::Install(nullptr);
-    platform::Log::SetSink(std::move(previousSink_));
+    platform::Log::SetSink(std::move(previousSink_), previousLowest_);
 }
 
 bool SoakGame::StartPlay(double maxSeconds) {

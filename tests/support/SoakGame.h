@@ -60,6 +60,7 @@ class SoakGame {
     Options options_;
     std::vector<CapturedLine> lines_;
     platform::Log::Sink previousSink_;
+    platform::LogLevel previousLowest_ = platform::LogLevel::Debug;
     std::unique_ptr<platform::Runtime> runtime_;
     std::unique_ptr<game::DesktopServices> services_;
     platform::ScriptedInputSource* input_ = nullptr;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -124,6 +125,35 @@ TEST_F(LogPrintTest, DebugLinesOnlyAtTheDebugPrintLevel) {
     EXPECT_EQ(ToPipe({chatter, kWarning}), "[debug] Get cam\n[warn] careful\n");
     Log::SetPrintLevel(LogLevel::Error);
     EXPECT_EQ(ToPipe({chatter, kWarning}), "");
+}
+
+// A sink takes lines from its lowest level up, and Wants says what would reach anything: with the default
+// sink, only what it prints. A capture put in its place gets everything and gives the lowest level back.
+TEST_F(LogPrintTest, WantsWhatTheSinkTakesAndTheDefaultSinkPrints) {
+    std::vector<LogLevel> got;
+    const LogLevel previousLowest = Log::SinkLowest();
+    Log::Sink previous =
+        Log::SetSink([&](const LogLine& line) { got.push_back(line.level); }, LogLevel::Warning);
+    EXPECT_FALSE(Log::Wants(LogLevel::Info));
+    EXPECT_TRUE(Log::Wants(LogLevel::Warning));
+    Log::Info("chatter");
+    Log::Error("fault");
+    EXPECT_EQ(got, std::vector<LogLevel>{LogLevel::Error});
+    {
+        LogCapture capture;
+        EXPECT_TRUE(Log::Wants(LogLevel::Debug));
+        Log::Debug("trace");
+        EXPECT_TRUE(capture.Contains("trace"));
+    }
+    EXPECT_EQ(Log::SinkLowest(), LogLevel::Warning);
+
+    Log::SetSink(&Log::PrintToStderr);
+    Log::SetPrintLevel(LogLevel::Info);
+    EXPECT_FALSE(Log::Wants(LogLevel::Debug));
+    EXPECT_TRUE(Log::Wants(LogLevel::Info));
+    Log::SetPrintLevel(LogLevel::Debug);
+    EXPECT_TRUE(Log::Wants(LogLevel::Debug));
+    Log::SetSink(std::move(previous), previousLowest);
 }
 
 }  // namespace
