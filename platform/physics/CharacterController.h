@@ -2,8 +2,11 @@
 // The character capsule: always upright, moved by collide-and-slide. While disabled it is out of the
 // collision world (queries do not see it) and its transform can be written directly.
 
+#include <vector>
 #include "platform/physics/Collider.h"
+
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace platform {
 
@@ -48,7 +51,9 @@ class CharacterController : public Collider {
 
   private:
     Vector3 Depenetrate(Vector3 base);
-    bool Penetrates(const Vector3& base) const;
+    // Whether the capsule at base overlaps a solid collider more than the tolerance; with already, only one
+    // that is not among those contacts counts.
+    bool Penetrates(const Vector3& base, const std::vector<ShapeContact>* already = nullptr) const;
     CollisionFlags flags_ = CollisionFlags::None;
     Vector3 velocity_;
 };
