@@ -63,6 +63,13 @@ class CourseInteractablesTest : public test_support::GameTest {
         input->Push(InputEvent::KeyUp(platform::Key::E));
         rt->Step();
     }
+    // Frames with the stick held at `move`.
+    void Walk(platform::Vector2 move, double seconds) {
+        input->Push(InputEvent::Stick(move));
+        rt->Run(Frames(seconds));
+        input->Push(InputEvent::Stick(platform::Vector2::Zero()));
+        rt->Step();
+    }
     static float Yaw(const char* door) {
         const GameObject* go = FindPath(door);
         if (!go) {
@@ -156,6 +163,21 @@ TEST_F(CourseInteractablesTest, ThePlayerUsesEveryStationsThingsWithEAndTheCours
     EXPECT_NEAR(std::fabs(Yaw("Side Door/Hinge")), 90.0f, 1.0f);
     EXPECT_NEAR(Yaw("Hall Door/Hinge"), 0.0f, 0.5f);
     EXPECT_TRUE(Shown("Crate West/Box"));
+}
+
+TEST_F(CourseInteractablesTest, TheAnnexsGapHoldsAPlayerWhoWalksOffItsFloorAnyWay) {
+    // Down in the gap with the bridge sunk, walking each way for a while: along the floor, under the landing
+    // and the far ledge (solid down to the floor), up the ramp; never out of the world.
+    StartInTheCourse();
+    if (HasFatalFailure()) return;
+    const platform::Vector2 ways[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {0.7f, 0.7f}, {-0.7f, -0.7f}};
+    for (const platform::Vector2 way : ways) {
+        SCOPED_TRACE(testing::Message() << "stick " << way.x << "," << way.y);
+        Place({17.5f, -2.9f, 248.5f});
+        Walk(way, 3.0);
+        const Vector3 at = player->transform()->position();
+        EXPECT_GT(at.y, -3.2f) << "fell out of the gap at " << at.x << "," << at.y << "," << at.z;
+    }
 }
 
 }  // namespace
