@@ -152,8 +152,8 @@ CollisionFlags CharacterController::Move(const Vector3& delta) {
     pos = Depenetrate(pos);
     // A gap narrower than the capsule cannot be resolved by pushing; rather than end inside something, the
     // capsule stays where it started this move. A body it could not be pushed out of (one that walked into
-    // it against a wall) does not hold it there: it may move on inside that body, no deeper, into nothing
-    // else.
+    // it against a wall) does not hold it there: it may move on inside that body, no deeper, and into
+    // nothing else.
     if (Penetrates(pos)) {
         ScratchVector<ShapeContact> stuckIn;
         const Vector3 offset = resolvedStart - start;

@@ -3,12 +3,13 @@
 // collision world (queries do not see it) and its transform can be written directly.
 
 #include <vector>
-#include "platform/physics/Collider.h"
 
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/PhysicsWorld.h"
 
 namespace platform {
+
+struct ShapeContact;
 
 enum class CollisionFlags : int { None = 0, Sides = 1, Above = 2, Below = 4 };
 inline CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
@@ -51,8 +52,8 @@ class CharacterController : public Collider {
 
   private:
     Vector3 Depenetrate(Vector3 base);
-    // Whether the capsule at base overlaps a solid collider more than the tolerance; with already, only one
-    // that is not among those contacts counts.
+    // Whether the capsule at base overlaps a solid collider more than the tolerance; with already, only a
+    // collider not among those contacts, or one overlapped deeper than there, counts.
     bool Penetrates(const Vector3& base, const std::vector<ShapeContact>* already = nullptr) const;
     CollisionFlags flags_ = CollisionFlags::None;
     Vector3 velocity_;
