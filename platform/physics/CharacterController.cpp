@@ -44,7 +44,8 @@ void CharacterController::WorldCapsule(Vector3& bottom, Vector3& top, float& wor
 }
 
 // Pushes the capsule (given by the offset of the object's position) out of solid colliders until it is at
-// least a skin away from each, or the passes run out.
+// least a skin away from each, or the passes run out. Each push is swept like a move: one out of a body that
+// walked into the capsule stops at a wall behind it instead of carrying the capsule through that wall.
 Vector3 CharacterController::Depenetrate(Vector3 base) {
     PhysicsWorld& world = PhysicsWorld::Get();
     QueryFilter filter{collisionMask, false, this};
@@ -53,6 +54,7 @@ Vector3 CharacterController::Depenetrate(Vector3 base) {
     WorldCapsule(bottom, top, r);
     const Vector3 origin = transform()->position();
     ScratchVector<ShapeContact> contacts;
+    ScratchVector<RaycastHit> hits;
     for (int pass = 0; pass < kDepenetrationPasses; ++pass) {
         const Vector3 offset = base - origin;
         world.Contacts(QueryShape::Capsule(bottom + offset, top + offset, r), filter, kSkinWidth * 0.5f,
@@ -60,12 +62,23 @@ Vector3 CharacterController::Depenetrate(Vector3 base) {
         if (contacts->empty()) break;
         Vector3 push;
         for (const ShapeContact& c : *contacts) push += c.normal * (kSkinWidth - c.distance);
-        base += push;
+        const float len = push.Magnitude();
+        if (len < 1e-6f) break;
+        const Vector3 dir = push / len;
+        // What the capsule is already in is left out of the sweep: it is what the push resolves.
+        world.Cast(QueryShape::Capsule(bottom + offset, top + offset, r), dir, len + kSkinWidth, filter, true,
+                   true, *hits);
+        float travel = len;
+        for (const RaycastHit& h : *hits)
+            if (Vector3::Dot(h.normal, dir) < 0.0f)
+                travel = std::min(travel, std::max(h.distance - kSkinWidth, 0.0f));
+        base += dir * travel;
+        if (travel < len) break;
     }
     return base;
 }
 
-bool CharacterController::Penetrates(const Vector3& base) const {
+bool CharacterController::Penetrates(const Vector3& base, const std::vector<ShapeContact>* already) const {
     Vector3 bottom, top;
     float r = 0;
     WorldCapsule(bottom, top, r);
@@ -74,7 +87,13 @@ bool CharacterController::Penetrates(const Vector3& base) const {
     ScratchVector<ShapeContact> contacts;
     PhysicsWorld::Get().Contacts(QueryShape::Capsule(bottom + offset, top + offset, r), filter,
                                  -kPenetrationTolerance, *contacts);
-    return !contacts->empty();
+    if (!already) return !contacts->empty();
+    for (const ShapeContact& c : *contacts) {
+        const auto before = std::find_if(already->begin(), already->end(),
+                                         [&c](const ShapeContact& a) { return a.collider == c.collider; });
+        if (before == already->end() || c.distance < before->distance - kPenetrationTolerance) return true;
+    }
+    return false;
 }
 
 CollisionFlags CharacterController::Move(const Vector3& delta) {
@@ -132,8 +151,16 @@ CollisionFlags CharacterController::Move(const Vector3& delta) {
     }
     pos = Depenetrate(pos);
     // A gap narrower than the capsule cannot be resolved by pushing; rather than end inside something, the
-    // capsule stays where it started this move.
-    if (Penetrates(pos)) pos = Penetrates(resolvedStart) ? start : resolvedStart;
+    // capsule stays where it started this move. A body it could not be pushed out of (one that walked into
+    // it against a wall) does not hold it there: it may move on inside that body, no deeper, and into
+    // nothing else.
+    if (Penetrates(pos)) {
+        ScratchVector<ShapeContact> stuckIn;
+        const Vector3 offset = resolvedStart - start;
+        world.Contacts(QueryShape::Capsule(bottom + offset, top + offset, r), filter, -kPenetrationTolerance,
+                       *stuckIn);
+        if (stuckIn->empty() || Penetrates(pos, &*stuckIn)) pos = stuckIn->empty() ? resolvedStart : start;
+    }
     t->SetPosition(pos);
     const float dt = Time::deltaTime();
     velocity_ = dt > 0.0f ? (pos - start) / dt : Vector3::Zero();

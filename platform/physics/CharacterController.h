@@ -2,10 +2,14 @@
 // The character capsule: always upright, moved by collide-and-slide. While disabled it is out of the
 // collision world (queries do not see it) and its transform can be written directly.
 
+#include <vector>
+
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 
 namespace platform {
+
+struct ShapeContact;
 
 enum class CollisionFlags : int { None = 0, Sides = 1, Above = 2, Below = 4 };
 inline CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
@@ -48,7 +52,9 @@ class CharacterController : public Collider {
 
   private:
     Vector3 Depenetrate(Vector3 base);
-    bool Penetrates(const Vector3& base) const;
+    // Whether the capsule at base overlaps a solid collider more than the tolerance; with already, only a
+    // collider not among those contacts, or one overlapped deeper than there, counts.
+    bool Penetrates(const Vector3& base, const std::vector<ShapeContact>* already = nullptr) const;
     CollisionFlags flags_ = CollisionFlags::None;
     Vector3 velocity_;
 };

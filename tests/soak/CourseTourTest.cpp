@@ -1,13 +1,18 @@
 // The course from boot, seeded and headless as CI plays it: the course's input script
 // (tests/town/input/CourseTour.json, which CI replays in the game) goes from play through the settings and
-// the world selection into the course, along its route past the rail hall's end and through the police yard
-// (chased and shoved on the way; the hall's door opened with E), picks up the hammer, defeats the boss, walks
-// through its door and takes the chest in the treasure room with E (a restart finds the door open and the
-// chest gone); and travelling from the
-// town to the course and back through the screens keeps each world's money and the town's slots.
+// the world selection into the course, along its route past the rail hall's end (its door opened with E),
+// through the police yard (chased and shoved on the way) and its side door into the annex, where the button
+// raises the bridge it crosses and comes back over, out through the yard's gate to a crate whose coins fly
+// home, over the coin pickups and a one-off spike trap, picks up the hammer, defeats the boss, walks through
+// its door and takes the chest in the treasure room with E; no money moves on the way. Started again in the
+// same data directory the course keeps what it records (the boss, its door, the side door, the chest) and
+// nothing else. And travelling from the town to the course and back through the screens keeps each world's
+// money and the town's slots.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "characters/player/PlayerVXT.h"
@@ -25,11 +30,15 @@
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "tests/soak/SoakFixture.h"
 #include "tests/support/Invariants.h"
+#include "tests/support/SceneQueries.h"
 #include "tests/support/SoakGame.h"
 #include "tests/support/WorldTravel.h"
 
 namespace {
 
+using test_support::CoinsInFlight;
+using test_support::FindPath;
+using test_support::Shown;
 using ZOVExtension::BigNumber;
 
 const std::string kScript = std::string(ZOV_CONTENT_DIR) + "/../tests/town/input/CourseTour.json";
@@ -49,60 +58,138 @@ std::shared_ptr<WorldDataVXT> Record(const std::string& id) {
 
 class CourseTourTest : public soak::testing::DataDirTest {};
 
-TEST_F(CourseTourTest, TheCourseScriptCrossesTheYardAndDefeatsTheBossWhoStaysDefeatedAfterARestart) {
+// The game time at which each thing first happened on the tour, -1 while it has not.
+struct TourMoments {
+    double inCourse = -1.0, hallDoorOpen = -1.0, atHallEnd = -1.0, sideDoorOpen = -1.0, bridgeUp = -1.0,
+           onBridge = -1.0, atYardEnd = -1.0, crateBroken = -1.0, coinsOut = -1.0, coinsHome = -1.0,
+           spikeGone = -1.0, defeated = -1.0, inTreasureRoom = -1.0, chestTaken = -1.0;
+};
+
+bool Open(const char* hinge) {
+    const platform::GameObject* go = FindPath(hinge);
+    return go && std::fabs(test_support::LocalYaw(*go)) > 80.0f;
+}
+
+float BridgeHeight() {
+    const platform::GameObject* bridge = FindPath("Bridge");
+    return bridge ? bridge->transform()->position().y : -99.0f;
+}
+
+int PickupsTaken() {
+    int n = 0;
+    for (int i = 1; i <= 5; ++i) n += !Shown("Coin Pickup " + std::to_string(i));
+    return n;
+}
+
+TEST_F(CourseTourTest, TheCourseScriptUsesTheCoursesThingsDefeatsTheBossAndARestartKeepsWhatIsRecorded) {
     {
         soak::SoakGame game({dataDir, 1});
         std::string error;
         ASSERT_TRUE(platform::JsonInputScript::LoadFile(kScript, platform::InputSystem::Get(),
                                                         game.FrameSeconds(), game.Input(), &error))
             << error;
-        const int frames = static_cast<int>(180.0 / game.FrameSeconds());
-        double inCourse = -1.0, atHallEnd = -1.0, atYardEnd = -1.0, defeated = -1.0, inTreasureRoom = -1.0;
+        soak::MoneyLedger ledger;
+        std::string ledgerFault;
+        long getsAtEntry = -1, spendsAtEntry = -1;
+        BigNumber moneyAtEntry;
+        TourMoments m;
         int chased = 0;          // frames with a yard's police chasing
         bool chestSeen = false;  // the treasure room's chest, there until taken
-        for (int f = 0; f < frames && inTreasureRoom < 0.0; ++f) {
+        const int frames = static_cast<int>(180.0 / game.FrameSeconds());
+        for (int f = 0; f < frames && m.chestTaken < 0.0; ++f) {
             game.Step();
+            if (f % 60 == 0 && ledgerFault.empty()) ledgerFault = ledger.Check();
             const auto world = World();
             const PlayerVXT* player = platform::FindObjectOfType<PlayerVXT>();
             if (!world || world->ID != "world_course" || WorldLoaderVXT::Ins()->IsLoading() || !player)
                 continue;
             const double now = f * game.FrameSeconds();
-            if (inCourse < 0.0) inCourse = now;
-            if (!chestSeen) chestSeen = platform::GameObject::Find("Chest") != nullptr;
-            const float z = player->transform()->position().z;
-            if (atHallEnd < 0.0 && z >= kHallEndZ) atHallEnd = now;
-            if (atYardEnd < 0.0 && z >= kYardEndZ) atYardEnd = now;
+            if (m.inCourse < 0.0) {
+                m.inCourse = now;
+                ledgerFault = ledger.Check();
+                getsAtEntry = ledger.Gets();
+                spendsAtEntry = ledger.Spends();
+                moneyAtEntry = world->Money();
+            }
+            const platform::Vector3 at = player->transform()->position();
+            auto mark = [now](double& moment, bool happened) {
+                if (moment < 0.0 && happened) moment = now;
+            };
+            mark(m.hallDoorOpen, Open("Hall Door/Hinge"));
+            mark(m.atHallEnd, at.z >= kHallEndZ);
+            mark(m.sideDoorOpen, Open("Side Door/Hinge"));
+            mark(m.bridgeUp, BridgeHeight() > -0.25f);
+            // On the raised bridge's deck over the annex's gap, not down in the gap.
+            mark(m.onBridge, m.bridgeUp >= 0.0 && at.x > 15.0f && at.x < 20.0f &&
+                                 std::fabs(at.z - 250.0f) < 1.5f && at.y > -0.1f);
+            mark(m.atYardEnd, at.z >= kYardEndZ);
+            mark(m.crateBroken, FindPath("Crate East/Box") && !Shown("Crate East/Box"));
+            mark(m.coinsOut, m.crateBroken >= 0.0 && CoinsInFlight() == 2);
+            mark(m.coinsHome, m.coinsOut >= 0.0 && CoinsInFlight() == 0);
+            mark(m.spikeGone, FindPath("Spike Trap East") && !Shown("Spike Trap East"));
+            if (!chestSeen) chestSeen = Shown("Treasure Chest/Chest");
             for (const PoliceBotVXT* police : platform::FindObjectsOfType<PoliceBotVXT>())
                 chased += !dynamic_cast<const BossVXT*>(police) && police->stateMachine &&
                           police->stateMachine->CurrentStateName.find("ChaseStateVXT") != std::string::npos;
             const BossVXT* boss = platform::FindObjectOfType<BossVXT>();
-            if (defeated < 0.0 && boss && boss->IsDefeated()) defeated = now;
-            if (defeated >= 0.0 && z >= kTreasureRoomZ) inTreasureRoom = now;
+            mark(m.defeated, boss && boss->IsDefeated());
+            mark(m.inTreasureRoom, m.defeated >= 0.0 && at.z >= kTreasureRoomZ);
+            mark(m.chestTaken, chestSeen && !Shown("Treasure Chest/Chest"));
         }
-        ASSERT_GE(inCourse, 0.0) << "the settings' Worlds button and the course's row were tapped";
-        ASSERT_GE(atHallEnd, 0.0) << "the player did not reach the rail hall's end";
-        ASSERT_GE(atYardEnd, 0.0) << "the player did not cross the police yard";
+        ASSERT_GE(m.inCourse, 0.0) << "the settings' Worlds button and the course's row were tapped";
+        const struct {
+            double at;
+            const char* fault;
+        } steps[] = {
+            {m.hallDoorOpen, "the rail hall's door was not opened"},
+            {m.atHallEnd, "the player did not reach the rail hall's end"},
+            {m.sideDoorOpen, "the yard's side door into the annex was not opened"},
+            {m.bridgeUp, "the annex's button did not raise the bridge"},
+            {m.onBridge, "the player did not stand on the raised bridge over the gap"},
+            {m.atYardEnd, "the player did not get through the yard's gate"},
+            {m.crateBroken, "the crate was not broken"},
+            {m.coinsOut, "the crate's two coins did not fly out"},
+            {m.coinsHome, "the crate's coins did not fly home (back to their pool on arrival)"},
+            {m.spikeGone, "the one-off spike trap was not met (it goes once the player steps on it)"},
+            {m.defeated, "the boss was not defeated"},
+            {m.inTreasureRoom, "the player did not get through the boss's door"},
+            {m.chestTaken, "the treasure room's chest was not taken"},
+        };
+        for (const auto& step : steps) EXPECT_GE(step.at, 0.0) << step.fault;
+        if (HasFailure()) return;
         EXPECT_GT(chased, 0) << "the yard's police chased the player on the way";
-        ASSERT_GE(defeated, 0.0) << "the boss was not defeated";
-        ASSERT_GE(inTreasureRoom, 0.0) << "the player did not get through the door";
+        EXPECT_EQ(PickupsTaken(), 5) << "the coin pickups down the alley's middle";
         std::printf(
-            "in the course at %.1f s, at the hall's end at %.1f s, across the yard at %.1f s (chased %d "
-            "frames), "
-            "the boss defeated at %.1f s, in the treasure room at %.1f s\n",
-            inCourse, atHallEnd, atYardEnd, chased, defeated, inTreasureRoom);
+            "in the course at %.1f s, the hall's door open at %.1f s, the side door at %.1f s, the bridge up "
+            "at "
+            "%.1f s, across the yard at %.1f s (chased %d frames), the crate broken at %.1f s (its coins "
+            "home "
+            "at %.1f s), the boss defeated at %.1f s, in the treasure room at %.1f s, the chest taken at "
+            "%.1f s\n",
+            m.inCourse, m.hallDoorOpen, m.sideDoorOpen, m.bridgeUp, m.atYardEnd, chased, m.crateBroken,
+            m.coinsHome, m.defeated, m.inTreasureRoom, m.chestTaken);
         // The script walks on to the room's north wall: the room's floor holds the player to the end.
-        for (int f = 0; f < static_cast<int>(10.0 / game.FrameSeconds()); ++f) game.Step();
+        for (int f = 0; f < static_cast<int>(5.0 / game.FrameSeconds()); ++f) game.Step();
         const platform::Vector3 end = platform::FindObjectOfType<PlayerVXT>()->transform()->position();
         EXPECT_GT(end.y, -0.5f) << "fell off the course at z " << end.z;
         EXPECT_LT(end.z, 390.0f);
-        EXPECT_TRUE(chestSeen);
-        EXPECT_EQ(platform::GameObject::Find("Chest"), nullptr) << "the chest was taken";
         EXPECT_TRUE(ZOVExtension::PrefsExtension::GetBool("loot_collected_course_treasure_chest", false));
+        EXPECT_TRUE(ZOVExtension::PrefsExtension::GetBool("is_interacted_course_side_door", false));
+        EXPECT_FALSE(Shown("Spike Trap East")) << "gone until a replay";
+        // Doors, the bridge, the crate, its coins, the pickups and the chest move no money: the course's
+        // account is exact and has had no Get or Spend since the course was entered.
+        if (ledgerFault.empty()) ledgerFault = ledger.Check();
+        EXPECT_EQ(ledgerFault, "");
+        EXPECT_EQ(ledger.Gets(), getsAtEntry);
+        EXPECT_EQ(ledger.Spends(), spendsAtEntry);
+        EXPECT_TRUE(soak::SameAmount(World()->Money(), moneyAtEntry))
+            << World()->Money().ToString() << " after entering with " << moneyAtEntry.ToString();
         for (const soak::CapturedLine& l : game.Lines())
             EXPECT_NE(l.line.level, platform::LogLevel::Error) << l.line.text;
     }
-    // Started again in the same data directory: the course (the world selected) with its boss lying dead, its
-    // door open and the chest gone.
+    // Started again in the same data directory: the course (the world selected) keeps what it records, the
+    // boss lying dead with its door open, the side door open and the chest gone; what it does not record is
+    // as new: the hall's door shut, the bridge down, the crate whole, the spike trap back.
     soak::SoakGame game({dataDir, 1});
     ASSERT_TRUE(game.StartPlay());
     ASSERT_EQ(World()->ID, "world_course");
@@ -112,11 +199,16 @@ TEST_F(CourseTourTest, TheCourseScriptCrossesTheYardAndDefeatsTheBossWhoStaysDef
     EXPECT_TRUE(boss->IsDefeated());
     EXPECT_FALSE(boss->IsActive);
     EXPECT_EQ(boss->GetAnimationState(), AnimationState::Dead);
-    const platform::GameObject* leaf = platform::GameObject::Find("Door Leaf");
+    const platform::GameObject* leaf = FindPath("Door Leaf");
     ASSERT_NE(leaf, nullptr);
     EXPECT_LT(leaf->transform()->localPosition().y, -5.0f) << "open";
-    EXPECT_NE(platform::GameObject::Find("Treasure Chest"), nullptr);
-    EXPECT_EQ(platform::GameObject::Find("Chest"), nullptr) << "the chest stays taken";
+    ASSERT_NE(FindPath("Treasure Chest/Chest"), nullptr);
+    EXPECT_FALSE(Shown("Treasure Chest/Chest")) << "the chest stays taken";
+    EXPECT_TRUE(Open("Side Door/Hinge")) << "the side door's use is remembered";
+    EXPECT_FALSE(Open("Hall Door/Hinge")) << "the hall's door keeps no record";
+    EXPECT_LT(BridgeHeight(), -2.0f);
+    EXPECT_TRUE(Shown("Crate East/Box"));
+    EXPECT_TRUE(Shown("Spike Trap East")) << "nothing of the one-off trap is stored";
 }
 
 TEST_F(CourseTourTest, TravellingToTheCourseAndBackKeepsEachWorldsMoneyAndTheTownsSlots) {

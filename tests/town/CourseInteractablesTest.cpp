@@ -11,17 +11,15 @@
 #include "framework/extensions/PrefsExtension.h"
 #include "hostile_bots/police/PoliceBotVXT.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Transform.h"
 #include "platform/input/InputEvent.h"
 #include "play_flow/managers/DataManagerVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "screens/tutorial/ButtonTutorialVXT.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/SceneQueries.h"
 #include "world_objects/interact/AttackableBoxQOF.h"
 #include "world_objects/interact/AttackableVXT.h"
 #include "world_objects/interact/DoorVXT.h"
-#include "world_objects/pickup/CoinVXT.h"
 
 namespace {
 
@@ -29,6 +27,9 @@ using platform::GameObject;
 using platform::InputEvent;
 using platform::Quaternion;
 using platform::Vector3;
+using test_support::CoinsInFlight;
+using test_support::FindPath;
+using test_support::Shown;
 
 class CourseInteractablesTest : public test_support::GameTest {
   protected:
@@ -62,36 +63,20 @@ class CourseInteractablesTest : public test_support::GameTest {
         input->Push(InputEvent::KeyUp(platform::Key::E));
         rt->Step();
     }
-    // "Object/Child/...": the first live object of the first name, shown or not, then its children's path.
-    static GameObject* Find(const std::string& path) {
-        const size_t slash = path.find('/');
-        const std::string head = path.substr(0, slash);
-        for (const auto& go : platform::Runtime::Current().Objects()) {
-            if (go->IsDestroying() || go->name() != head) continue;
-            if (slash == std::string::npos) return go.get();
-            if (platform::Transform* t = go->transform()->Find(path.substr(slash + 1)))
-                return t->gameObject();
-        }
-        return nullptr;
+    // Frames with the stick held at `move`.
+    void Walk(platform::Vector2 move, double seconds) {
+        input->Push(InputEvent::Stick(move));
+        rt->Run(Frames(seconds));
+        input->Push(InputEvent::Stick(platform::Vector2::Zero()));
+        rt->Step();
     }
     static float Yaw(const char* door) {
-        const GameObject* go = Find(door);
+        const GameObject* go = FindPath(door);
         if (!go) {
             ADD_FAILURE() << "no " << door;
             return 999.0f;
         }
-        float y = go->transform()->localEulerAngles().y;
-        return y > 180.0f ? y - 360.0f : y;
-    }
-    static bool Shown(const char* name) {
-        const GameObject* go = Find(name);
-        return go && go->activeInHierarchy();
-    }
-    static int CoinsOut() {
-        int n = 0;
-        for (const CoinVXT* c : platform::FindObjectsOfType<CoinVXT>())
-            n += !c->IsInPool && !c->transform()->parent();
-        return n;
+        return test_support::LocalYaw(*go);
     }
 };
 
@@ -108,7 +93,7 @@ TEST_F(CourseInteractablesTest, ThePlayerUsesEveryStationsThingsWithEAndTheCours
 
     // The gate's lamps light while the player is at the gate.
     EXPECT_FALSE(Shown("Gate Lamp 1/Glow"));
-    auto* gatePolice = Find("Gate Police")->GetComponent<PoliceBotVXT>();
+    auto* gatePolice = FindPath("Gate Police")->GetComponent<PoliceBotVXT>();
     EXPECT_FALSE(gatePolice->IsActive);
     Place({0, 0.05f, 259});
     EXPECT_TRUE(Shown("Gate Lamp 1/Glow"));
@@ -127,7 +112,7 @@ TEST_F(CourseInteractablesTest, ThePlayerUsesEveryStationsThingsWithEAndTheCours
 
     // The button in the annex behind the side door raises the bridge over its gap, which sinks again a while
     // later.
-    GameObject* bridge = Find("Bridge");
+    GameObject* bridge = FindPath("Bridge");
     ASSERT_NE(bridge, nullptr);
     EXPECT_LT(bridge->transform()->position().y, -2.0f);
     UseAt({13.5f, 0.05f, 251.3f});
@@ -145,13 +130,13 @@ TEST_F(CourseInteractablesTest, ThePlayerUsesEveryStationsThingsWithEAndTheCours
     UseAt({-2.6f, 0.05f, 267.4f});
     EXPECT_FALSE(Shown("Crate West/Box"));
     EXPECT_FALSE(Shown("Crate West/Shell"));
-    EXPECT_EQ(CoinsOut(), 2);
+    EXPECT_EQ(CoinsInFlight(), 2);
     rt->Run(Frames(3.0));
-    EXPECT_EQ(CoinsOut(), 0);
+    EXPECT_EQ(CoinsInFlight(), 0);
 
     // The post heals a hit back after a while; three hits in a row knock it down.
-    ASSERT_NE(Find("Training Post/Post"), nullptr);
-    auto* post = Find("Training Post/Post")->GetComponent<AttackableVXT>();
+    ASSERT_NE(FindPath("Training Post/Post"), nullptr);
+    auto* post = FindPath("Training Post/Post")->GetComponent<AttackableVXT>();
     auto* health = post->health.Get();
     ASSERT_NE(health, nullptr);
     UseAt({2.8f, 0.05f, 270.6f});
@@ -178,6 +163,21 @@ TEST_F(CourseInteractablesTest, ThePlayerUsesEveryStationsThingsWithEAndTheCours
     EXPECT_NEAR(std::fabs(Yaw("Side Door/Hinge")), 90.0f, 1.0f);
     EXPECT_NEAR(Yaw("Hall Door/Hinge"), 0.0f, 0.5f);
     EXPECT_TRUE(Shown("Crate West/Box"));
+}
+
+TEST_F(CourseInteractablesTest, TheAnnexsGapHoldsAPlayerWhoWalksOffItsFloorAnyWay) {
+    // Down in the gap with the bridge sunk, walking each way for a while: along the floor, under the landing
+    // and the far ledge (solid down to the floor), up the ramp; never out of the world.
+    StartInTheCourse();
+    if (HasFatalFailure()) return;
+    const platform::Vector2 ways[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {0.7f, 0.7f}, {-0.7f, -0.7f}};
+    for (const platform::Vector2 way : ways) {
+        SCOPED_TRACE(testing::Message() << "stick " << way.x << "," << way.y);
+        Place({17.5f, -2.9f, 248.5f});
+        Walk(way, 3.0);
+        const Vector3 at = player->transform()->position();
+        EXPECT_GT(at.y, -3.2f) << "fell out of the gap at " << at.x << "," << at.y << "," << at.z;
+    }
 }
 
 }  // namespace

@@ -105,5 +105,36 @@ TEST_F(CharacterCapsule, NeverEndsInsideABoxAfterRandomMovesInAClosedRoom) {
     }
 }
 
+TEST_F(CharacterCapsule, ABodyWalkingIntoItAgainstAWallNeverPushesItThroughTheWall) {
+    // A thin wall with its face at z = 0.5 and the capsule (the player's size) standing against it; a bigger
+    // character's capsule, moved by its agent rather than by a slide, comes into it from the open side.
+    // Each row is how far apart their axes are: overlapping a little, deeply, nearly on top of each other.
+    Box("Wall", {0, 2.5f, 0.75f}, {8, 5, 0.5f});
+    for (const float apart : {0.9f, 0.55f, 0.3f, 0.05f}) {
+        SCOPED_TRACE(apart);
+        auto* cc = Character({0, 0, 0.5f - 0.4f - CharacterController::kSkinWidth});
+        cc->radius = 0.4f;
+        cc->height = 1.8f;
+        cc->center = Vector3(0, 0.9f, 0);
+        GameObject* other = GameObject::Create("Other");
+        other->transform()->SetPosition({0, 0, cc->transform()->position().z - apart});
+        auto* body = other->AddComponent<CapsuleCollider>();
+        body->radius = 0.6f;
+        body->height = 2.6f;
+        body->center = Vector3(0, 1.3f, 0);
+        for (int frame = 0; frame < 3; ++frame) {
+            cc->Move({0, -0.1f, 0});
+            EXPECT_LT(cc->transform()->position().z, 0.5f) << "frame " << frame;
+        }
+        // Still free to walk off along the wall, out of the other one.
+        for (int frame = 0; frame < 10; ++frame) cc->Move({0.2f, -0.1f, 0});
+        EXPECT_GT(cc->transform()->position().x, 1.9f);
+        EXPECT_LT(cc->transform()->position().z, 0.5f);
+        Destroy(other);
+        Destroy(cc->gameObject());
+        rt.Step();
+    }
+}
+
 }  // namespace
 }  // namespace platform::testing
