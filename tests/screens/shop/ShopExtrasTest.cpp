@@ -28,9 +28,7 @@ using ZOVExtension::GUI::GUIController;
 
 class ShopExtrasTest : public shop_testing::ShopTest {
   protected:
-    std::shared_ptr<SkinDataVXT> Worker() {
-        return std::dynamic_pointer_cast<SkinDataVXT>(Skin("skin_worker"));
-    }
+    std::shared_ptr<SkinDataVXT> Worker() const { return SkinData("skin_worker"); }
 };
 
 TEST_F(ShopExtrasTest, TheOneSkinOfferOwnsItsSkinOnlyAfterAnEarnedAd) {

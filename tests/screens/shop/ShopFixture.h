@@ -16,6 +16,7 @@
 #include "platform/services/ScriptedAdsService.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScreenTemplates.h"
+#include "play_flow/datas/SkinDataVXT.h"
 #include "play_flow/managers/DataManagerVXT.h"
 #include "publisher/ads/AdManager.h"
 #include "screens/GameScreens.h"
@@ -79,6 +80,10 @@ class ShopTest : public API::testing::PublisherTest {
         return nullptr;
     }
     std::shared_ptr<ShopDataVXT> Skin(const std::string& id) const { return skins->GetData(id); }
+    // The skin record itself, with its unlock steps and avatar; none for an unknown ID.
+    std::shared_ptr<SkinDataVXT> SkinData(const std::string& id) const {
+        return std::dynamic_pointer_cast<SkinDataVXT>(Skin(id));
+    }
     static bool Shown(const platform::GameObject* go) { return go && go->activeSelf(); }
     bool UseShown() { return Shown(List()->useButton.Get()->gameObject()); }
     bool RewardShown() { return Shown(List()->rewardButton.Get()->gameObject()); }
