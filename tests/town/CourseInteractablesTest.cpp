@@ -12,9 +12,7 @@
 #include "hostile_bots/police/PoliceBotVXT.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputEvent.h"
-#include "play_flow/managers/DataManagerVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
-#include "screens/tutorial/ButtonTutorialVXT.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/SceneQueries.h"
 #include "world_objects/interact/AttackableBoxQOF.h"
@@ -36,19 +34,9 @@ class CourseInteractablesTest : public test_support::GameTest {
     CourseInteractablesTest() : GameTest(1.0 / 60.0) {}
 
     void StartInTheCourse() {
-        StartUp();
+        StartReturning();
         if (HasFatalFailure()) return;
-        ButtonTutorialVXT::SetDoneFor("buy_worker");
-        ButtonTutorialVXT::SetDoneFor("collect_money");
-        Load();
-    }
-    void Load() {
-        WorldLoaderVXT* loader = WorldLoaderVXT::Ins();
-        auto world = DataManagerVXT::Ins()->Worlds()->GetData("world_course");
-        ASSERT_NE(world, nullptr);
-        loader->LoadWorld(std::dynamic_pointer_cast<WorldDataVXT>(world), nullptr);
-        ASSERT_TRUE(rt->RunUntil([loader] { return !loader->IsLoading(); }, Frames(10)));
-        rt->Run(Frames(0.5));
+        LoadWorld("world_course");
     }
     void Place(Vector3 at) {
         player->SetPosition(at, Quaternion::Identity());
@@ -157,7 +145,7 @@ TEST_F(CourseInteractablesTest, ThePlayerUsesEveryStationsThingsWithEAndTheCours
     EXPECT_EQ(course->Money().ToString(), moneyBefore) << "doors, crates, coins and loot move no money";
 
     // The course loaded again: the chest stays gone, the remembered door open, the others shut.
-    Load();
+    LoadWorld("world_course");
     if (HasFatalFailure()) return;
     EXPECT_FALSE(Shown("Treasure Chest/Chest"));
     EXPECT_NEAR(std::fabs(Yaw("Side Door/Hinge")), 90.0f, 1.0f);
