@@ -82,6 +82,11 @@ class GameTest : public API::testing::PublisherTest {
     void StartReturning() {
         StartUp();
         if (HasFatalFailure()) return;
+        AnswerFirstHints();
+    }
+    // The first-time click hints at the belt and at the money (each holds the game until answered) marked
+    // as answered in an earlier run; before the boot or after it.
+    static void AnswerFirstHints() {
         ButtonTutorialVXT::SetDoneFor("buy_worker");
         ButtonTutorialVXT::SetDoneFor("collect_money");
     }

@@ -21,7 +21,6 @@
 #include "economy/tutorials/CollectMoneyTutorial.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/UITestDriver.h"
-#include "screens/tutorial/ButtonTutorialVXT.h"
 #include "tests/support/TownFixture.h"
 #include "ui_framework/gui/GUIController.h"
 
@@ -53,8 +52,7 @@ class GuidesInTheTownTest : public test_support::TownTest {
   protected:
     // In play with the first-time click hints answered (they would hold the game).
     void StartUpAnswered() {
-        ButtonTutorialVXT::SetDoneFor("buy_worker");
-        ButtonTutorialVXT::SetDoneFor("collect_money");
+        AnswerFirstHints();
         StartUp();
     }
     std::shared_ptr<WorkerDataVXT> Record(const char* id) const {
