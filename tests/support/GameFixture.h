@@ -113,9 +113,7 @@ class GameTest : public API::testing::PublisherTest {
         ASSERT_TRUE(platform::UITestDriver::Tap(path)) << path;
         ASSERT_EQ(ads->Count("Show", platform::AdFormat::Rewarded), shows + 1) << path;
         EXPECT_EQ(ads->LastShownPlacement(platform::AdFormat::Rewarded), placement);
-        if (earned) ads->FireRewardReceived();
-        ads->FireHidden(platform::AdFormat::Rewarded);
-        rt->Run(3);
+        EndRewardedAd(earned);
     }
 
     platform::ScriptedInputSource* input = nullptr;

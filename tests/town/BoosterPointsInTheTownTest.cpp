@@ -189,9 +189,7 @@ class HouseBoosterPointTest : public BoosterPointsInTheTownTest {
         rt->Step();
         ASSERT_EQ(ads->Count("Show", AdFormat::Rewarded), shows + 1);
         EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), GetBoosterPoint::kAdsPlacement);
-        if (earned) ads->FireRewardReceived();
-        ads->FireHidden(AdFormat::Rewarded);
-        rt->Run(3);
+        EndRewardedAd(earned);
         ads->FireLoaded(AdFormat::Rewarded);
         Away();
     }

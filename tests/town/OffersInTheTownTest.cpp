@@ -92,12 +92,6 @@ class OffersInTheTownTest : public test_support::TownTest {
     static bool Shown(const ZOVExtension::GUI::BaseGUI* gui) {
         return gui && gui->gameObject()->activeSelf();
     }
-    // The rewarded ad asked for last ends, earned or not.
-    void EndRewarded(bool earned) {
-        if (earned) ads->FireRewardReceived();
-        ads->FireHidden(AdFormat::Rewarded);
-        rt->Run(3);
-    }
     int Events(const std::string& name) const {
         int n = 0;
         for (const auto& e : analytics->events) n += e.name == name ? 1 : 0;
@@ -183,7 +177,7 @@ TEST_F(OffersInTheTownTest, AnEarnedAdSeatsTheMissedWorkerCountsItBoughtAndSends
     rt->Step();
     ASSERT_TRUE(UITestDriver::Tap("GetMissingGUI/Panel/Get Button"));
     EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), GetMissingGUI::kPlacement);
-    EndRewarded(true);
+    EndRewardedAd(true);
     RunSeconds(1.0);
 
     EXPECT_EQ(Holding(missed.get()), 1) << "seated in the player's house";
@@ -223,7 +217,7 @@ TEST_F(OffersInTheTownTest, AFullHouseSellsItsCheapestWorkerToSeatTheMissedOne) 
     ads->FireLoaded(AdFormat::Rewarded);
     rt->Step();
     ASSERT_TRUE(UITestDriver::Tap("GetMissingGUI/Panel/Get Button"));
-    EndRewarded(true);
+    EndRewardedAd(true);
     EXPECT_EQ(free[2]->Worker()->Data(), Level(5)) << "in the slot of the cheapest";
     EXPECT_EQ(Holding(Level(1).get()), 0);
     EXPECT_MONEY_NEAR(world->Money(), money + Level(1)->Price * 0.5 + waiting)
@@ -292,7 +286,7 @@ TEST_F(OffersInTheTownTest, WithNoSlotToGiveTheMissedWorkerShowsFullSlotAndGrant
     house->slots.front().Get()->SetLock(true);
     analytics->events.clear();
     platform::FindObjectOfType<NotifyGUIVXT>(true)->contentText.Get()->SetText("");
-    EndRewarded(true);
+    EndRewardedAd(true);
     EXPECT_EQ(LastNotice(), WorkerVXT::kFullSlot);
     EXPECT_EQ(Level(4)->BoughtCount(), 0);
     EXPECT_EQ(Holding(Level(4).get()), 0);
@@ -435,7 +429,7 @@ TEST_F(BonusMoneyInTheTownTest, GetMorePaysTheBonusOnlyAfterAnEarnedAd) {
     // A refused ad: nothing paid, the popup stays.
     ASSERT_TRUE(UITestDriver::Tap("GetMoneyGUI/Panel/Get More Button"));
     EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), GetMoneyGUI::kGetMorePlacement);
-    EndRewarded(false);
+    EndRewardedAd(false);
     EXPECT_TRUE(gets.empty());
     EXPECT_TRUE(Shown(Money()));
     // An earned one: the reward times the bonus multiplier, once, and the popup closes.
@@ -443,7 +437,7 @@ TEST_F(BonusMoneyInTheTownTest, GetMorePaysTheBonusOnlyAfterAnEarnedAd) {
     rt->Step();
     ASSERT_TRUE(UITestDriver::Tap("GetMoneyGUI/Panel/Get More Button"));
     ASSERT_TRUE(UITestDriver::Tap("GetMoneyGUI/Panel/Get Button")) << "get while get more's ad plays";
-    EndRewarded(true);
+    EndRewardedAd(true);
     Money()->ClickGetMore();
     Money()->ClickGet();
     rt->Run(3);
@@ -508,7 +502,7 @@ TEST_F(JetpackOfferInTheTownTest, AnEarnedAdStartsTheVehicleBoosterAndTheClosing
     rt->Step();
     ASSERT_TRUE(UITestDriver::Tap("JetpackGUIVXT/Panel/Get Button"));
     EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), "popup_get_booster_jetpack");
-    EndRewarded(false);
+    EndRewardedAd(false);
     EXPECT_FALSE(boosters->IsBoosting(*popup->booster));
     EXPECT_TRUE(Shown(popup));
     // An earned one starts the booster from the popup, once, and the popup closes.
@@ -517,7 +511,7 @@ TEST_F(JetpackOfferInTheTownTest, AnEarnedAdStartsTheVehicleBoosterAndTheClosing
     ASSERT_TRUE(UITestDriver::Tap("JetpackGUIVXT/Panel/Get Button"));
     UITestDriver::Tap("JetpackGUIVXT/Panel/Get Button");  // a double tap while the ad plays
     EXPECT_EQ(ads->Count("Show", AdFormat::Rewarded), 2);
-    EndRewarded(true);
+    EndRewardedAd(true);
     RunSeconds(0.5);
     EXPECT_TRUE(boosters->IsBoosting(*popup->booster));
     EXPECT_EQ(Uses(JetpackGUIVXT::kBoosterPlacement), 1);

@@ -77,9 +77,7 @@ class PointsInTheTownTest : public test_support::TownTest {
     }
     // The rewarded ad shown is watched to its end; then the push it came with dies down.
     void EarnAd() {
-        ads->FireRewardReceived();
-        ads->FireHidden(AdFormat::Rewarded);
-        rt->Run(3);
+        EndRewardedAd(true);
         ads->FireLoaded(AdFormat::Rewarded);
         RunSeconds(2.0);
     }

@@ -578,11 +578,6 @@ TEST_F(WorkerRoadTest, ARestartDuringALuckyDrawLeavesNothingOfTheOldWorldInTheSt
 TEST_F(WorkerRoadTest, SkippingABoxWaitAndUnlockingASlotHappenOnlyForAnEarnedAd) {
     StartUp();
     using platform::AdFormat;
-    auto endAd = [this](bool earned) {
-        if (earned) ads->FireRewardReceived();
-        ads->FireHidden(AdFormat::Rewarded);
-        rt->Run(3);
-    };
     const auto box = WorldWorkersExtension::AllLuckys(world.get())->Datas.front();
     WorkerSlotVXT* slot = house->GetAvailableSlot();
     ASSERT_NE(slot->InitWorker(box), nullptr);
@@ -603,7 +598,7 @@ TEST_F(WorkerRoadTest, SkippingABoxWaitAndUnlockingASlotHappenOnlyForAnEarnedAd)
         slot->SkipWait();
         EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), WorkerSlotVXT::kSkipWaitPlacement);
         const int bursts = SpawnedEffects("Lucky Box Skip");
-        endAd(earned);
+        EndRewardedAd(earned);
         EXPECT_EQ(SpawnedEffects("Lucky Box Skip") - bursts, earned ? 1 : 0);
         EXPECT_EQ(slot->IsSkipping, earned);
         EXPECT_EQ(open->Interactable(), earned) << "the box opens before its wait only after an earned ad";
@@ -613,7 +608,7 @@ TEST_F(WorkerRoadTest, SkippingABoxWaitAndUnlockingASlotHappenOnlyForAnEarnedAd)
         rt->Step();
         locked->ClickUnlock();
         EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), "unlock_slot" + locked->ID);
-        endAd(earned);
+        EndRewardedAd(earned);
         EXPECT_EQ(locked->slot.Get()->IsLocked, !earned);
         EXPECT_EQ(locked->IsLocked(), !earned) << "stored";
         EXPECT_EQ(locked->lockGroup.Get()->activeSelf(), !earned);

@@ -111,14 +111,14 @@ TEST_F(SaveCollectionTest, AnEarnedAdOwnsTheSkinARefusedOneLeavesThePopupOpen) {
     rt->Step();
     ASSERT_TRUE(UITestDriver::Tap("SaveCollectionGUIVXT/Panel/Skin/Get Button"));
     EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), "get_skin_skin_ninja");
-    EndAd(false);
+    EndRewardedAd(false);
     EXPECT_FALSE(Ninja()->IsOwned());
     EXPECT_TRUE(popup->gameObject()->activeSelf());
 
     ads->FireLoaded(AdFormat::Rewarded);
     rt->Step();
     ASSERT_TRUE(UITestDriver::Tap("SaveCollectionGUIVXT/Panel/Skin/Get Button"));
-    EndAd(true);
+    EndRewardedAd(true);
     EXPECT_TRUE(Ninja()->IsOwned());
     EXPECT_EQ(skins->UsingID(), "skin_ninja") << "owned and worn";
     Real(0.5);

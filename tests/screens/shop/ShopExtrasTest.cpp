@@ -49,7 +49,7 @@ TEST_F(ShopExtrasTest, TheOneSkinOfferOwnsItsSkinOnlyAfterAnEarnedAd) {
         rt->Step();
         ASSERT_TRUE(platform::UITestDriver::Tap("GetSkinGUI/Panel/Get Button"));
         EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), GetSkinGUI::kPlacement);
-        EndAd(earned);
+        EndRewardedAd(earned);
         EXPECT_EQ(Worker()->IsOwned(), earned);
         EXPECT_EQ(skins->UsingID(), earned ? "skin_worker" : "skin_rookie");
         rt->Run(30);

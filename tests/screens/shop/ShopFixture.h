@@ -1,7 +1,6 @@
 #pragma once
 // The skin shop from its content template over the game's skin list, with the data manager, the ads manager
-// on the scripted ads service and the screens' builders: open the shop, read its rows in order, end the ad
-// shown last.
+// on the scripted ads service and the screens' builders: open the shop, read its rows in order.
 
 #include <gtest/gtest.h>
 
@@ -87,12 +86,6 @@ class ShopTest : public API::testing::PublisherTest {
     static bool Shown(const platform::GameObject* go) { return go && go->activeSelf(); }
     bool UseShown() { return Shown(List()->useButton.Get()->gameObject()); }
     bool RewardShown() { return Shown(List()->rewardButton.Get()->gameObject()); }
-    // The rewarded ad shown last: refused (closed before the reward) or earned.
-    void EndAd(bool earned) {
-        if (earned) ads->FireRewardReceived();
-        ads->FireHidden(platform::AdFormat::Rewarded);
-        rt->Run(3);
-    }
 
     DataManagerVXT* data = nullptr;
     std::shared_ptr<ListShopDataVXT> skins;
