@@ -66,6 +66,7 @@ class OffersInTheTownTest : public test_support::TownTest {
     static JetpackOfferOpenerVXT* JetpackOpener() {
         return platform::FindObjectOfType<JetpackOfferOpenerVXT>();
     }
+    static JetpackGUIVXT* Jetpack() { return GUIController::Ins()->GetGUI<JetpackGUIVXT>(); }
     std::shared_ptr<WorkerDataVXT> Level(int index) const {
         return roster->Datas[static_cast<size_t>(index)];
     }
@@ -454,7 +455,6 @@ TEST_F(BonusMoneyInTheTownTest, GetMorePaysTheBonusOnlyAfterAnEarnedAd) {
 
 class JetpackOfferInTheTownTest : public OffersInTheTownTest {
   protected:
-    static JetpackGUIVXT* Jetpack() { return GUIController::Ins()->GetGUI<JetpackGUIVXT>(); }
     JetpackGUIVXT* OpenJetpack() {
         JetpackGUIVXT* gui = GUIController::Ins()->Open<JetpackGUIVXT>();
         rt->Run(5);
@@ -591,23 +591,22 @@ TEST_F(OffersInTheTownTest, TheVehicleOfferOpensOnceAfterItsMinutesOfPlay) {
     opener->playSeconds = 20.0f;
     utilities->timer.SetNextTime(platform::Time::time() + 1.0e6f);
     opener->SetEnabled(true);
-    const auto jetpack = [] { return GUIController::Ins()->GetGUI<JetpackGUIVXT>(); };
     RunSeconds(15.0);
-    EXPECT_FALSE(Shown(jetpack()));
+    EXPECT_FALSE(Shown(Jetpack()));
     // A paused game is not play: another popup holds it a while.
     GUIController::Ins()->Open<SaveCollectionGUIVXT>();
     RunSeconds(10.0);
-    EXPECT_FALSE(Shown(jetpack()));
+    EXPECT_FALSE(Shown(Jetpack()));
     GUIController::Ins()->GetGUI<SaveCollectionGUIVXT>()->Close();
     RunSeconds(3.0);
-    EXPECT_FALSE(Shown(jetpack())) << "two seconds of play still to come";
+    EXPECT_FALSE(Shown(Jetpack())) << "two seconds of play still to come";
     RunSeconds(3.0);
-    ASSERT_TRUE(Shown(jetpack()));
+    ASSERT_TRUE(Shown(Jetpack()));
     EXPECT_TRUE(opener->HasOpened());
     // Once per run.
-    jetpack()->Close();
+    Jetpack()->Close();
     RunSeconds(25.0);
-    EXPECT_FALSE(Shown(jetpack()));
+    EXPECT_FALSE(Shown(Jetpack()));
 }
 
 }  // namespace
