@@ -1,7 +1,7 @@
 #pragma once
 // The game in play in the town (tests/support/GameFixture.h, started up): the player's house, the played
 // world's record, and the helpers the town's tests share: parking the player out of everything's way, the
-// cheapest worker on the belt, the notice last shown.
+// cheapest worker on the belt, the notice last shown. Beside it, a store file of the test's own.
 
 #include <filesystem>
 #include <memory>
@@ -18,6 +18,7 @@
 #include "play_flow/datas/WorldDataVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "screens/menus/NotifyGUIVXT.h"
+#include "tests/platform/prefs/TempDirectory.h"
 #include "tests/support/GameFixture.h"
 
 namespace test_support {
@@ -67,6 +68,19 @@ class TownTest : public GameTest {
 
     WorkerHouseVXT* house = nullptr;
     std::shared_ptr<WorldDataVXT> world;
+};
+
+// A store file of the test's own in a fresh temporary folder, installed as the player's preferences, for the
+// cases that quit and start again on it (TownTest::Quit(File())); taken out and removed with its folder at
+// the end.
+class StoreFile {
+  public:
+    StoreFile() { platform::PlayerPrefs::Install(platform::PreferenceStore::OpenFile(File())); }
+    ~StoreFile() { platform::PlayerPrefs::Install(nullptr); }
+    std::filesystem::path File() const { return dir_ / "prefs.db"; }
+
+  private:
+    platform::testing::TempDirectory dir_;
 };
 
 }  // namespace test_support

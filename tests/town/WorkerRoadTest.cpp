@@ -5,9 +5,6 @@
 // refusals that spend nothing, the player's slots across a quit and restart on a real store file, and the
 // lucky-box draw.
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -345,10 +342,8 @@ TEST_F(WorkerRoadTest, AFullHouseOrTooLittleMoneyRefusesThePurchaseAndSpendsNoth
 }
 
 TEST_F(WorkerRoadTest, ThePlayersSlotsComeBackAfterAQuitOnTheSameStoreFileAndUnreadableMoneyReadsZero) {
-    const auto dir = std::filesystem::temp_directory_path() / ("zov_slots_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const auto file = dir / "prefs.db";
-    PlayerPrefs::Install(platform::PreferenceStore::OpenFile(file));
+    const test_support::StoreFile store;
+    const auto file = store.File();
     StartUp();
 
     const auto all = WorldWorkersExtension::AllWorkers(world.get());
@@ -409,9 +404,6 @@ TEST_F(WorkerRoadTest, ThePlayersSlotsComeBackAfterAQuitOnTheSameStoreFileAndUnr
     int lockedCount = 0;
     for (const auto& s : house->slots) lockedCount += s.Get()->IsLocked ? 1 : 0;
     EXPECT_GE(lockedCount, 1) << "the other default locks hold";
-
-    PlayerPrefs::Install(nullptr);
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(WorkerRoadTest, ALuckyBoxIsNeitherFreeNorStealableWhileItOpensAndBecomesOneOfItsOutcomes) {
