@@ -16,8 +16,12 @@
 #include "platform/content/ContentScenes.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Runtime.h"
+#include "platform/input/InputEvent.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScreenTemplates.h"
@@ -99,6 +103,19 @@ class GameTest : public API::testing::PublisherTest {
         ASSERT_TRUE(rt->RunUntil([loader] { return !loader->IsLoading(); }, Frames(10)));
         ASSERT_EQ(loader->currentWorld()->ID, id);
         rt->Run(Frames(0.5));
+    }
+
+    // Puts the player at a spot and lets one frame pass.
+    void Park(const platform::Vector3& at) {
+        player->SetPosition(at, platform::Quaternion::Identity());
+        rt->Step();
+    }
+    // Frames with the stick held at `move`, then let go for a frame.
+    void Walk(const platform::Vector2& move, double seconds) {
+        input->Push(platform::InputEvent::Stick(move));
+        rt->Run(Frames(seconds));
+        input->Push(platform::InputEvent::Stick(platform::Vector2::Zero()));
+        rt->Step();
     }
 
     int Frames(double seconds) const { return static_cast<int>(seconds / frame_ + 0.5); }

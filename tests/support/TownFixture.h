@@ -1,7 +1,7 @@
 #pragma once
 // The game in play in the town (tests/support/GameFixture.h, started up): the player's house, the played
-// world's record, and the helpers the town's tests share: parking the player out of everything's way, the
-// cheapest worker on the belt, the notice last shown. Beside it, a store file of the test's own.
+// world's record, and the helpers the town's tests share: the cheapest worker on the belt, the notice last
+// shown, a quit. Beside it, a store file of the test's own.
 
 #include <filesystem>
 #include <memory>
@@ -11,8 +11,6 @@
 #include "economy/houses/WorkerHouseVXT.h"
 #include "economy/workers/WorkerVXT.h"
 #include "platform/content/ContentScenes.h"
-#include "platform/math/Quaternion.h"
-#include "platform/math/Vector3.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "play_flow/datas/WorldDataVXT.h"
@@ -46,11 +44,6 @@ class TownTest : public GameTest {
         platform::RegisterContentScenes();
         platform::PlayerPrefs::Install(nullptr);
         platform::PlayerPrefs::Install(platform::PreferenceStore::OpenFile(storeFile));
-    }
-    // Puts the player at a spot and lets one frame pass.
-    void Park(const platform::Vector3& at) {
-        player->SetPosition(at, platform::Quaternion::Identity());
-        rt->Step();
     }
     // A conveyor worker of the cheapest record on the belt, not yet bought; none on an empty belt.
     static WorkerVXT* CheapestConveyorWorker() {

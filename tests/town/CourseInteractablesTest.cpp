@@ -51,13 +51,6 @@ class CourseInteractablesTest : public test_support::GameTest {
         input->Push(InputEvent::KeyUp(platform::Key::E));
         rt->Step();
     }
-    // Frames with the stick held at `move`.
-    void Walk(platform::Vector2 move, double seconds) {
-        input->Push(InputEvent::Stick(move));
-        rt->Run(Frames(seconds));
-        input->Push(InputEvent::Stick(platform::Vector2::Zero()));
-        rt->Step();
-    }
     static float Yaw(const char* door) {
         const GameObject* go = FindPath(door);
         if (!go) {
