@@ -14,6 +14,7 @@
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "screens/play/BossHPBarVXT.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/SceneQueries.h"
 #include "world_objects/items/ItemCreatorVXT.h"
 
 namespace {
@@ -54,9 +55,7 @@ class BossInTheCourseTest : public test_support::GameTest {
         Park({0, 0, kFightStartZ});
         ASSERT_TRUE(rt->RunUntil([this] { return boss->IsActive; }, Frames(8)));
     }
-    bool Dead() const {
-        return boss->stateMachine->CurrentStateName.find("PoliceIdleStateVXT") != std::string::npos;
-    }
+    bool Dead() const { return test_support::InState(boss, "PoliceIdleStateVXT"); }
     static platform::Transform* DoorLeaf() {
         platform::GameObject* leaf = platform::GameObject::Find("Door Leaf");
         return leaf ? leaf->transform() : nullptr;
