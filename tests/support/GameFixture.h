@@ -94,6 +94,12 @@ class GameTest : public API::testing::PublisherTest {
         ButtonTutorialVXT::SetDoneFor("buy_worker");
         ButtonTutorialVXT::SetDoneFor("collect_money");
     }
+    // In play in the course as a returning player, loaded as the world selection loads it.
+    void StartInTheCourse() {
+        StartReturning();
+        if (HasFatalFailure()) return;
+        LoadWorld("world_course");
+    }
     // The world `id` loaded as the world selection loads it, then half a second of play.
     void LoadWorld(const std::string& id) {
         WorldLoaderVXT* loader = WorldLoaderVXT::Ins();

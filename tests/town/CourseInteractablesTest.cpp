@@ -33,11 +33,6 @@ class CourseInteractablesTest : public test_support::GameTest {
   protected:
     CourseInteractablesTest() : GameTest(1.0 / 60.0) {}
 
-    void StartInTheCourse() {
-        StartReturning();
-        if (HasFatalFailure()) return;
-        LoadWorld("world_course");
-    }
     void Place(Vector3 at) {
         player->SetPosition(at, Quaternion::Identity());
         rt->Run(3);

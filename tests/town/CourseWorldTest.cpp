@@ -33,12 +33,6 @@ class CourseWorldTest : public test_support::GameTest {
   protected:
     CourseWorldTest() : GameTest(1.0 / 60.0) {}
 
-    // In play in the course, loaded as the world selection loads it.
-    void StartInTheCourse() {
-        StartReturning();
-        if (HasFatalFailure()) return;
-        LoadWorld("world_course");
-    }
     Vector3 Position() const { return player->transform()->position(); }
     static VirtualCameraControllerVXT* Cameras() { return VirtualCameraControllerVXT::Ins(); }
     static float FollowDistance() {

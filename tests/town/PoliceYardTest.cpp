@@ -43,9 +43,7 @@ class PoliceYardTest : public test_support::GameTest {
 
     // In play in the course as a returning player, standing at the base camp.
     void StartInTheCourse() {
-        StartReturning();
-        if (HasFatalFailure()) return;
-        LoadWorld("world_course");
+        GameTest::StartInTheCourse();
         if (HasFatalFailure()) return;
         for (const char* name : {"West Police", "East Police", "Tower Police", "Gate Police"}) {
             GameObject* go = GameObject::Find(name);
