@@ -35,17 +35,17 @@ Json* Child(Json& parent, const std::string& name) {
     return nullptr;
 }
 
-Json* Root(Json& scene, const std::string& name) {
-    for (Json& o : scene["objects"])
-        if (o.value("name", "") == name) return &o;
-    throw std::runtime_error("the town scene has no '" + name + "'");
-}
-
 // A root object of the scene by name, or null.
 Json* FindRoot(Json& scene, const std::string& name) {
     for (Json& o : scene["objects"])
         if (o.value("name", "") == name) return &o;
     return nullptr;
+}
+
+// The same, one the town cannot do without.
+Json* Root(Json& scene, const std::string& name) {
+    if (Json* found = FindRoot(scene, name)) return found;
+    throw std::runtime_error("the town scene has no '" + name + "'");
 }
 
 // The houses, their collect zones (when the scene has them beside the houses) and the world manager's list

@@ -137,11 +137,11 @@ void MeasureFrames(
     state.counters["worst_frame_allocs"] = static_cast<double>(worstFrame);
 }
 
-// Ten seconds of play first: the belt at its steady count, the player out on its errands (or the police
-// after it).
+// Ten seconds of play first (or the frames given): the belt at its steady count, the player out on its
+// errands (or the police after it).
 template <class Player>
-void WarmUp(soak::SoakGame& game, Player& player) {
-    for (int i = 0; i < 600; ++i) {
+void WarmUp(soak::SoakGame& game, Player& player, int frames = 600) {
+    for (int i = 0; i < frames; ++i) {
         player.BeforeFrame(game.FrameSeconds());
         game.Step();
     }
@@ -333,11 +333,7 @@ void PlayThenMeasure(benchmark::State& state, const char* name, double warmSecon
             state.SkipWithError("play was not entered");
         } else {
             StayingPlayer player(game.Input(), 7);
-            const int warm = static_cast<int>(warmSeconds / game.FrameSeconds());
-            for (int i = 0; i < warm; ++i) {
-                player.BeforeFrame(game.FrameSeconds());
-                game.Step();
-            }
+            WarmUp(game, player, static_cast<int>(warmSeconds / game.FrameSeconds()));
             bench::FrameStats frames(static_cast<size_t>(state.max_iterations));
             for (auto _ : state) {
                 player.BeforeFrame(game.FrameSeconds());

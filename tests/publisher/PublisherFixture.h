@@ -50,6 +50,13 @@ class PublisherTest : public ::testing::Test {
 
     // Steps until game time (frozen while paused) reaches the given seconds more.
     void RunSeconds(double seconds) { rt->Run(static_cast<int>(seconds / frameDelta_ + 0.5)); }
+    // The rewarded ad shown last ends, watched to the reward or closed before it, and three frames pass
+    // for the answer to reach its callers.
+    void EndRewardedAd(bool earned) {
+        if (earned) ads->FireRewardReceived();
+        ads->FireHidden(platform::AdFormat::Rewarded);
+        rt->Run(3);
+    }
 
     platform::ScriptedAdsService* ads = nullptr;
     platform::ScriptedRemoteConfigService* remote = nullptr;

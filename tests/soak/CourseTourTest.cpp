@@ -129,8 +129,8 @@ TEST_F(CourseTourTest, TheCourseScriptUsesTheCoursesThingsDefeatsTheBossAndARest
             mark(m.spikeGone, FindPath("Spike Trap East") && !Shown("Spike Trap East"));
             if (!chestSeen) chestSeen = Shown("Treasure Chest/Chest");
             for (const PoliceBotVXT* police : platform::FindObjectsOfType<PoliceBotVXT>())
-                chased += !dynamic_cast<const BossVXT*>(police) && police->stateMachine &&
-                          police->stateMachine->CurrentStateName.find("ChaseStateVXT") != std::string::npos;
+                chased +=
+                    !dynamic_cast<const BossVXT*>(police) && test_support::InState(police, "ChaseStateVXT");
             const BossVXT* boss = platform::FindObjectOfType<BossVXT>();
             mark(m.defeated, boss && boss->IsDefeated());
             mark(m.inTreasureRoom, m.defeated >= 0.0 && at.z >= kTreasureRoomZ);

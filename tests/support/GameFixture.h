@@ -16,8 +16,12 @@
 #include "platform/content/ContentScenes.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Runtime.h"
+#include "platform/input/InputEvent.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScreenTemplates.h"
@@ -82,8 +86,19 @@ class GameTest : public API::testing::PublisherTest {
     void StartReturning() {
         StartUp();
         if (HasFatalFailure()) return;
+        AnswerFirstHints();
+    }
+    // The first-time click hints at the belt and at the money (each holds the game until answered) marked
+    // as answered in an earlier run; before the boot or after it.
+    static void AnswerFirstHints() {
         ButtonTutorialVXT::SetDoneFor("buy_worker");
         ButtonTutorialVXT::SetDoneFor("collect_money");
+    }
+    // In play in the course as a returning player, loaded as the world selection loads it.
+    void StartInTheCourse() {
+        StartReturning();
+        if (HasFatalFailure()) return;
+        LoadWorld("world_course");
     }
     // The world `id` loaded as the world selection loads it, then half a second of play.
     void LoadWorld(const std::string& id) {
@@ -94,6 +109,19 @@ class GameTest : public API::testing::PublisherTest {
         ASSERT_TRUE(rt->RunUntil([loader] { return !loader->IsLoading(); }, Frames(10)));
         ASSERT_EQ(loader->currentWorld()->ID, id);
         rt->Run(Frames(0.5));
+    }
+
+    // Puts the player at a spot and lets one frame pass.
+    void Park(const platform::Vector3& at) {
+        player->SetPosition(at, platform::Quaternion::Identity());
+        rt->Step();
+    }
+    // Frames with the stick held at `move`, then let go for a frame.
+    void Walk(const platform::Vector2& move, double seconds) {
+        input->Push(platform::InputEvent::Stick(move));
+        rt->Run(Frames(seconds));
+        input->Push(platform::InputEvent::Stick(platform::Vector2::Zero()));
+        rt->Step();
     }
 
     int Frames(double seconds) const { return static_cast<int>(seconds / frame_ + 0.5); }
@@ -108,9 +136,7 @@ class GameTest : public API::testing::PublisherTest {
         ASSERT_TRUE(platform::UITestDriver::Tap(path)) << path;
         ASSERT_EQ(ads->Count("Show", platform::AdFormat::Rewarded), shows + 1) << path;
         EXPECT_EQ(ads->LastShownPlacement(platform::AdFormat::Rewarded), placement);
-        if (earned) ads->FireRewardReceived();
-        ads->FireHidden(platform::AdFormat::Rewarded);
-        rt->Run(3);
+        EndRewardedAd(earned);
     }
 
     platform::ScriptedInputSource* input = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // Reading a loaded world by its objects' names, as a person would point at them: an object by a path of
-// names, a door's swing, whether something shows, the coins in the air. Header only, world_objects layer.
+// names, a door's swing, whether something shows, the coins in the air, a bot's state. Header only,
+// world_objects layer.
 
 #include <string>
 
@@ -42,6 +43,12 @@ inline int CoinsInFlight() {
     for (const CoinVXT* c : platform::FindObjectsOfType<CoinVXT>())
         n += !c->IsInPool && !c->transform()->parent();
     return n;
+}
+
+// The bot's state machine is in a state of that name (its type's name or a part of it: "ChaseStateVXT").
+template <class Bot>
+bool InState(const Bot* bot, const std::string& name) {
+    return bot && bot->stateMachine && bot->stateMachine->CurrentStateName.find(name) != std::string::npos;
 }
 
 }  // namespace test_support

@@ -1,7 +1,7 @@
 #pragma once
 // The game in play in the town (tests/support/GameFixture.h, started up): the player's house, the played
-// world's record, and the helpers the town's tests share: parking the player out of everything's way, the
-// cheapest worker on the belt, the notice last shown.
+// world's record, and the helpers the town's tests share: the cheapest worker on the belt, the notice last
+// shown, a quit. Beside it, a store file of the test's own.
 
 #include <filesystem>
 #include <memory>
@@ -11,13 +11,12 @@
 #include "economy/houses/WorkerHouseVXT.h"
 #include "economy/workers/WorkerVXT.h"
 #include "platform/content/ContentScenes.h"
-#include "platform/math/Quaternion.h"
-#include "platform/math/Vector3.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "play_flow/datas/WorldDataVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "screens/menus/NotifyGUIVXT.h"
+#include "tests/platform/prefs/TempDirectory.h"
 #include "tests/support/GameFixture.h"
 
 namespace test_support {
@@ -46,11 +45,6 @@ class TownTest : public GameTest {
         platform::PlayerPrefs::Install(nullptr);
         platform::PlayerPrefs::Install(platform::PreferenceStore::OpenFile(storeFile));
     }
-    // Puts the player at a spot and lets one frame pass.
-    void Park(const platform::Vector3& at) {
-        player->SetPosition(at, platform::Quaternion::Identity());
-        rt->Step();
-    }
     // A conveyor worker of the cheapest record on the belt, not yet bought; none on an empty belt.
     static WorkerVXT* CheapestConveyorWorker() {
         WorkerVXT* best = nullptr;
@@ -67,6 +61,19 @@ class TownTest : public GameTest {
 
     WorkerHouseVXT* house = nullptr;
     std::shared_ptr<WorldDataVXT> world;
+};
+
+// A store file of the test's own in a fresh temporary folder, installed as the player's preferences, for the
+// cases that quit and start again on it (TownTest::Quit(File())); taken out and removed with its folder at
+// the end.
+class StoreFile {
+  public:
+    StoreFile() { platform::PlayerPrefs::Install(platform::PreferenceStore::OpenFile(File())); }
+    ~StoreFile() { platform::PlayerPrefs::Install(nullptr); }
+    std::filesystem::path File() const { return dir_ / "prefs.db"; }
+
+  private:
+    platform::testing::TempDirectory dir_;
 };
 
 }  // namespace test_support

@@ -22,7 +22,6 @@
 #include "play_flow/datas/VehicleDataVXT.h"
 #include "play_flow/managers/DataManagerVXT.h"
 #include "screens/booster/BoosterButtonVXT.h"
-#include "screens/tutorial/ButtonTutorialVXT.h"
 #include "screens/world_buttons/WorldButtonVXT.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/TownFixture.h"
@@ -36,8 +35,7 @@ using platform::Vector3;
 class BoosterPointsInTheTownTest : public test_support::TownTest {
   protected:
     void StartUp() {
-        ButtonTutorialVXT::SetDoneFor("buy_worker");
-        ButtonTutorialVXT::SetDoneFor("collect_money");
+        AnswerFirstHints();
         TownTest::StartUp();
         if (HasFatalFailure()) return;
         Away();
@@ -191,9 +189,7 @@ class HouseBoosterPointTest : public BoosterPointsInTheTownTest {
         rt->Step();
         ASSERT_EQ(ads->Count("Show", AdFormat::Rewarded), shows + 1);
         EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), GetBoosterPoint::kAdsPlacement);
-        if (earned) ads->FireRewardReceived();
-        ads->FireHidden(AdFormat::Rewarded);
-        rt->Run(3);
+        EndRewardedAd(earned);
         ads->FireLoaded(AdFormat::Rewarded);
         Away();
     }

@@ -14,11 +14,11 @@
 #include "play_flow/managers/WorldLoaderVXT.h"
 #include "screens/play/BossHPBarVXT.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/SceneQueries.h"
 #include "world_objects/items/ItemCreatorVXT.h"
 
 namespace {
 
-using platform::Quaternion;
 using platform::Vector3;
 
 // Where the arena's pieces stand in the course.
@@ -46,22 +46,16 @@ class BossInTheCourseTest : public test_support::GameTest {
         LoadWorld(id);
         boss = platform::FindObjectOfType<BossVXT>();
     }
-    void Place(Vector3 at) {
-        player->SetPosition(at, Quaternion::Identity());
-        rt->Step();
-    }
     // The hammer from its creator, then through the view trigger until the boss is awake.
     void TakeTheHammerAndWakeTheBoss() {
-        Place(kHammerAt);
+        Park(kHammerAt);
         rt->Run(Frames(1.5));
         ASSERT_TRUE(player->storage->Has(boss->requireItem.get())) << "the hammer is carried";
-        Place({0, 0, kFightStartZ - 1.5f});
-        Place({0, 0, kFightStartZ});
+        Park({0, 0, kFightStartZ - 1.5f});
+        Park({0, 0, kFightStartZ});
         ASSERT_TRUE(rt->RunUntil([this] { return boss->IsActive; }, Frames(8)));
     }
-    bool Dead() const {
-        return boss->stateMachine->CurrentStateName.find("PoliceIdleStateVXT") != std::string::npos;
-    }
+    bool Dead() const { return test_support::InState(boss, "PoliceIdleStateVXT"); }
     static platform::Transform* DoorLeaf() {
         platform::GameObject* leaf = platform::GameObject::Find("Door Leaf");
         return leaf ? leaf->transform() : nullptr;
@@ -92,7 +86,7 @@ TEST_F(BossInTheCourseTest, TheHammerTakesAPointASwingInRangeTheDefeatOpensTheDo
 
     // Out of the player's reach, in the boss's area: no swing.
     reported.clear();
-    Place(kBossAt + Vector3(8, 0, 6));
+    Park(kBossAt + Vector3(8, 0, 6));
     rt->Run(Frames(2));
     EXPECT_TRUE(reported.empty());
     EXPECT_EQ(boss->CurrentHP(), 5);
@@ -101,7 +95,7 @@ TEST_F(BossInTheCourseTest, TheHammerTakesAPointASwingInRangeTheDefeatOpensTheDo
         << "taken from the backpack into the hand";
 
     // In reach: one point per swing, although the attack is tried every frame.
-    Place(kBossAt + Vector3(0, 0, -1.5f));
+    Park(kBossAt + Vector3(0, 0, -1.5f));
     int actions = 0;
     bool wasDoing = false;
     for (int frame = 0; boss->CurrentHP() > 0 && frame < Frames(30); ++frame) {
@@ -137,7 +131,7 @@ TEST_F(BossInTheCourseTest, TheHammerTakesAPointASwingInRangeTheDefeatOpensTheDo
     EXPECT_FALSE(platform::GameObject::Find("Fight Start"));
     started = 0;
     boss->Active();
-    Place(kBossAt + Vector3(0, 0, -1.5f));
+    Park(kBossAt + Vector3(0, 0, -1.5f));
     rt->Run(Frames(3));
     EXPECT_EQ(started, 0);
     EXPECT_FALSE(boss->IsActive);
@@ -151,19 +145,19 @@ TEST_F(BossInTheCourseTest, WithoutTheHammerNoSwingTheViewPlaysOncePerReplayAndA
     boss->TimeToCatch = 1000.0f;
     auto* trigger = platform::FindObjectOfType<ViewBotFaceTriggerVXT>();
     ASSERT_NE(trigger, nullptr);
-    Place({0, 0, kFightStartZ - 1.5f});
-    Place({0, 0, kFightStartZ});
+    Park({0, 0, kFightStartZ - 1.5f});
+    Park({0, 0, kFightStartZ});
     ASSERT_TRUE(rt->RunUntil([this] { return boss->IsActive; }, Frames(8)));
     EXPECT_EQ(started, 1);
 
-    Place(kBossAt + Vector3(0, 0, -1.5f));
+    Park(kBossAt + Vector3(0, 0, -1.5f));
     rt->Run(Frames(3));
     EXPECT_FALSE(player->Animator()->IsDoingAction());
     EXPECT_EQ(boss->CurrentHP(), 5) << "no hammer, no swing";
 
     // A second entry before a replay plays nothing.
-    Place({0, 0, kFightStartZ - 1.5f});
-    Place({0, 0, kFightStartZ});
+    Park({0, 0, kFightStartZ - 1.5f});
+    Park({0, 0, kFightStartZ});
     rt->Run(Frames(0.5));
     EXPECT_TRUE(player->IsActivated);
     EXPECT_EQ(started, 1);
@@ -175,8 +169,8 @@ TEST_F(BossInTheCourseTest, WithoutTheHammerNoSwingTheViewPlaysOncePerReplayAndA
     EXPECT_EQ(boss->CurrentHP(), 5);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(trigger->isView);
-    Place({0, 0, kFightStartZ - 1.5f});
-    Place({0, 0, kFightStartZ});
+    Park({0, 0, kFightStartZ - 1.5f});
+    Park({0, 0, kFightStartZ});
     rt->Run(Frames(0.5));
     EXPECT_FALSE(player->IsActivated) << "the view plays again";
 }
@@ -198,8 +192,8 @@ TEST_F(BossInTheCourseTest, TheBarFollowsTheFightAndHidesWhenTheWorldIsLeftMidFi
     GameplayManagerVXT::Ins()->Replay();
     ended = 0;
     boss->Active();
-    Place({0, 0, kFightStartZ - 1.5f});
-    Place({0, 0, kFightStartZ});
+    Park({0, 0, kFightStartZ - 1.5f});
+    Park({0, 0, kFightStartZ});
     rt->Run(Frames(0.3));
     ASSERT_FALSE(player->IsActivated);
     Load("world_town");

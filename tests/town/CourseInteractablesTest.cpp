@@ -12,9 +12,7 @@
 #include "hostile_bots/police/PoliceBotVXT.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputEvent.h"
-#include "play_flow/managers/DataManagerVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
-#include "screens/tutorial/ButtonTutorialVXT.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/SceneQueries.h"
 #include "world_objects/interact/AttackableBoxQOF.h"
@@ -35,21 +33,6 @@ class CourseInteractablesTest : public test_support::GameTest {
   protected:
     CourseInteractablesTest() : GameTest(1.0 / 60.0) {}
 
-    void StartInTheCourse() {
-        StartUp();
-        if (HasFatalFailure()) return;
-        ButtonTutorialVXT::SetDoneFor("buy_worker");
-        ButtonTutorialVXT::SetDoneFor("collect_money");
-        Load();
-    }
-    void Load() {
-        WorldLoaderVXT* loader = WorldLoaderVXT::Ins();
-        auto world = DataManagerVXT::Ins()->Worlds()->GetData("world_course");
-        ASSERT_NE(world, nullptr);
-        loader->LoadWorld(std::dynamic_pointer_cast<WorldDataVXT>(world), nullptr);
-        ASSERT_TRUE(rt->RunUntil([loader] { return !loader->IsLoading(); }, Frames(10)));
-        rt->Run(Frames(0.5));
-    }
     void Place(Vector3 at) {
         player->SetPosition(at, Quaternion::Identity());
         rt->Run(3);
@@ -61,13 +44,6 @@ class CourseInteractablesTest : public test_support::GameTest {
         input->Push(InputEvent::KeyDown(platform::Key::E));
         rt->Step();
         input->Push(InputEvent::KeyUp(platform::Key::E));
-        rt->Step();
-    }
-    // Frames with the stick held at `move`.
-    void Walk(platform::Vector2 move, double seconds) {
-        input->Push(InputEvent::Stick(move));
-        rt->Run(Frames(seconds));
-        input->Push(InputEvent::Stick(platform::Vector2::Zero()));
         rt->Step();
     }
     static float Yaw(const char* door) {
@@ -157,7 +133,7 @@ TEST_F(CourseInteractablesTest, ThePlayerUsesEveryStationsThingsWithEAndTheCours
     EXPECT_EQ(course->Money().ToString(), moneyBefore) << "doors, crates, coins and loot move no money";
 
     // The course loaded again: the chest stays gone, the remembered door open, the others shut.
-    Load();
+    LoadWorld("world_course");
     if (HasFatalFailure()) return;
     EXPECT_FALSE(Shown("Treasure Chest/Chest"));
     EXPECT_NEAR(std::fabs(Yaw("Side Door/Hinge")), 90.0f, 1.0f);

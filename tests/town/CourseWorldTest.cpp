@@ -13,7 +13,6 @@
 #include "platform/camera/CameraFollow.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/GameObject.h"
-#include "platform/input/InputEvent.h"
 #include "platform/physics/Collider.h"
 #include "play_flow/managers/GameplayManagerVXT.h"
 #include "play_flow/managers/WorldLoaderVXT.h"
@@ -27,9 +26,6 @@
 namespace {
 
 using platform::GameObject;
-using platform::InputEvent;
-using platform::Quaternion;
-using platform::Vector2;
 using platform::Vector3;
 using test_support::Near;
 
@@ -37,24 +33,6 @@ class CourseWorldTest : public test_support::GameTest {
   protected:
     CourseWorldTest() : GameTest(1.0 / 60.0) {}
 
-    // In play in the course, loaded as the world selection loads it.
-    void StartInTheCourse() {
-        StartReturning();
-        if (HasFatalFailure()) return;
-        Load("world_course");
-    }
-    void Load(const std::string& id) { LoadWorld(id); }
-    void Place(Vector3 at) {
-        player->SetPosition(at, Quaternion::Identity());
-        rt->Step();
-    }
-    // Frames with the stick held at `move`.
-    void Walk(Vector2 move, double seconds) {
-        input->Push(InputEvent::Stick(move));
-        rt->Run(Frames(seconds));
-        input->Push(InputEvent::Stick(Vector2::Zero()));
-        rt->Step();
-    }
     Vector3 Position() const { return player->transform()->position(); }
     static VirtualCameraControllerVXT* Cameras() { return VirtualCameraControllerVXT::Ins(); }
     static float FollowDistance() {
@@ -72,24 +50,24 @@ TEST_F(CourseWorldTest, TheSideViewHoldsOverBothEntryAreasAndItsPlane) {
     auto out = entry->OnPlayerExitGroup.Subscribe([&](PlayerVXT*) { ++exits; });
     const float base = FollowDistance();
 
-    Place({0, 0.05f, 142});  // area A
+    Park({0, 0.05f, 142});  // area A
     rt->Run(2);
     EXPECT_TRUE(player->isInZone2D);
     EXPECT_TRUE(player->Rotator()->isLocked);
     EXPECT_FLOAT_EQ(FollowDistance(), 12.0f);
     // Off the plane and pushed every way: the player is pulled back onto it and walks along it only.
-    Place({1.2f, 0.05f, 142});
+    Park({1.2f, 0.05f, 142});
     Walk({1, 1}, 1.0);
     EXPECT_NEAR(Position().x, 0.0f, 0.05f) << "back on the plane";
     EXPECT_NEAR(Position().z, 145.5f, 0.3f) << "the stick's x walks the corridor, its y does nothing";
     for (float z : {158.0f, 166.0f}) {  // both areas, then B alone
-        Place({0, 0.85f, z});
+        Park({0, 0.85f, z});
         rt->Run(2);
         EXPECT_TRUE(player->isInZone2D) << z;
     }
     EXPECT_EQ(enters, 1);
     EXPECT_EQ(exits, 0);
-    Place({0, 0.05f, 137});  // back on the platforms' far edge: out of both
+    Park({0, 0.05f, 137});  // back on the platforms' far edge: out of both
     rt->Run(2);
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(player->isInZone2D);
@@ -105,7 +83,7 @@ TEST_F(CourseWorldTest, TheRailHallsCameraRidesBesideThePlayerSeesThroughItsPill
     ASSERT_TRUE(rail && brain);
     ASSERT_FALSE(rail->enabled());
 
-    Place({0, 0.05f, 186});
+    Park({0, 0.05f, 186});
     rt->Run(Frames(1.0));
     EXPECT_TRUE(Cameras()->isDisabled());
     EXPECT_EQ(brain->ActiveVirtualCamera(), rail);
@@ -116,20 +94,20 @@ TEST_F(CourseWorldTest, TheRailHallsCameraRidesBesideThePlayerSeesThroughItsPill
     EXPECT_GT(Vector3::Dot(brain->transform()->forward(), toPlayer), 0.98f) << "looking at the player";
 
     // The pillar between the rail and the player is see-through; the others are not.
-    Place({0, 0.05f, 194});
+    Park({0, 0.05f, 194});
     rt->Run(Frames(0.5));
     auto look = [](const char* pillar) {
         return GameObject::Find(pillar)->GetComponent<platform::Renderer>()->sharedMaterial()->name();
     };
     EXPECT_EQ(look("Pillar 3"), "PillarClear") << "at z 194, right between";
     EXPECT_EQ(look("Pillar 1"), "Pillar");
-    Place({0, 0.05f, 206});
+    Park({0, 0.05f, 206});
     rt->Run(Frames(0.5));
     EXPECT_EQ(look("Pillar 3"), "Pillar") << "back once the player has moved on";
     EXPECT_EQ(look("Pillar 5"), "PillarClear");
 
     const Vector3 view = brain->transform()->eulerAngles();
-    Place({0, 0.05f, 221.6f});  // past the hall's end
+    Park({0, 0.05f, 221.6f});  // past the hall's end
     rt->Run(2);
     EXPECT_FALSE(Cameras()->isDisabled());
     EXPECT_FALSE(rail->enabled());
@@ -161,10 +139,10 @@ TEST_F(CourseWorldTest, AWorldLoadFromASlideASideViewARideOrTheRailHallLeavesNot
         Vector3 at = c.at;
         if (std::string(c.what) == "riding the ferry")
             at += GameObject::Find("Ferry")->transform()->position();
-        Place(at);
+        Park(at);
         rt->Run(10);
         ASSERT_TRUE(c.holds(player)) << "set up";
-        Load("world_town");
+        LoadWorld("world_town");
         if (HasFatalFailure()) return;
         EXPECT_EQ(player->SlideZoneCount, 0);
         EXPECT_FALSE(player->isInZone2D);
@@ -177,7 +155,7 @@ TEST_F(CourseWorldTest, AWorldLoadFromASlideASideViewARideOrTheRailHallLeavesNot
         rt->Run(3);
         EXPECT_GT(player->JumpCount(), 0) << "jumps again: no slide holds it";
         rt->Run(Frames(1.0));
-        Load("world_course");
+        LoadWorld("world_course");
         if (HasFatalFailure()) return;
     }
 }
@@ -197,7 +175,7 @@ TEST_F(CourseWorldTest, SeeThroughSceneryInBothWorldsIsSweptAndNeverStopsTheCame
     }
     for (const char* world : {"world_town", "world_course"}) {
         SCOPED_TRACE(world);
-        if (WorldLoaderVXT::Ins()->currentWorld()->ID != world) Load(world);
+        if (WorldLoaderVXT::Ins()->currentWorld()->ID != world) LoadWorld(world);
         if (HasFatalFailure()) return;
         int seen = 0;
         for (const CameraBlockObjectVXT* o : platform::FindObjectsOfType<CameraBlockObjectVXT>()) {

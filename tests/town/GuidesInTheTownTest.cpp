@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,42 +16,20 @@
 #include "economy/tutorials/BuyTutorial.h"
 #include "economy/tutorials/ClickButtonTutorialVXT.h"
 #include "economy/tutorials/CollectMoneyTutorial.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/UITestDriver.h"
-#include "screens/tutorial/ButtonTutorialVXT.h"
 #include "tests/support/TownFixture.h"
 #include "ui_framework/gui/GUIController.h"
 
 namespace {
 
-using platform::PlayerPrefs;
 using platform::Vector3;
 using ZOVExtension::BigNumber;
-
-// A store file of the test's own, for the cases that quit and start again.
-class StoreFile {
-  public:
-    explicit StoreFile(const char* name)
-        : dir_(std::filesystem::temp_directory_path() / (name + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(dir_);
-        PlayerPrefs::Install(platform::PreferenceStore::OpenFile(File()));
-    }
-    ~StoreFile() {
-        PlayerPrefs::Install(nullptr);
-        std::filesystem::remove_all(dir_);
-    }
-    std::filesystem::path File() const { return dir_ / "prefs.db"; }
-
-  private:
-    std::filesystem::path dir_;
-};
 
 class GuidesInTheTownTest : public test_support::TownTest {
   protected:
     // In play with the first-time click hints answered (they would hold the game).
     void StartUpAnswered() {
-        ButtonTutorialVXT::SetDoneFor("buy_worker");
-        ButtonTutorialVXT::SetDoneFor("collect_money");
+        AnswerFirstHints();
         StartUp();
     }
     std::shared_ptr<WorkerDataVXT> Record(const char* id) const {
@@ -161,7 +136,7 @@ class CollectGuide : public GuidesInTheTownTest, public ::testing::WithParamInte
 
 TEST_P(CollectGuide, TheFirstGrownSlotGetsTheLineItsCollectionEndsTheGuideForGood) {
     const bool bySale = GetParam();
-    StoreFile store("zov_guides_collect_");
+    test_support::StoreFile store;
     StartUpAnswered();
     auto* guide = platform::FindObjectOfType<CollectMoneyTutorial>();
     ASSERT_NE(guide, nullptr);
@@ -231,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, CollectGuide, ::testing::Bool(), [](const auto& p
 // The click hint
 
 TEST_F(GuidesInTheTownTest, TheSkinsBadgeShowsUntilTheButtonIsFirstPressedAlsoAcrossAQuit) {
-    StoreFile store("zov_guides_hint_");
+    test_support::StoreFile store;
     auto badge = [] {
         const auto* hint = platform::FindObjectOfType<ClickButtonTutorialVXT>(true);
         return hint && hint->gameObject()->activeInHierarchy();

@@ -66,6 +66,7 @@ class OffersInTheTownTest : public test_support::TownTest {
     static JetpackOfferOpenerVXT* JetpackOpener() {
         return platform::FindObjectOfType<JetpackOfferOpenerVXT>();
     }
+    static JetpackGUIVXT* Jetpack() { return GUIController::Ins()->GetGUI<JetpackGUIVXT>(); }
     std::shared_ptr<WorkerDataVXT> Level(int index) const {
         return roster->Datas[static_cast<size_t>(index)];
     }
@@ -91,12 +92,6 @@ class OffersInTheTownTest : public test_support::TownTest {
     static GetMissingGUI* Missed() { return GUIController::Ins()->GetGUI<GetMissingGUI>(); }
     static bool Shown(const ZOVExtension::GUI::BaseGUI* gui) {
         return gui && gui->gameObject()->activeSelf();
-    }
-    // The rewarded ad asked for last ends, earned or not.
-    void EndRewarded(bool earned) {
-        if (earned) ads->FireRewardReceived();
-        ads->FireHidden(AdFormat::Rewarded);
-        rt->Run(3);
     }
     int Events(const std::string& name) const {
         int n = 0;
@@ -183,7 +178,7 @@ TEST_F(OffersInTheTownTest, AnEarnedAdSeatsTheMissedWorkerCountsItBoughtAndSends
     rt->Step();
     ASSERT_TRUE(UITestDriver::Tap("GetMissingGUI/Panel/Get Button"));
     EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), GetMissingGUI::kPlacement);
-    EndRewarded(true);
+    EndRewardedAd(true);
     RunSeconds(1.0);
 
     EXPECT_EQ(Holding(missed.get()), 1) << "seated in the player's house";
@@ -223,7 +218,7 @@ TEST_F(OffersInTheTownTest, AFullHouseSellsItsCheapestWorkerToSeatTheMissedOne) 
     ads->FireLoaded(AdFormat::Rewarded);
     rt->Step();
     ASSERT_TRUE(UITestDriver::Tap("GetMissingGUI/Panel/Get Button"));
-    EndRewarded(true);
+    EndRewardedAd(true);
     EXPECT_EQ(free[2]->Worker()->Data(), Level(5)) << "in the slot of the cheapest";
     EXPECT_EQ(Holding(Level(1).get()), 0);
     EXPECT_MONEY_NEAR(world->Money(), money + Level(1)->Price * 0.5 + waiting)
@@ -292,7 +287,7 @@ TEST_F(OffersInTheTownTest, WithNoSlotToGiveTheMissedWorkerShowsFullSlotAndGrant
     house->slots.front().Get()->SetLock(true);
     analytics->events.clear();
     platform::FindObjectOfType<NotifyGUIVXT>(true)->contentText.Get()->SetText("");
-    EndRewarded(true);
+    EndRewardedAd(true);
     EXPECT_EQ(LastNotice(), WorkerVXT::kFullSlot);
     EXPECT_EQ(Level(4)->BoughtCount(), 0);
     EXPECT_EQ(Holding(Level(4).get()), 0);
@@ -435,7 +430,7 @@ TEST_F(BonusMoneyInTheTownTest, GetMorePaysTheBonusOnlyAfterAnEarnedAd) {
     // A refused ad: nothing paid, the popup stays.
     ASSERT_TRUE(UITestDriver::Tap("GetMoneyGUI/Panel/Get More Button"));
     EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), GetMoneyGUI::kGetMorePlacement);
-    EndRewarded(false);
+    EndRewardedAd(false);
     EXPECT_TRUE(gets.empty());
     EXPECT_TRUE(Shown(Money()));
     // An earned one: the reward times the bonus multiplier, once, and the popup closes.
@@ -443,7 +438,7 @@ TEST_F(BonusMoneyInTheTownTest, GetMorePaysTheBonusOnlyAfterAnEarnedAd) {
     rt->Step();
     ASSERT_TRUE(UITestDriver::Tap("GetMoneyGUI/Panel/Get More Button"));
     ASSERT_TRUE(UITestDriver::Tap("GetMoneyGUI/Panel/Get Button")) << "get while get more's ad plays";
-    EndRewarded(true);
+    EndRewardedAd(true);
     Money()->ClickGetMore();
     Money()->ClickGet();
     rt->Run(3);
@@ -460,7 +455,6 @@ TEST_F(BonusMoneyInTheTownTest, GetMorePaysTheBonusOnlyAfterAnEarnedAd) {
 
 class JetpackOfferInTheTownTest : public OffersInTheTownTest {
   protected:
-    static JetpackGUIVXT* Jetpack() { return GUIController::Ins()->GetGUI<JetpackGUIVXT>(); }
     JetpackGUIVXT* OpenJetpack() {
         JetpackGUIVXT* gui = GUIController::Ins()->Open<JetpackGUIVXT>();
         rt->Run(5);
@@ -508,7 +502,7 @@ TEST_F(JetpackOfferInTheTownTest, AnEarnedAdStartsTheVehicleBoosterAndTheClosing
     rt->Step();
     ASSERT_TRUE(UITestDriver::Tap("JetpackGUIVXT/Panel/Get Button"));
     EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), "popup_get_booster_jetpack");
-    EndRewarded(false);
+    EndRewardedAd(false);
     EXPECT_FALSE(boosters->IsBoosting(*popup->booster));
     EXPECT_TRUE(Shown(popup));
     // An earned one starts the booster from the popup, once, and the popup closes.
@@ -517,7 +511,7 @@ TEST_F(JetpackOfferInTheTownTest, AnEarnedAdStartsTheVehicleBoosterAndTheClosing
     ASSERT_TRUE(UITestDriver::Tap("JetpackGUIVXT/Panel/Get Button"));
     UITestDriver::Tap("JetpackGUIVXT/Panel/Get Button");  // a double tap while the ad plays
     EXPECT_EQ(ads->Count("Show", AdFormat::Rewarded), 2);
-    EndRewarded(true);
+    EndRewardedAd(true);
     RunSeconds(0.5);
     EXPECT_TRUE(boosters->IsBoosting(*popup->booster));
     EXPECT_EQ(Uses(JetpackGUIVXT::kBoosterPlacement), 1);
@@ -597,23 +591,22 @@ TEST_F(OffersInTheTownTest, TheVehicleOfferOpensOnceAfterItsMinutesOfPlay) {
     opener->playSeconds = 20.0f;
     utilities->timer.SetNextTime(platform::Time::time() + 1.0e6f);
     opener->SetEnabled(true);
-    const auto jetpack = [] { return GUIController::Ins()->GetGUI<JetpackGUIVXT>(); };
     RunSeconds(15.0);
-    EXPECT_FALSE(Shown(jetpack()));
+    EXPECT_FALSE(Shown(Jetpack()));
     // A paused game is not play: another popup holds it a while.
     GUIController::Ins()->Open<SaveCollectionGUIVXT>();
     RunSeconds(10.0);
-    EXPECT_FALSE(Shown(jetpack()));
+    EXPECT_FALSE(Shown(Jetpack()));
     GUIController::Ins()->GetGUI<SaveCollectionGUIVXT>()->Close();
     RunSeconds(3.0);
-    EXPECT_FALSE(Shown(jetpack())) << "two seconds of play still to come";
+    EXPECT_FALSE(Shown(Jetpack())) << "two seconds of play still to come";
     RunSeconds(3.0);
-    ASSERT_TRUE(Shown(jetpack()));
+    ASSERT_TRUE(Shown(Jetpack()));
     EXPECT_TRUE(opener->HasOpened());
     // Once per run.
-    jetpack()->Close();
+    Jetpack()->Close();
     RunSeconds(25.0);
-    EXPECT_FALSE(Shown(jetpack()));
+    EXPECT_FALSE(Shown(Jetpack()));
 }
 
 }  // namespace

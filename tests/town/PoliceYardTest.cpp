@@ -20,12 +20,14 @@
 #include "play_flow/managers/GameplayManagerVXT.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Matchers.h"
+#include "tests/support/SceneQueries.h"
 
 namespace {
 
 using platform::GameObject;
 using platform::Quaternion;
 using platform::Vector3;
+using test_support::InState;
 using test_support::Near;
 
 // Standing in the west police's watch only (not the tower's, the east's or the gate's).
@@ -41,9 +43,7 @@ class PoliceYardTest : public test_support::GameTest {
 
     // In play in the course as a returning player, standing at the base camp.
     void StartInTheCourse() {
-        StartReturning();
-        if (HasFatalFailure()) return;
-        LoadWorld("world_course");
+        GameTest::StartInTheCourse();
         if (HasFatalFailure()) return;
         for (const char* name : {"West Police", "East Police", "Tower Police", "Gate Police"}) {
             GameObject* go = GameObject::Find(name);
@@ -62,9 +62,6 @@ class PoliceYardTest : public test_support::GameTest {
         rt->Step();
     }
     static bool Chasing(const PoliceBotVXT* bot) { return InState(bot, "ChaseStateVXT"); }
-    static bool InState(const PoliceBotVXT* bot, const char* name) {
-        return bot->stateMachine && bot->stateMachine->CurrentStateName.find(name) != std::string::npos;
-    }
     static GuardStateVXT* Guard(const PoliceBotVXT* bot) {
         return dynamic_cast<GuardStateVXT*>(bot->stateMachine->CurrentState);
     }

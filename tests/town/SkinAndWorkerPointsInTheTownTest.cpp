@@ -22,7 +22,6 @@
 #include "play_flow/AppRemoteDatasVXT.h"
 #include "play_flow/datas/ShopDataVXT.h"
 #include "play_flow/managers/DataManagerVXT.h"
-#include "screens/tutorial/ButtonTutorialVXT.h"
 #include "screens/world_buttons/TriggerAdsButton.h"
 #include "screens/world_buttons/WatchAdsButton.h"
 #include "tests/support/Matchers.h"
@@ -42,8 +41,7 @@ class PointsInTheTownTest : public test_support::TownTest {
   protected:
     // Booted with the remote flag as given and the first-time hints answered; in play.
     void StartUpWith(bool triggerAds) {
-        ButtonTutorialVXT::SetDoneFor("buy_worker");
-        ButtonTutorialVXT::SetDoneFor("collect_money");
+        AnswerFirstHints();
         // Through the remote configuration, as a fetched value reaches the game.
         if (!triggerAds) remote->fetchResult = std::map<std::string, std::string>{{"trigger_ads", "0"}};
         BootFirstScene();
@@ -79,9 +77,7 @@ class PointsInTheTownTest : public test_support::TownTest {
     }
     // The rewarded ad shown is watched to its end; then the push it came with dies down.
     void EarnAd() {
-        ads->FireRewardReceived();
-        ads->FireHidden(AdFormat::Rewarded);
-        rt->Run(3);
+        EndRewardedAd(true);
         ads->FireLoaded(AdFormat::Rewarded);
         RunSeconds(2.0);
     }

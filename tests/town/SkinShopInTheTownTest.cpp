@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
 #include "characters/carry/BackPackVXT.h"
@@ -18,7 +15,6 @@
 #include "economy/slots/WorkerSlotVXT.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/services/ScriptedAdsService.h"
 #include "platform/ui/UITestDriver.h"
 #include "play_flow/managers/DataManagerVXT.h"
@@ -30,7 +26,6 @@
 namespace {
 
 using platform::AdFormat;
-using platform::PlayerPrefs;
 using platform::UITestDriver;
 using ZOVExtension::GUI::GUIController;
 
@@ -66,10 +61,8 @@ class SkinShopInTheTownTest : public test_support::TownTest {
 };
 
 TEST_F(SkinShopInTheTownTest, TheShopPausesPlayWearsASkinEarnedByAnAdAndPlayGoesOnInItAfterAQuit) {
-    const auto dir = std::filesystem::temp_directory_path() / ("zov_skins_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const auto file = dir / "prefs.db";
-    PlayerPrefs::Install(platform::PreferenceStore::OpenFile(file));
+    const test_support::StoreFile store;
+    const auto file = store.File();
     StartUp();
     RunSeconds(1.0);  // the play screen shown
     EXPECT_EQ(PlayerModel().rfind("Model Rookie", 0), 0u) << PlayerModel();
@@ -111,9 +104,6 @@ TEST_F(SkinShopInTheTownTest, TheShopPausesPlayWearsASkinEarnedByAnAdAndPlayGoes
     StartUp();
     EXPECT_EQ(PlayerModel().rfind("Model Worker", 0), 0u) << PlayerModel();
     EXPECT_TRUE(Skin("skin_ninja")->IsUnlocked());
-
-    PlayerPrefs::Install(nullptr);
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(SkinShopInTheTownTest, ASkinWornFromTheShopKeepsTheStolenWorkerAndTheItemCarried) {

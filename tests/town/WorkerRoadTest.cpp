@@ -5,9 +5,6 @@
 // refusals that spend nothing, the player's slots across a quit and restart on a real store file, and the
 // lucky-box draw.
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -345,10 +342,8 @@ TEST_F(WorkerRoadTest, AFullHouseOrTooLittleMoneyRefusesThePurchaseAndSpendsNoth
 }
 
 TEST_F(WorkerRoadTest, ThePlayersSlotsComeBackAfterAQuitOnTheSameStoreFileAndUnreadableMoneyReadsZero) {
-    const auto dir = std::filesystem::temp_directory_path() / ("zov_slots_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const auto file = dir / "prefs.db";
-    PlayerPrefs::Install(platform::PreferenceStore::OpenFile(file));
+    const test_support::StoreFile store;
+    const auto file = store.File();
     StartUp();
 
     const auto all = WorldWorkersExtension::AllWorkers(world.get());
@@ -409,9 +404,6 @@ TEST_F(WorkerRoadTest, ThePlayersSlotsComeBackAfterAQuitOnTheSameStoreFileAndUnr
     int lockedCount = 0;
     for (const auto& s : house->slots) lockedCount += s.Get()->IsLocked ? 1 : 0;
     EXPECT_GE(lockedCount, 1) << "the other default locks hold";
-
-    PlayerPrefs::Install(nullptr);
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(WorkerRoadTest, ALuckyBoxIsNeitherFreeNorStealableWhileItOpensAndBecomesOneOfItsOutcomes) {
@@ -578,11 +570,6 @@ TEST_F(WorkerRoadTest, ARestartDuringALuckyDrawLeavesNothingOfTheOldWorldInTheSt
 TEST_F(WorkerRoadTest, SkippingABoxWaitAndUnlockingASlotHappenOnlyForAnEarnedAd) {
     StartUp();
     using platform::AdFormat;
-    auto endAd = [this](bool earned) {
-        if (earned) ads->FireRewardReceived();
-        ads->FireHidden(AdFormat::Rewarded);
-        rt->Run(3);
-    };
     const auto box = WorldWorkersExtension::AllLuckys(world.get())->Datas.front();
     WorkerSlotVXT* slot = house->GetAvailableSlot();
     ASSERT_NE(slot->InitWorker(box), nullptr);
@@ -603,7 +590,7 @@ TEST_F(WorkerRoadTest, SkippingABoxWaitAndUnlockingASlotHappenOnlyForAnEarnedAd)
         slot->SkipWait();
         EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), WorkerSlotVXT::kSkipWaitPlacement);
         const int bursts = SpawnedEffects("Lucky Box Skip");
-        endAd(earned);
+        EndRewardedAd(earned);
         EXPECT_EQ(SpawnedEffects("Lucky Box Skip") - bursts, earned ? 1 : 0);
         EXPECT_EQ(slot->IsSkipping, earned);
         EXPECT_EQ(open->Interactable(), earned) << "the box opens before its wait only after an earned ad";
@@ -613,7 +600,7 @@ TEST_F(WorkerRoadTest, SkippingABoxWaitAndUnlockingASlotHappenOnlyForAnEarnedAd)
         rt->Step();
         locked->ClickUnlock();
         EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), "unlock_slot" + locked->ID);
-        endAd(earned);
+        EndRewardedAd(earned);
         EXPECT_EQ(locked->slot.Get()->IsLocked, !earned);
         EXPECT_EQ(locked->IsLocked(), !earned) << "stored";
         EXPECT_EQ(locked->lockGroup.Get()->activeSelf(), !earned);

@@ -10,16 +10,14 @@
 #include "platform/core/Time.h"
 #include "tests/hostile_bots/police/PoliceFixture.h"
 #include "tests/support/Matchers.h"
+#include "tests/support/SceneQueries.h"
 
 namespace hostile_bots::testing {
 namespace {
 
 using platform::Vector3;
+using test_support::InState;
 using test_support::Near;
-
-bool InState(const PoliceBotVXT* bot, const char* name) {
-    return bot->stateMachine && bot->stateMachine->CurrentStateName.find(name) != std::string::npos;
-}
 
 TEST_F(PoliceTest, TheTemplatesBuildAPoliceWithItsModelChaseEffectSoundsAndAnAttackThatHits) {
     Post post = MakePolice({{-6, 0, -6}, {6, 0, -6}});

@@ -9,6 +9,7 @@
 #include "play_flow/managers/GameplayManagerVXT.h"
 #include "tests/hostile_bots/HostileBotsFixture.h"
 #include "tests/support/Matchers.h"
+#include "tests/support/SceneQueries.h"
 
 namespace hostile_bots::testing {
 namespace {
@@ -31,9 +32,7 @@ class BomberTest : public HostileBotsTest {
         Wake();
         return bot;
     }
-    bool Chasing(const BomberBotVXT* bot) const {
-        return bot->stateMachine->CurrentStateName.find("BomberChaseStateVXT") != std::string::npos;
-    }
+    bool Chasing(const BomberBotVXT* bot) const { return test_support::InState(bot, "BomberChaseStateVXT"); }
     int Explosions() { return Played("audio/hit"); }
 
     static constexpr float kTimeExplode = 3.0f;

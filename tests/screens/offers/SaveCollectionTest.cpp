@@ -25,9 +25,7 @@ using ZOVExtension::GUI::GUIController;
 class SaveCollectionTest : public shop_testing::ShopTest {
   protected:
     // The first locked skin of the list: the Ninja (five steps to collect).
-    std::shared_ptr<SkinDataVXT> Ninja() {
-        return std::dynamic_pointer_cast<SkinDataVXT>(Skin("skin_ninja"));
-    }
+    std::shared_ptr<SkinDataVXT> Ninja() const { return SkinData("skin_ninja"); }
     SaveCollectionGUIVXT* Open() {
         auto* popup = GUIController::Ins()->Open<SaveCollectionGUIVXT>();
         rt->Step();
@@ -36,9 +34,7 @@ class SaveCollectionTest : public shop_testing::ShopTest {
     static SaveCollectionGUIVXT* Popup() { return GUIController::Ins()->GetGUI<SaveCollectionGUIVXT>(); }
     static float Fill() { return Popup()->skinProgressImage.Get()->fillAmount(); }
     static std::string Percent() { return Popup()->skinProgressText.Get()->text(); }
-    static bool Active(const platform::Handle<platform::GameObject>& h) {
-        return h.Get() && h.Get()->activeSelf();
-    }
+    static bool Active(const platform::Handle<platform::GameObject>& h) { return Shown(h.Get()); }
     static bool AllActive(const std::vector<platform::Handle<platform::GameObject>>& objects, bool active) {
         for (const auto& h : objects)
             if (Active(h) != active) return false;
@@ -115,14 +111,14 @@ TEST_F(SaveCollectionTest, AnEarnedAdOwnsTheSkinARefusedOneLeavesThePopupOpen) {
     rt->Step();
     ASSERT_TRUE(UITestDriver::Tap("SaveCollectionGUIVXT/Panel/Skin/Get Button"));
     EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), "get_skin_skin_ninja");
-    EndAd(false);
+    EndRewardedAd(false);
     EXPECT_FALSE(Ninja()->IsOwned());
     EXPECT_TRUE(popup->gameObject()->activeSelf());
 
     ads->FireLoaded(AdFormat::Rewarded);
     rt->Step();
     ASSERT_TRUE(UITestDriver::Tap("SaveCollectionGUIVXT/Panel/Skin/Get Button"));
-    EndAd(true);
+    EndRewardedAd(true);
     EXPECT_TRUE(Ninja()->IsOwned());
     EXPECT_EQ(skins->UsingID(), "skin_ninja") << "owned and worn";
     Real(0.5);

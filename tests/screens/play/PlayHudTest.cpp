@@ -118,11 +118,6 @@ class PlayHudTest : public API::testing::PublisherTest {
         return house;
     }
     // The ad shown last: refused (closed before the reward) or earned.
-    void EndAd(bool earned) {
-        if (earned) ads->FireRewardReceived();
-        ads->FireHidden(AdFormat::Rewarded);
-        rt->Run(3);
-    }
     static std::string Text(const char* path) {
         return UITestDriver::TextOf(std::string("PlayGUIVXT/") + path);
     }
@@ -246,7 +241,7 @@ TEST_F(PlayHudTest, MoneyWaitingAtHomeIsCollectedMultipliedOnlyAfterAnEarnedAd) 
     rt->Step();
     ASSERT_TRUE(UITestDriver::Tap("PlayGUIVXT/Money Earned/Get More"));
     EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), "collect_more_coin");
-    EndAd(false);
+    EndRewardedAd(false);
     EXPECT_EQ(world->Money().ToString(), "100");
     EXPECT_EQ(house->cleared, 0);
     EXPECT_TRUE(coins.empty());
@@ -255,7 +250,7 @@ TEST_F(PlayHudTest, MoneyWaitingAtHomeIsCollectedMultipliedOnlyAfterAnEarnedAd) 
     ads->FireLoaded(AdFormat::Rewarded);
     rt->Step();
     ASSERT_TRUE(UITestDriver::Tap("PlayGUIVXT/Money Earned/Get More"));
-    EndAd(true);
+    EndRewardedAd(true);
     EXPECT_EQ(world->Money().ToString(), "460");
     EXPECT_EQ((world->TotalMoneyEarned() - earnedBefore).ToString(), "360");
     EXPECT_EQ(house->cleared, 1);
@@ -279,7 +274,7 @@ TEST_F(PlayHudTest, WithoutAHouseTheGroupShowsNothingWaitingAndAnAdEndingAfterTh
     ASSERT_TRUE(UITestDriver::Tap("PlayGUIVXT/Money Earned/Get More"));
     // The house goes with its world while the ad is up.
     platform::Destroy(house->gameObject());
-    EndAd(true);
+    EndRewardedAd(true);
     EXPECT_EQ(world->Money().ToString(), "100");
     EXPECT_EQ(Text("Money Earned/Total Money"), "$0");
 }
@@ -328,13 +323,13 @@ TEST_F(PlayHudTest, TheJetpackComesOnlyWithAnEarnedAdAndTheActionButtonsSwitchTo
     rt->Step();
     ASSERT_TRUE(UITestDriver::Tap("PlayGUIVXT/Jetpack"));
     EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), "get_jetpack_button");
-    EndAd(false);
+    EndRewardedAd(false);
     EXPECT_FALSE(player->IsFlying());
 
     ads->FireLoaded(AdFormat::Rewarded);
     rt->Step();
     ASSERT_TRUE(UITestDriver::Tap("PlayGUIVXT/Jetpack"));
-    EndAd(true);
+    EndRewardedAd(true);
     ASSERT_TRUE(player->IsFlying());
     EXPECT_EQ(player->Graphic()->CurrentVehicle()->ID, "vehicle_jetpack");
     EXPECT_TRUE(Shown("Actions/Fly"));

@@ -28,9 +28,7 @@ using ZOVExtension::GUI::GUIController;
 
 class ShopExtrasTest : public shop_testing::ShopTest {
   protected:
-    std::shared_ptr<SkinDataVXT> Worker() {
-        return std::dynamic_pointer_cast<SkinDataVXT>(Skin("skin_worker"));
-    }
+    std::shared_ptr<SkinDataVXT> Worker() const { return SkinData("skin_worker"); }
 };
 
 TEST_F(ShopExtrasTest, TheOneSkinOfferOwnsItsSkinOnlyAfterAnEarnedAd) {
@@ -51,7 +49,7 @@ TEST_F(ShopExtrasTest, TheOneSkinOfferOwnsItsSkinOnlyAfterAnEarnedAd) {
         rt->Step();
         ASSERT_TRUE(platform::UITestDriver::Tap("GetSkinGUI/Panel/Get Button"));
         EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), GetSkinGUI::kPlacement);
-        EndAd(earned);
+        EndRewardedAd(earned);
         EXPECT_EQ(Worker()->IsOwned(), earned);
         EXPECT_EQ(skins->UsingID(), earned ? "skin_worker" : "skin_rookie");
         rt->Run(30);

@@ -1,7 +1,6 @@
 #pragma once
 // The skin shop from its content template over the game's skin list, with the data manager, the ads manager
-// on the scripted ads service and the screens' builders: open the shop, read its rows in order, end the ad
-// shown last.
+// on the scripted ads service and the screens' builders: open the shop, read its rows in order.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +15,7 @@
 #include "platform/services/ScriptedAdsService.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScreenTemplates.h"
+#include "play_flow/datas/SkinDataVXT.h"
 #include "play_flow/managers/DataManagerVXT.h"
 #include "publisher/ads/AdManager.h"
 #include "screens/GameScreens.h"
@@ -79,15 +79,13 @@ class ShopTest : public API::testing::PublisherTest {
         return nullptr;
     }
     std::shared_ptr<ShopDataVXT> Skin(const std::string& id) const { return skins->GetData(id); }
+    // The skin record itself, with its unlock steps and avatar; none for an unknown ID.
+    std::shared_ptr<SkinDataVXT> SkinData(const std::string& id) const {
+        return std::dynamic_pointer_cast<SkinDataVXT>(Skin(id));
+    }
     static bool Shown(const platform::GameObject* go) { return go && go->activeSelf(); }
     bool UseShown() { return Shown(List()->useButton.Get()->gameObject()); }
     bool RewardShown() { return Shown(List()->rewardButton.Get()->gameObject()); }
-    // The rewarded ad shown last: refused (closed before the reward) or earned.
-    void EndAd(bool earned) {
-        if (earned) ads->FireRewardReceived();
-        ads->FireHidden(platform::AdFormat::Rewarded);
-        rt->Run(3);
-    }
 
     DataManagerVXT* data = nullptr;
     std::shared_ptr<ListShopDataVXT> skins;

@@ -138,7 +138,7 @@ TEST_F(SkinShopTest, AnUnlockedSkinShowsOnlyTheRewardButtonAndAnEarnedAdOwnsAndW
     rt->Step();
     ASSERT_TRUE(UITestDriver::Tap("SkinGUIVXT/Panel/Get Button"));
     EXPECT_EQ(ads->LastShownPlacement(AdFormat::Rewarded), B);
-    EndAd(false);
+    EndRewardedAd(false);
     EXPECT_FALSE(Skin(B)->IsOwned());
     EXPECT_EQ(skins->UsingID(), C);
     EXPECT_TRUE(RewardShown());
@@ -147,7 +147,7 @@ TEST_F(SkinShopTest, AnUnlockedSkinShowsOnlyTheRewardButtonAndAnEarnedAdOwnsAndW
     ads->FireLoaded(AdFormat::Rewarded);
     rt->Step();
     ASSERT_TRUE(UITestDriver::Tap("SkinGUIVXT/Panel/Get Button"));
-    EndAd(true);
+    EndRewardedAd(true);
     EXPECT_TRUE(Skin(B)->IsOwned());
     EXPECT_EQ(skins->UsingID(), B);
     EXPECT_FALSE(RewardShown());
