@@ -1,6 +1,6 @@
 #include "hostile_bots/trap/BomberBotVXT.h"
 
-#include "framework/pool/PoolObjects.h"
+#include "world_objects/ground/GroundEffects.h"
 
 ZOV_CONTENT_REGISTRAR(BomberBotVXT) =
     TrapBotVXT::RegisterFields(platform::TypeRegistry::Instance().Component<BomberBotVXT>("BomberBotVXT"))
@@ -19,9 +19,7 @@ void BomberBotVXT::ReachPationLimit() {
 
 void BomberBotVXT::Explode() {
     const platform::Transform* at = explodePoint.Get();
-    if (exploreEffect)
-        ZOVExtension::PoolObjects::Ins()->Spawn<ZOVExtension::RecyclableObject>(
-            exploreEffect, at ? at->position() : transform()->position());
+    GroundEffects::SpawnEffect(exploreEffect, at ? at->position() : transform()->position());
     gameObject()->SetActive(false);
-    if (auto* audio = ZOVExtension::Audio::AudioManager::Ins()) audio->PlaySFX(explosionSound);
+    GroundEffects::PlaySound(explosionSound);
 }

@@ -1,7 +1,5 @@
 #include "world_objects/animation/LoopTransformAnimationVXT.h"
 
-#include <algorithm>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tween.h"
@@ -18,8 +16,7 @@ ZOV_REGISTER_COMPONENT(LoopTransformAnimationVXT, "LoopTransformAnimationVXT")
 void LoopTransformAnimationVXT::Play() {
     Stop();
     if (configs.empty() || !gameObject()->activeInHierarchy()) return;
-    std::vector<TweenTransformConfigs> list = configs;
-    if (reverse) std::reverse(list.begin(), list.end());
+    std::vector<TweenTransformConfigs> list = TweenTransformConfigs::InOrder(configs, reverse);
     list.front().TransformConfigs.PasteValueTo(mainTransform.Get());
     StartCoroutine(IELoop(std::move(list), mainTransform, TweenId()));
 }

@@ -26,7 +26,7 @@ class LoopTransformAnimationVXT
     bool MustStartInEnable() const override { return true; }
     void Play() override;
     void Stop() override;
-    std::string TweenId() const { return "loop_transform_animation_" + std::to_string(GetInstanceID()); }
+    std::string TweenId() const { return TweenTransformConfigs::AnimationTweenId(GetInstanceID()); }
 
   protected:
     void OnDestroy() override;

@@ -1,7 +1,5 @@
 #include "world_objects/animation/SingleTransformAnimationVXT.h"
 
-#include <algorithm>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tween.h"
@@ -15,9 +13,7 @@ ZOV_REGISTER_COMPONENT(SingleTransformAnimationVXT, "SingleTransformAnimationVXT
     .Method("Stop", &SingleTransformAnimationVXT::Stop);
 
 std::vector<TweenTransformConfigs> SingleTransformAnimationVXT::Configs() const {
-    std::vector<TweenTransformConfigs> list = configs;
-    if (reverse) std::reverse(list.begin(), list.end());
-    return list;
+    return TweenTransformConfigs::InOrder(configs, reverse);
 }
 
 void SingleTransformAnimationVXT::Play(std::function<void()> finish) {

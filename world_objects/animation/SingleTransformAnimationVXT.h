@@ -30,7 +30,7 @@ class SingleTransformAnimationVXT
     void Play(std::function<void()> finish) override;
     void PlayOnce() { Play(nullptr); }
     void Stop() override;
-    std::string TweenId() const { return "loop_transform_animation_" + std::to_string(GetInstanceID()); }
+    std::string TweenId() const { return TweenTransformConfigs::AnimationTweenId(GetInstanceID()); }
 
   protected:
     void OnDestroy() override;

@@ -50,8 +50,7 @@ int DoorVXT::GetSideValue(const platform::Transform* target) const {
 }
 
 float DoorVXT::GetYAngle(const platform::Transform* target, float degrees) const {
-    const int side = GetSideValue(target);
-    return static_cast<float>(reverseAngle ? side : -side) * degrees;
+    return static_cast<float>(GetSideValue(target) * GetReverseValue()) * degrees;
 }
 
 platform::Vector3 DoorVXT::GetOpenAngle(const platform::Transform* agent) const {

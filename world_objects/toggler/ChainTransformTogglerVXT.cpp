@@ -1,7 +1,5 @@
 #include "world_objects/toggler/ChainTransformTogglerVXT.h"
 
-#include <algorithm>
-
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tween.h"
 
@@ -39,9 +37,8 @@ void ChainTransformTogglerVXT::DoAnimation(bool reverse, std::function<void()> f
         if (finish) finish();
         return;
     }
-    std::vector<TweenTransformConfigs> list = configs;
-    if (reverse) std::reverse(list.begin(), list.end());
-    StartCoroutine(IEChain(std::move(list), mainTransform, ChainTweenId(), std::move(finish)));
+    StartCoroutine(IEChain(TweenTransformConfigs::InOrder(configs, reverse), mainTransform, ChainTweenId(),
+                           std::move(finish)));
 }
 
 platform::Routine ChainTransformTogglerVXT::IEChain(std::vector<TweenTransformConfigs> list,

@@ -26,8 +26,8 @@ class ChainTransformTogglerVXT : public platform::RegisteredComponent<ChainTrans
     // Starts a chain in the given direction without stopping a running one.
     void DoAnimation(bool reverse, std::function<void()> finish);
 
-    // "loop_transform_animation_" + instance id: shared with the other keyframe animations.
-    std::string ChainTweenId() const { return "loop_transform_animation_" + std::to_string(GetInstanceID()); }
+    // Shared with the other keyframe animations.
+    std::string ChainTweenId() const { return TweenTransformConfigs::AnimationTweenId(GetInstanceID()); }
 
   protected:
     void OnDestroy() override;

@@ -1,5 +1,6 @@
 #include "world_objects/toggler/TweenTransformConfigs.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/content/TypeRegistry.h"
@@ -19,6 +20,13 @@ void Finish(const platform::Callback<void()>& finish) {
 }
 
 }  // namespace
+
+std::vector<TweenTransformConfigs> TweenTransformConfigs::InOrder(
+    const std::vector<TweenTransformConfigs>& list, bool reverse) {
+    std::vector<TweenTransformConfigs> ordered = list;
+    if (reverse) std::reverse(ordered.begin(), ordered.end());
+    return ordered;
+}
 
 platform::Routine TweenTransformConfigs::IEDoValueFor(TweenTransformConfigs keyframe,
                                                       platform::Handle<platform::Transform> transform,

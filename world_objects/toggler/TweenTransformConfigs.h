@@ -2,7 +2,9 @@
 // One keyframe of a transform animation: a local pose and how to tween there. Played by the chain toggler
 // (and the looping and one-shot transform animations) on game time.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/common/TransformConfigs.h"
 #include "platform/core/Callback.h"
@@ -17,6 +19,15 @@ class Transform;
 struct TweenTransformConfigs {
     ::TransformConfigs TransformConfigs;
     ::TweenConfigs TweenConfigs;
+
+    // The tween id of the keyframe animation on the component with this instance id: one id for the chain
+    // toggler and the looping and one-shot animations, so a kill by id stops whichever plays.
+    static std::string AnimationTweenId(int instanceId) {
+        return "loop_transform_animation_" + std::to_string(instanceId);
+    }
+    // A copy of list, last keyframe first when reverse.
+    static std::vector<TweenTransformConfigs> InOrder(const std::vector<TweenTransformConfigs>& list,
+                                                      bool reverse);
 
     // Waits TimeDelay, starts the move, rotation and scale tweens (each skipped by its disable flag) and
     // ends when all three have completed. Takes the keyframe by value: the list it came from may change
