@@ -7,21 +7,27 @@
 
 namespace platform {
 
+namespace {
+const TypeInfo* TypeOf(const Component& component) {
+    return TypeRegistry::Instance().Find(std::type_index(typeid(component)));
+}
+}  // namespace
+
 const MethodInfo* BoundCall::FindMethod(const Component* component, std::string_view name) {
     if (!component) return nullptr;
-    const TypeInfo* type = TypeRegistry::Instance().Find(std::type_index(typeid(*component)));
+    const TypeInfo* type = TypeOf(*component);
     return type ? type->FindMethod(name) : nullptr;
 }
 
 bool BoundCall::Invoke(Object* argument) const {
     Component* component = target.Get();
     if (!component) return false;
-    const MethodInfo* m = FindMethod(component, method);
+    const TypeInfo* type = TypeOf(*component);
+    const MethodInfo* m = type ? type->FindMethod(method) : nullptr;
     if (!m) {
         Log::Error("Bound call: " + component->TypeName() + " has no method '" + method + "'");
         return false;
     }
-    const TypeInfo* type = TypeRegistry::Instance().Find(std::type_index(typeid(*component)));
     m->invoke(type->self(component), argument);
     return true;
 }

@@ -80,7 +80,7 @@ class Callback<R(Args...)> {
         R (*call)(void* target, Args&&... args);
         void (*copy)(const void* from, Callback& to);
         void (*move)(void* from, Callback& to) noexcept;  // in place only; blocks change owner
-        void (*destroy)(void* target, bool inPlace) noexcept;
+        void (*destroy)(void* target) noexcept;
         bool inPlace;
     };
     template <class D>
@@ -99,15 +99,15 @@ class Callback<R(Args...)> {
                 to.target_ = to.buffer_;
             }
         },
-        [](void* t, bool inPlace) noexcept {
+        [](void* t) noexcept {
             static_cast<D*>(t)->~D();
-            if (!inPlace) detail::PoolFree(t, sizeof(D));
+            if constexpr (!kInPlace<D>) detail::PoolFree(t, sizeof(D));
         },
         kInPlace<D>,
     };
 
     void Reset() noexcept {
-        if (ops_) ops_->destroy(target_, ops_->inPlace);
+        if (ops_) ops_->destroy(target_);
         ops_ = nullptr;
         target_ = nullptr;
     }

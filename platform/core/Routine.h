@@ -15,7 +15,6 @@
 
 #include <coroutine>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>

@@ -78,15 +78,19 @@ Vector3 CharacterController::Depenetrate(Vector3 base) {
     return base;
 }
 
-bool CharacterController::Penetrates(const Vector3& base, const std::vector<ShapeContact>* already) const {
+void CharacterController::PenetratingContacts(const Vector3& base, std::vector<ShapeContact>& out) const {
     Vector3 bottom, top;
     float r = 0;
     WorldCapsule(bottom, top, r);
     const Vector3 offset = base - transform()->position();
     QueryFilter filter{collisionMask, false, this};
-    ScratchVector<ShapeContact> contacts;
     PhysicsWorld::Get().Contacts(QueryShape::Capsule(bottom + offset, top + offset, r), filter,
-                                 -kPenetrationTolerance, *contacts);
+                                 -kPenetrationTolerance, out);
+}
+
+bool CharacterController::Penetrates(const Vector3& base, const std::vector<ShapeContact>* already) const {
+    ScratchVector<ShapeContact> contacts;
+    PenetratingContacts(base, *contacts);
     if (!already) return !contacts->empty();
     for (const ShapeContact& c : *contacts) {
         const auto before = std::find_if(already->begin(), already->end(),
@@ -156,9 +160,7 @@ CollisionFlags CharacterController::Move(const Vector3& delta) {
     // nothing else.
     if (Penetrates(pos)) {
         ScratchVector<ShapeContact> stuckIn;
-        const Vector3 offset = resolvedStart - start;
-        world.Contacts(QueryShape::Capsule(bottom + offset, top + offset, r), filter, -kPenetrationTolerance,
-                       *stuckIn);
+        PenetratingContacts(resolvedStart, *stuckIn);
         if (stuckIn->empty() || Penetrates(pos, &*stuckIn)) pos = stuckIn->empty() ? resolvedStart : start;
     }
     t->SetPosition(pos);

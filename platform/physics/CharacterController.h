@@ -52,6 +52,8 @@ class CharacterController : public Collider {
 
   private:
     Vector3 Depenetrate(Vector3 base);
+    // The solid colliders the capsule at base overlaps more than the tolerance.
+    void PenetratingContacts(const Vector3& base, std::vector<ShapeContact>& out) const;
     // Whether the capsule at base overlaps a solid collider more than the tolerance; with already, only a
     // collider not among those contacts, or one overlapped deeper than there, counts.
     bool Penetrates(const Vector3& base, const std::vector<ShapeContact>* already = nullptr) const;

@@ -164,12 +164,16 @@ void AddRenderers(SceneDrawList& list, const Matrix4x4* toSpace, Vector3 eye, Ve
     ScratchVector<DrawObject> transparentObjects;
     ScratchVector<TransparentItem> transparent;
     ScratchVector<DrawVertex> transparentVertices;
+    // A transparent draw of the renderer, to be sorted with the others.
+    auto sorted = [&](const Renderer& r, Vector3 at, const TransparentDraw& draw) {
+        transparent->push_back(
+            {r.sortingLayerID, r.sortingOrder, (at - eye).SqrMagnitude(), transparent->size(), draw});
+    };
     // A stretch of the transparent vertices for the renderer, sorted as one draw.
     auto stretch = [&](const Renderer& r, Vector3 at) -> std::vector<DrawVertex>& {
         TransparentDraw draw;
         draw.firstVertex = static_cast<uint32_t>(transparentVertices->size());
-        transparent->push_back(
-            {r.sortingLayerID, r.sortingOrder, (at - eye).SqrMagnitude(), transparent->size(), draw});
+        sorted(r, at, draw);
         return *transparentVertices;
     };
     ScratchVector<Vector3> points;
@@ -198,8 +202,7 @@ void AddRenderers(SceneDrawList& list, const Matrix4x4* toSpace, Vector3 eye, Ve
                     draw.mesh = mesh;
                     draw.object = static_cast<uint32_t>(transparentObjects->size());
                     transparentObjects->push_back(o);
-                    transparent->push_back({r->sortingLayerID, r->sortingOrder, (at - eye).SqrMagnitude(),
-                                            transparent->size(), draw});
+                    sorted(*r, at, draw);
                 } else {
                     opaque->push_back({mesh->GetInstanceID(), mirrored,
                                        static_cast<uint32_t>(opaqueObjects->size()), mesh});

@@ -4,8 +4,6 @@
 // ignored (their duration is used as given); their loops play inside their slot. Each child captures its
 // start values when the timeline first reaches it. A sequence's default ease is linear.
 
-#include <functional>
-
 #include "platform/core/Callback.h"
 #include "platform/tween/TweenHandle.h"
 

@@ -9,7 +9,6 @@
 // shake, path) | delayed calls and sequences | control by id and target.
 
 #include <concepts>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>

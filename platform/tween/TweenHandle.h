@@ -7,7 +7,6 @@
 // Options take effect when set before the tween's first update (start values, duration and clock are
 // fixed there); callbacks can be changed at any time. Callbacks run guarded on the main thread.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>

@@ -2,7 +2,6 @@
 // Internal: the state behind a TweenHandle, shared by the manager (owner) and sequences. No compatibility
 // promise; game code uses TweenHandle / SequenceHandle / Tween.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>

@@ -233,10 +233,10 @@ void GlRenderer::Send(const Mesh& mesh, GpuMesh& gpu) {
     // each triangle's own face normal, so its corners are not shared.
     ScratchVector<float> data;
     gpu.indexed = mesh.normals.size() == mesh.vertices.size();
+    gpu.drawCount = static_cast<int>(corners);
     auto put = [&](Vector3 p, Vector3 n) { data->insert(data->end(), {p.x, p.y, p.z, n.x, n.y, n.z}); };
     if (gpu.indexed) {
         for (size_t i = 0; i < mesh.vertices.size(); ++i) put(mesh.vertices[i], mesh.normals[i]);
-        gpu.drawCount = static_cast<int>(corners);
         staticVerticesUploaded_ += mesh.vertices.size();
     } else {
         for (size_t i = 0; i < corners; i += 3) {
@@ -248,7 +248,6 @@ void GlRenderer::Send(const Mesh& mesh, GpuMesh& gpu) {
             put(b, n);
             put(c, n);
         }
-        gpu.drawCount = static_cast<int>(corners);
         staticVerticesUploaded_ += corners;
     }
     glBindVertexArray(gpu.vao);
