@@ -44,6 +44,12 @@ double Triangle(double phase) {
     return 2.0 * std::fabs(2.0 * (phase - std::floor(phase + 0.5))) - 1.0;
 }
 
+// The next sample of white noise in [-1, 1) from a fixed-seed generator, so a burst is the same every run.
+double WhiteNoise(uint32_t& state) {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<double>(state >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
+}
+
 platform::WavData Click() {
     const double len = 0.04;
     return Render(22050, len, [=](double t) {
@@ -74,8 +80,7 @@ platform::WavData Hit() {
     uint32_t state = 0x2545F491u;  // fixed seed: the same burst every run
     double low = 0.0;
     return Render(22050, len, [=](double t) mutable {
-        state = state * 1664525u + 1013904223u;
-        const double white = static_cast<double>(state >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
+        const double white = WhiteNoise(state);
         low += 0.25 * (white - low);  // one-pole low-pass: a dull thud rather than hiss
         return 1.6 * low * std::exp(-t * 18.0) * Edges(t, len, 0.002);
     });
@@ -161,8 +166,7 @@ platform::WavData Shove() {
     uint32_t state = 0x9E3779B9u;
     double low = 0.0;
     return Render(22050, len, [=](double t) mutable {
-        state = state * 1664525u + 1013904223u;
-        const double white = static_cast<double>(state >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
+        const double white = WhiteNoise(state);
         low += 0.12 * (white - low);
         const double whoosh = t < 0.12 ? 2.2 * low * (t / 0.12) : 0.0;
         const double thump =
@@ -189,8 +193,7 @@ platform::WavData Shot() {
     const double len = 0.12;
     uint32_t state = 0x1B873593u;
     return Render(22050, len, [=](double t) mutable {
-        state = state * 1664525u + 1013904223u;
-        const double white = static_cast<double>(state >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
+        const double white = WhiteNoise(state);
         const double phase = 1500.0 * t - 0.5 * (1200.0 / len) * t * t;
         return (0.5 * white * std::exp(-t * 60.0) + 0.5 * Triangle(phase) * std::exp(-t * 25.0)) *
                Edges(t, len, 0.001);
