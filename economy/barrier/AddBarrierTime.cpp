@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/core/GameObject.h"
+#include "economy/points/RewardAdsButtons.h"
 #include "play_flow/AppRemoteDatasVXT.h"
 #include "play_flow/managers/AppManagerVXT.h"
 #include "publisher/ads/AdManager.h"
@@ -17,24 +17,11 @@ ZOV_CONTENT_REGISTRAR(AddBarrierTime) = platform::TypeRegistry::Instance()
                                             .Field("typeWatchAds", &AddBarrierTime::typeWatchAds)
                                             .Field("timeAdd", &AddBarrierTime::timeAdd);
 
-namespace {
-
-ZOVExtension::GUI::IWorldButtonPoint* AsPoint(
-    const platform::InterfaceRef<ZOVExtension::GUI::IWorldButtonPoint>& button) {
-    return button.Get();
-}
-
-void Show(const platform::InterfaceRef<ZOVExtension::GUI::IWorldButtonPoint>& button, bool shown) {
-    if (platform::Component* c = button.GetComponent()) c->gameObject()->SetActive(shown);
-}
-
-}  // namespace
-
 ZOVExtension::GUI::IWorldButtonPoint* AddBarrierTime::AddTimeButton() const {
-    return AsPoint(addTimeButton);
+    return addTimeButton.Get();
 }
 ZOVExtension::GUI::IWorldButtonPoint* AddBarrierTime::WatchAds() const {
-    return AsPoint(watchAds);
+    return watchAds.Get();
 }
 
 int AddBarrierTime::RemoteMinutes(int remote, int current) {
@@ -43,11 +30,9 @@ int AddBarrierTime::RemoteMinutes(int remote, int current) {
 }
 
 void AddBarrierTime::Start() {
-    if (const AppRemoteDatasVXT* remote = AppRemoteDatasVXT::Ins())
-        typeWatchAds = remote->TriggerAds ? TypeWatchAds::TriggerAds : TypeWatchAds::ButtonAds;
+    typeWatchAds = RewardAdsButtons::RemoteKind(typeWatchAds);
     const bool ring = typeWatchAds == TypeWatchAds::TriggerAds;
-    Show(addTimeButton, ring);
-    Show(watchAds, !ring);
+    RewardAdsButtons::ShowKind(addTimeButton, watchAds, ring);
     if (ZOVExtension::GUI::IWorldButtonPoint* button = ring ? AddTimeButton() : WatchAds())
         button->SetOnGetSucess([self = platform::Handle<AddBarrierTime>(this)] {
             if (AddBarrierTime* point = self.Get()) point->ClickAddTime();
@@ -59,7 +44,7 @@ void AddBarrierTime::OnEnable() {
 }
 
 void AddBarrierTime::OnDisable() {
-    StopRing();
+    RewardAdsButtons::StopRing(addTimeButton);
 }
 
 platform::Routine AddBarrierTime::IEReadRemoteTime() {
@@ -73,27 +58,15 @@ platform::Routine AddBarrierTime::IEReadRemoteTime() {
     if (ZOVExtension::GUI::IWorldButtonPoint* button = AddTimeButton()) button->SetTime(timeAdd);
 }
 
-bool AddBarrierTime::RingShown() const {
-    const platform::Component* c = addTimeButton.GetComponent();
-    return c && c->gameObject()->activeSelf();
-}
-
-void AddBarrierTime::StopRing() {
-    if (RingShown())
-        if (ZOVExtension::GUI::IWorldButtonPoint* button = AddTimeButton()) button->StopAdsCountDown();
-}
-
 void AddBarrierTime::OnPlayerEnter(PlayerVXT* /*player*/) {
-    if (!RingShown()) return;
-    if (ZOVExtension::GUI::IWorldButtonPoint* button = AddTimeButton())
-        // The ring dies with its button; the handle covers this point going first.
-        button->FillAdsCountDown([self = platform::Handle<AddBarrierTime>(this)] {
-            if (AddBarrierTime* point = self.Get()) point->ClickAddTime();
-        });
+    // The ring dies with its button; the handle covers this point going first.
+    RewardAdsButtons::StartRing(addTimeButton, [self = platform::Handle<AddBarrierTime>(this)] {
+        if (AddBarrierTime* point = self.Get()) point->ClickAddTime();
+    });
 }
 
 void AddBarrierTime::OnPlayerExit(PlayerVXT* /*player*/) {
-    StopRing();
+    RewardAdsButtons::StopRing(addTimeButton);
 }
 
 void AddBarrierTime::ClickAddTime() {

@@ -48,6 +48,4 @@ class AddBarrierTime : public platform::RegisteredComponent<AddBarrierTime>,
 
   private:
     platform::Routine IEReadRemoteTime();
-    bool RingShown() const;
-    void StopRing();
 };

@@ -2,9 +2,7 @@
 
 #include "characters/animation/AnimationTypes.h"
 #include "characters/graphic/CharacterModelVXT.h"
-#include "characters/player/PlayerVXT.h"
 #include "platform/content/Instantiate.h"
-#include "play_flow/managers/DataManagerVXT.h"
 
 ZOV_REGISTER_COMPONENT(GetSkinPointVXT, "GetSkinPointVXT")
     .Field("skinData", &GetSkinPointVXT::skinData)
@@ -31,47 +29,13 @@ void GetSkinPointVXT::Start() {
     SetupAds();
 }
 
-void GetSkinPointVXT::SetupAds() {
-    typeWatchAds = RewardAdsButtons::RemoteKind(typeWatchAds);
-    const bool ring = typeWatchAds == TypeWatchAds::TriggerAds;
-    ActionAds(ring);
-    ZOVExtension::GUI::IWorldButtonPoint* button = ring ? triggerAds.Get() : watchAds.Get();
-    if (!button) return;
-    button->SetOnGetSucess([self = platform::Handle<GetSkinPointVXT>(this)] {
-        if (GetSkinPointVXT* point = self.Get()) point->Get();
-    });
-    button->SetTotal(skinData ? skinData->AdsPrice : 0);
+std::optional<int> GetSkinPointVXT::AdsPrice() const {
+    if (!skinData) return std::nullopt;
+    return skinData->AdsPrice;
 }
 
 void GetSkinPointVXT::ActionAds(bool ring) {
     RewardAdsButtons::ShowKind(triggerAds, watchAds, ring);
-}
-
-void GetSkinPointVXT::ActiveAndDeactiveAds(bool show) {
-    RewardAdsButtons::Show(typeWatchAds == TypeWatchAds::TriggerAds ? triggerAds : watchAds, show);
-}
-
-void GetSkinPointVXT::OnPlayerEnter(PlayerVXT* player) {
-    // The ring dies with its button; the handles cover this point and the player going first.
-    RewardAdsButtons::StartRing(triggerAds, [self = platform::Handle<GetSkinPointVXT>(this),
-                                             who = platform::Handle<PlayerVXT>(player)] {
-        if (GetSkinPointVXT* point = self.Get()) point->OnRingFilled(who);
-    });
-}
-
-void GetSkinPointVXT::OnPlayerExit(PlayerVXT* /*player*/) {
-    RewardAdsButtons::StopRing(triggerAds);
-}
-
-void GetSkinPointVXT::OnRingFilled(platform::Handle<PlayerVXT> player) {
-    RewardAdsButtons::PushBack(player.Get());
-    DataManagerVXT* bank = DataManagerVXT::Ins();
-    const ZOVExtension::GUI::IWorldButtonPoint* ring = triggerAds.Get();
-    if (!bank || !ring || !skinData) return;
-    // The ad ends frames later; the point may be gone by then.
-    bank->SpendAds(skinData->AdsPrice, ring->Location(), [self = platform::Handle<GetSkinPointVXT>(this)] {
-        if (GetSkinPointVXT* point = self.Get()) point->Get();
-    });
 }
 
 void GetSkinPointVXT::Get() {

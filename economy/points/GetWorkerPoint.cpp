@@ -1,11 +1,9 @@
 #include "economy/points/GetWorkerPoint.h"
 
-#include "characters/player/PlayerVXT.h"
 #include "economy/houses/WorkerHouseVXT.h"
 #include "framework/pool/PoolObjects.h"
 #include "platform/core/GameObject.h"
 #include "play_flow/managers/AppManagerVXT.h"
-#include "play_flow/managers/DataManagerVXT.h"
 
 ZOV_REGISTER_COMPONENT(GetWorkerPoint, "GetWorkerPoint")
     .Field("data", &GetWorkerPoint::data)
@@ -47,53 +45,19 @@ void GetWorkerPoint::ReSpawn() {
     readySpawn = true;
 }
 
-void GetWorkerPoint::SetupAds() {
-    typeWatchAds = RewardAdsButtons::RemoteKind(typeWatchAds);
-    const bool ring = typeWatchAds == TypeWatchAds::TriggerAds;
-    RewardAdsButtons::ShowKind(triggerAds, watchAds, ring);
-    ZOVExtension::GUI::IWorldButtonPoint* button = ring ? triggerAds.Get() : watchAds.Get();
-    if (!button) return;
-    const platform::Handle<GetWorkerPoint> self(this);
-    button->SetOnGetSucess([self] {
-        if (GetWorkerPoint* point = self.Get()) point->Get();
-    });
-    button->SetTotal(data ? data->AdsPrice : 0);
-    // The tap button spends the ads itself: a slot is looked for before it does.
-    if (!ring) button->SetSpendCheck([] { return CheckSlot(); });
+std::optional<int> GetWorkerPoint::AdsPrice() const {
+    if (!data) return std::nullopt;
+    return data->AdsPrice;
 }
 
-void GetWorkerPoint::ActiveAndDeactiveAds(bool show) {
-    RewardAdsButtons::Show(typeWatchAds == TypeWatchAds::TriggerAds ? triggerAds : watchAds, show);
+std::function<bool()> GetWorkerPoint::SpendCheck() const {
+    return [] { return CheckSlot(); };
 }
 
 bool GetWorkerPoint::CheckSlot() {
     if (WorkerHouseVXT::CanAcquireAvailableSlot()) return true;
     if (AppManagerVXT* app = AppManagerVXT::Ins()) app->ShowNotify(WorkerVXT::kFullSlot);
     return false;
-}
-
-void GetWorkerPoint::OnPlayerEnter(PlayerVXT* player) {
-    // The ring dies with its button; the handles cover this point and the player going first.
-    RewardAdsButtons::StartRing(triggerAds, [self = platform::Handle<GetWorkerPoint>(this),
-                                             who = platform::Handle<PlayerVXT>(player)] {
-        if (GetWorkerPoint* point = self.Get()) point->OnRingFilled(who);
-    });
-}
-
-void GetWorkerPoint::OnPlayerExit(PlayerVXT* /*player*/) {
-    RewardAdsButtons::StopRing(triggerAds);
-}
-
-void GetWorkerPoint::OnRingFilled(platform::Handle<PlayerVXT> player) {
-    RewardAdsButtons::PushBack(player.Get());
-    if (!CheckSlot()) return;
-    DataManagerVXT* bank = DataManagerVXT::Ins();
-    const ZOVExtension::GUI::IWorldButtonPoint* ring = triggerAds.Get();
-    if (!bank || !ring || !data) return;
-    // The ad ends frames later; the point may be gone by then.
-    bank->SpendAds(data->AdsPrice, ring->Location(), [self = platform::Handle<GetWorkerPoint>(this)] {
-        if (GetWorkerPoint* point = self.Get()) point->Get();
-    });
 }
 
 void GetWorkerPoint::Get() {

@@ -12,33 +12,23 @@
 
 #include <memory>
 
-#include "economy/barrier/TypeWatchAds.h"
 #include "economy/datas/WorkerDataVXT.h"
-#include "economy/points/RewardAdsButtons.h"
+#include "economy/points/RewardAdsPoint.h"
 #include "economy/workers/WorkerVXT.h"
 #include "framework/common/DelayCaller.h"
 #include "platform/content/Prefab.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Transform.h"
-#include "world_objects/trigger/IPlayerEnterTriggerVXT.h"
-#include "world_objects/trigger/IPlayerExitTriggerVXT.h"
 
-class GetWorkerPoint : public platform::RegisteredComponent<GetWorkerPoint>,
-                       public IPlayerEnterTriggerVXT,
-                       public IPlayerExitTriggerVXT {
+// The ads cost data's AdsPrice.
+class GetWorkerPoint : public platform::RegisteredComponent<GetWorkerPoint, RewardAdsPoint> {
   public:
-    using ButtonRef = RewardAdsButtons::ButtonRef;
-
     // The offered worker.
     std::shared_ptr<WorkerDataVXT> data;
     // The pooled worker shown on the point.
     std::shared_ptr<platform::Prefab> workerTemplate;
     platform::Handle<platform::Transform> spawnPoint;
-    TypeWatchAds typeWatchAds = TypeWatchAds::TriggerAds;
-    // The stand-on ring and the tap button (the screens' TriggerAdsButton and WatchAdsButton).
-    ButtonRef triggerAds;
-    ButtonRef watchAds;
     // The worker on offer; none once taken.
     platform::Handle<WorkerVXT> worker;
     // Polled each frame; a firing while nothing is on offer brings a new worker (delay set in the scene,
@@ -49,24 +39,19 @@ class GetWorkerPoint : public platform::RegisteredComponent<GetWorkerPoint>,
 
     // The ads are paid: the worker walks into the player's house. Refused with "Full Slot" when the house
     // has no slot to give (the offer stays).
-    void Get();
+    void Get() override;
     // A new worker on the point and its ads button shown again.
     void ReSpawn();
-    // The ads button of the remote flag's kind shown, paying for Get with data's AdsPrice.
-    void SetupAds();
-    void OnPlayerEnter(PlayerVXT* player) override;
-    void OnPlayerExit(PlayerVXT* player) override;
 
   protected:
     void Start() override;
     void Update() override;
+    std::optional<int> AdsPrice() const override;
+    // A slot is looked for before any ad is spent.
+    std::function<bool()> SpendCheck() const override;
 
   private:
     void SpawnWorker();
-    // The button of the current kind shown or hidden.
-    void ActiveAndDeactiveAds(bool show);
-    // The ring has filled: the player is pushed out, then the ads are spent (a slot being looked for first).
-    void OnRingFilled(platform::Handle<PlayerVXT> player);
     // True when the player's house can take the worker; otherwise says "Full Slot".
     static bool CheckSlot();
 };

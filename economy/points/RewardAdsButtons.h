@@ -1,8 +1,9 @@
 #pragma once
-// The pair of watched-ads buttons of a reward point (the skin and worker points): a stand-on ring
-// (TriggerAdsButton: it fills while the player stands in the point's area) and a tap button
-// (WatchAdsButton: it spends the watched ads itself), of which the remote "trigger_ads" flag shows one. The
-// buttons are the screens' points, reached through their interface; these are the steps the owners share.
+// The pair of watched-ads buttons of a reward point (the skin and worker points, a barrier's add-time
+// point): a stand-on ring (TriggerAdsButton: it fills while the player stands in the point's area) and a tap
+// button (WatchAdsButton: it spends the watched ads itself), of which the remote "trigger_ads" flag shows
+// one. The buttons are the screens' points, reached through their interface; these are the steps the owners
+// share.
 
 #include <functional>
 

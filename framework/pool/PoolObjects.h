@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "framework/common/AutoInstantiateSingletonZOV.h"
 #include "framework/data_structures/FrontQueue.h"
