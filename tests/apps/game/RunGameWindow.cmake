@@ -9,9 +9,12 @@ endif()
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA}/save ${DATA}/a_folder)
 # The display, sound and GL driver libraries keep allocations to the end that the leak checker of a
-# sanitizer build reports (from modules already unloaded, so they cannot be suppressed by name).
+# sanitizer build reports (from modules already unloaded, so they cannot be suppressed by name). The
+# display's authority file lives in the test's own folder: left to itself, xvfb-run makes a temporary folder
+# for it and, when removing that folder fails while other tests run, ends with status 5 instead of the game's
+# and leaves its display server running.
 set(run ${CMAKE_COMMAND} -E env --unset=SDL_VIDEODRIVER --unset=WAYLAND_DISPLAY
-        "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1" ${XVFB_RUN} -a
+        "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1" ${XVFB_RUN} -a -f ${DATA}/Xauthority
         -s "-screen 0 1280x720x24" ${GAME} --seconds 3 --seed 1 --data-dir ${DATA}/save)
 
 execute_process(COMMAND ${run} --screenshot ${DATA}/shot.png
